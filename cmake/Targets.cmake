@@ -1,0 +1,48 @@
+# The two kinds of target that the project is made of: layers and test programs.
+
+include(GoogleTest)
+include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform ${PROJECT_BINARY_DIR}/generated)
+
+# Only outside headers are precompiled, so that no edit of ours recompiles everything.
+set(VELMORA_STANDARD_HEADERS <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <deque> <filesystem>
+    <functional> <list> <map> <memory> <mutex> <optional> <set> <span> <string> <string_view> <thread> <unordered_map>
+    <unordered_set> <utility> <variant> <vector>)
+
+# velmora_layer(<target> [EXCLUDE <sub-folder>] [PUBLIC <targets>] [PRIVATE <targets>])
+# A static library of every source below the current folder.
+function(velmora_layer target)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "PUBLIC;PRIVATE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${ARG_EXCLUDE}/")
+    endif()
+    if(NOT sources)
+        file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+        set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+    endif()
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    target_precompile_headers(${target} PRIVATE ${VELMORA_STANDARD_HEADERS})
+endfunction()
+
+# velmora_test(<program> LABEL <label> [THREADED] [LINK <targets>])
+# A test program of the sources in the current folder. Each test runs in its own process, without a display, and finds
+# its label in VELMORA_TEST_LABEL. THREADED tests also run under the thread sanitizer.
+function(velmora_test program)
+    cmake_parse_arguments(ARG "THREADED" "LABEL" "LINK" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(${program} ${sources})
+    target_link_libraries(${program} PRIVATE velmora_test_main velmora_test_support ${ARG_LINK})
+    target_precompile_headers(${program} REUSE_FROM velmora_test_main)
+    # The precompiled header was made for a library, and clang insists on the same code model.
+    target_compile_options(${program} PRIVATE -fPIC)
+    set_target_properties(${program} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+
+    set(labels ${ARG_LABEL})
+    if(ARG_THREADED)
+        set(labels "${ARG_LABEL}+threads")
+        add_dependencies(velmora_threaded_tests ${program})
+    endif()
+    gtest_discover_tests(${program} DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+        PROPERTIES LABELS ${labels} TIMEOUT 600 ENVIRONMENT VELMORA_TEST_LABEL=${ARG_LABEL})
+endfunction()

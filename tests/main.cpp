@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The GL driver stays loaded, so that its own allocations remain reachable and every reported leak is ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+#endif
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Tests run side by side, one to a core: the software renderer needs no threads of its own.
+    setenv("LP_NUM_THREADS", "0", 0);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
