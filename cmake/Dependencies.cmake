@@ -7,6 +7,9 @@ find_package(benchmark REQUIRED)
 
 function(velmora_dependency name)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    # Feature macros that a library's own dependencies ask for would clash with the precompiled header.
+    list(FILTER ${name}_CFLAGS_OTHER EXCLUDE REGEX "^-D_(XOPEN|DEFAULT)_SOURCE")
+    set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "${${name}_CFLAGS_OTHER}")
     add_library(deps::${name} ALIAS PkgConfig::${name})
 endfunction()
 

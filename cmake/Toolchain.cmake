@@ -12,7 +12,7 @@ option(VELMORA_FUZZ "Link the fuzz targets with libFuzzer" OFF)
 # Another python3 on PATH may not see Debian's modules.
 set(VELMORA_PYTHON /usr/bin/python3 CACHE FILEPATH "The interpreter that runs the tools")
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
     # A precompiled header without a time stamp can be served by ccache.
