@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+/// A picture in memory: RGBA bytes, rows from the top, colours premultiplied by alpha.
+class Image {
+public:
+    static constexpr int kBytesPerPixel = 4;
+
+    Image() = default;
+    /// A transparent picture.
+    Image(int width, int height);
+    /// Decodes PNG or JPEG.
+    static std::optional<Image> decode(std::span<const uint8_t> bytes);
+    /// Reads a file from the search paths, and reports it when missing or damaged.
+    static std::optional<Image> load(const std::string& file);
+    /// Writes JPEG for a name that ends in ".jpg" and PNG, with alpha, for any other.
+    bool save(const std::string& path) const;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool empty() const { return m_pixels.empty(); }
+    const uint8_t* data() const { return m_pixels.data(); }
+    uint8_t* data() { return m_pixels.data(); }
+    const uint8_t* at(int x, int y) const { return data() + offset(x, y); }
+    uint8_t* at(int x, int y) { return data() + offset(x, y); }
+    Color4 pixel(int x, int y) const;
+    void setPixel(int x, int y, const Color4& color);
+    void flipVertically();
+
+private:
+    size_t offset(int x, int y) const { return (static_cast<size_t>(y) * m_width + x) * kBytesPerPixel; }
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<uint8_t> m_pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Affine.h"
+#include "engine/render/Quad.h"
+
+namespace engine {
+
+class GlTexture;
+class Image;
+class ShaderProgram;
+class Texture;
+
+/// How a quad's premultiplied colour meets what is already drawn.
+enum class Blend { Normal, Additive };
+
+/// Collects quads and draws them in order, in one GL call for as long as page, program, blend and clip stay the same.
+class Renderer {
+public:
+    static Renderer& instance();
+    static int maxTextureSize();
+    static bool supportsEtc1();
+
+    // The current matrix takes the space of the node being drawn to that of the target.
+
+    const Affine& matrix() const { return m_matrix; }
+    void pushMatrix() { m_matrices.push_back(m_matrix); }
+    void popMatrix();
+    void multiplyMatrix(const Affine& transform) { m_matrix = m_matrix * transform; }
+
+    /// Draws in the current space. Without a texture the quads show their colours; without a program, the standard.
+    void drawQuads(std::span<const Quad> quads, Texture* texture, ShaderProgram* program = nullptr,
+                   Blend blend = Blend::Normal);
+    void drawQuad(const Quad& quad, Texture* texture, ShaderProgram* program = nullptr, Blend blend = Blend::Normal) {
+        drawQuads({&quad, 1}, texture, program, blend);
+    }
+    void fillRect(const Rect& rect, const Color4& color);
+    /// Hands the collected quads to GL.
+    void flush();
+
+    // Clips nest: what is drawn must lie within all of them.
+
+    /// Clips to a rectangle of the current space, however that is scaled or turned, until `popClip`.
+    void pushClip(const Rect& rect);
+    /// What is drawn between these two calls is not shown, but becomes the shape to clip to until `popClip`.
+    /// Its pixels count where their alpha exceeds the threshold.
+    void beginMask(float alphaThreshold = 0);
+    void endMask();
+    void popClip();
+    /// One plain scissor in world points. It replaces the previous one, and leaves pushed clips in force.
+    void setScissor(const Rect& rect);
+    void disableScissor();
+
+    // Targets
+
+    /// Starts a frame in the window, cleared to black.
+    void beginFrame();
+    /// Draws into a texture, one pixel per point, with a fresh matrix and no clips, until `endTarget`.
+    void beginTarget(unsigned framebuffer, const Size& size);
+    /// Ends a frame or a texture.
+    void endTarget();
+    void clear(const Color4& color);
+    /// What the current target holds, top row first.
+    Image readPixels();
+    /// The GL draw calls since the frame began.
+    int drawCallCount() const { return m_drawCallCount; }
+
+private:
+    struct Clip {
+        std::optional<Rect> scissor;
+        int maskDepth = 0;
+    };
+    struct Target {
+        unsigned framebuffer = 0;
+        Rect viewport;
+        Size size;
+        std::optional<Rect> scissor;
+        size_t firstClip = 0;
+    };
+
+    void pushTarget(unsigned framebuffer, const Rect& viewport, const Size& size);
+    void bindTarget();
+    void applyClip();
+    Clip currentClip() const;
+    void createBuffers();
+
+    Affine m_matrix;
+    std::vector<Affine> m_matrices;
+    std::vector<Target> m_targets;
+    std::vector<Clip> m_clips;
+    float m_projection[16] = {};
+
+    std::vector<Quad> m_batch;
+    std::shared_ptr<GlTexture> m_batchTexture;
+    Ref<ShaderProgram> m_batchProgram;
+    Blend m_batchBlend = Blend::Normal;
+
+    Ref<Texture> m_white;
+    Ref<ShaderProgram> m_maskProgram;
+    bool m_drawingMask = false;
+    unsigned m_vertexBuffer = 0;
+    unsigned m_indexBuffer = 0;
+    int m_drawCallCount = 0;
+};
+
+}  // namespace engine
