@@ -1,0 +1,130 @@
+#include "engine/io/FileSystem.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string asRoot(const std::string& folder) {
+    if (folder.empty()) return folder;
+    std::error_code error;
+    const std::string path = fs::absolute(folder, error).string();
+    return path.ends_with('/') ? path : path + '/';
+}
+
+bool isThere(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+bool writeAndSync(const std::string& path, std::string_view bytes) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) return false;
+    return std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0;
+}
+
+}  // namespace
+
+FileSystem& FileSystem::instance() {
+    // Never destroyed: worker threads and static destructors may still look for files at exit.
+    static auto* const files = new FileSystem;
+    return *files;
+}
+
+void FileSystem::setPackagedRoot(const std::string& folder) {
+    const std::lock_guard lock(m_mutex);
+    m_packagedRoot = asRoot(folder);
+}
+
+void FileSystem::setWritableRoot(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const std::lock_guard lock(m_mutex);
+    m_writableRoot = asRoot(folder);
+}
+
+void FileSystem::addSearchPath(const std::string& folder) {
+    const std::string root = asRoot(folder);
+    const auto known = searchPaths();
+    if (root.empty() || std::find(known.begin(), known.end(), root) != known.end()) return;
+    const std::lock_guard lock(m_mutex);
+    m_addedPaths.push_back(root);
+}
+
+std::string FileSystem::packagedRoot() const {
+    const std::lock_guard lock(m_mutex);
+    return m_packagedRoot;
+}
+
+std::string FileSystem::writableRoot() const {
+    const std::lock_guard lock(m_mutex);
+    return m_writableRoot;
+}
+
+std::vector<std::string> FileSystem::searchPaths() const {
+    const std::lock_guard lock(m_mutex);
+    std::vector<std::string> paths{m_packagedRoot, m_writableRoot};
+    std::erase(paths, "");
+    paths.insert(paths.end(), m_addedPaths.begin(), m_addedPaths.end());
+    return paths;
+}
+
+std::optional<std::string> FileSystem::find(const std::string& name) const {
+    if (name.empty()) return std::nullopt;
+    if (name.starts_with('/')) return isThere(name) ? std::optional(name) : std::nullopt;
+    for (const std::string& root : searchPaths())
+        if (isThere(root + name)) return root + name;
+    return std::nullopt;
+}
+
+std::string FileSystem::fullPath(const std::string& name) const {
+    return find(name).value_or(name);
+}
+
+bool FileSystem::exists(const std::string& name) const {
+    return find(name).has_value();
+}
+
+std::optional<std::string> FileSystem::read(const std::string& name) const {
+    const auto path = find(name);
+    return path ? readFile(*path) : std::nullopt;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const File file(std::fopen(path.c_str(), "rb"));
+    if (!file) return std::nullopt;
+    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
+}
+
+bool saveFile(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".saving";
+    if (writeAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool staysBelowRoot(std::string_view name) {
+    if (name.empty() || name.starts_with('/') || name.find('\0') != std::string_view::npos) return false;
+    const fs::path path(name);
+    return std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Finds files by name: under the packaged root first, then under the writable root, then under any added folder.
+/// Nothing is cached, so a file is found as soon as it has been downloaded. Safe on any thread.
+class FileSystem {
+public:
+    static FileSystem& instance();
+
+    /// The host sets both roots before start-up. Roots are kept absolute, with a trailing "/".
+    void setPackagedRoot(const std::string& folder);
+    /// Creates the folder if need be.
+    void setWritableRoot(const std::string& folder);
+    /// Searched last; a folder that is searched already is not added again.
+    void addSearchPath(const std::string& folder);
+
+    std::string packagedRoot() const;
+    std::string writableRoot() const;
+    std::vector<std::string> searchPaths() const;
+
+    /// The path of the first match. An absolute name, and one that is not found, come back as they are.
+    std::string fullPath(const std::string& name) const;
+    /// True for files and folders.
+    bool exists(const std::string& name) const;
+    /// The whole file, or nothing when it is missing or unreadable.
+    std::optional<std::string> read(const std::string& name) const;
+
+private:
+    std::optional<std::string> find(const std::string& name) const;
+
+    mutable std::mutex m_mutex;
+    std::string m_packagedRoot;
+    std::string m_writableRoot;
+    std::vector<std::string> m_addedPaths;
+};
+
+/// The whole file at exactly this path, without searching.
+std::optional<std::string> readFile(const std::string& path);
+
+/// Replaces the file at `path` in one step, so that a kill or a full disk leaves either the old or the new content.
+/// The folder must exist.
+bool saveFile(const std::string& path, std::string_view bytes);
+
+/// Whether a name from outside (a server, an archive) can be joined to a root without leaving it: it is not empty,
+/// not absolute, and has no ".." segment and no zero byte.
+bool staysBelowRoot(std::string_view name);
+
+}  // namespace engine
