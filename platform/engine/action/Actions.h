@@ -35,7 +35,7 @@ Interval fadeIn(float duration);
 Interval fadeOut(float duration);
 Interval tintTo(float duration, Color3 color);
 Interval delay(float duration);
-/// Shows the frames on a sprite and leaves the last. Null for a null animation.
+/// Shows the frames on a sprite. Null for a null animation.
 Interval animate(Animation* animation);
 
 Interval show();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/scene/Colorable.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -26,12 +27,12 @@ constexpr ControlEvent operator|(ControlEvent a, ControlEvent b) {
 using ControlCallback = Callback<Node*, ControlEvent>;
 
 /// Base of the things that a finger operates outside a menu: it has a state, and tells listeners of events.
-class Control : public Layer {
+class Control : public Colored<Layer> {
 public:
     static constexpr int kTouchPriority = 1;
 
-    /// Leaves the control touch-enabled, and placed by its anchor.
-    bool init() override;
+    /// Touch-enabled, without a size, and placed by its centre.
+    Control();
 
     void addListener(ControlEvent events, const ControlCallback& callback);
     void removeListener(const ControlCallback& callback);

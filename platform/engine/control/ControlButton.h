@@ -8,24 +8,22 @@
 
 namespace engine {
 
-class NineSliceSprite;
+class NineSlice;
 
-/// A button of a title over a stretched background, both optional. A state without a look of its own has the normal
-/// one.
+/// A title over a stretched background, both optional. A state without a look of its own has the normal one.
 class ControlButton : public Control {
 public:
-    static ControlButton* create(Node* title, NineSliceSprite* background) {
+    static ControlButton* create(Node* title, NineSlice* background) {
         return engine::create<ControlButton>(title, background);
     }
     /// The background keeps its size, which becomes the preferred size.
-    static ControlButton* create(NineSliceSprite* background = nullptr) { return create(nullptr, background); }
-    bool init() override { return init(nullptr, nullptr); }
-    bool init(Node* title, NineSliceSprite* background);
+    static ControlButton* create(NineSlice* background = nullptr) { return create(nullptr, background); }
+    bool init(Node* title = nullptr, NineSlice* background = nullptr);
 
     Node* title() const { return m_title; }
     void setTitleColor(ControlState state, Color3 color);
-    NineSliceSprite* background(ControlState state) const;
-    void setBackground(ControlState state, NineSliceSprite* background);
+    NineSlice* background(ControlState state) const;
+    void setBackground(ControlState state, NineSlice* background);
 
     /// A side of 0 is found from the title and the background.
     void setPreferredSize(Size size);
@@ -54,7 +52,7 @@ private:
 
     Ref<Node> m_title;
     std::map<ControlState, Color3> m_titleColors;
-    std::map<ControlState, Ref<NineSliceSprite>> m_backgrounds;
+    std::map<ControlState, Ref<NineSlice>> m_backgrounds;
     Size m_preferredSize;
     PressZoom m_zoom;
     bool m_adjustsBackground = true;

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class ColorLayer;
 class Label;
 
 /// A one-line text entry on a stretched background. A tap gives it the keyboard.
@@ -24,8 +25,8 @@ public:
         bool deleted = false;
     };
 
-    static EditBox* create(Size size, NineSliceSprite* background) { return engine::create<EditBox>(size, background); }
-    bool init(Size size, NineSliceSprite* background);
+    static EditBox* create(Size size, NineSlice* background) { return engine::create<EditBox>(size, background); }
+    bool init(Size size, NineSlice* background);
 
     const std::string& text() const { return m_text; }
     void setText(const std::string& text);
@@ -51,8 +52,10 @@ public:
     bool hasKeyboard() const;
     KeyboardEvents& keyboardEvents() { return m_keyboardEvents; }
 
-    void setContentSize(Size size) override;
+    void setContentSize(const Size& size) override;
+    void setOpacity(std::uint8_t opacity) override;
     void needsLayout() override;
+    bool onTouchBegan(Touch* touch) override;
     void onExit() override;
 
 private:
@@ -65,8 +68,9 @@ private:
 
     void showText();
 
+    Ref<Node> m_clip;
     Ref<Label> m_label;
-    Ref<Node> m_caret;
+    Ref<ColorLayer> m_caret;
     std::string m_text;
     std::string m_composition;
     std::string m_placeholder;

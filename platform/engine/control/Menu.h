@@ -14,9 +14,9 @@ public:
     static constexpr int kTouchPriority = -64;
 
     static Menu* create(const std::vector<MenuItem*>& items = {}) { return engine::create<Menu>(items); }
-    bool init() override;
+    Menu();
     /// Null items are left out.
-    bool init(const std::vector<MenuItem*>& items);
+    bool init(const std::vector<MenuItem*>& items = {});
 
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
@@ -25,6 +25,7 @@ public:
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
+    void setTouchEnabled(bool enabled) override;
     void onExit() override;
 
 protected:

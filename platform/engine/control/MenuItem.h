@@ -18,7 +18,8 @@ using MenuCallback = Callback<Node*>;
 class MenuItem : public Node {
 public:
     static MenuItem* create(const MenuCallback& callback = {}) { return engine::create<MenuItem>(callback); }
-    bool init(const MenuCallback& callback);
+    MenuItem();
+    bool init(const MenuCallback& callback = {});
 
     void setCallback(const MenuCallback& callback) { m_callback = callback; }
     /// Calls the callback, unless the item is disabled.

@@ -30,8 +30,8 @@ public:
     Size viewSize() const { return m_viewSize; }
     void setViewSize(Size size);
     /// The content size is the container's.
-    Size contentSize() const override;
-    void setContentSize(Size size) override;
+    const Size& contentSize() const override;
+    void setContentSize(const Size& size) override;
     using Layer::addChild;
     void addChild(Node* child, int zOrder, int tag) override;
 
@@ -64,6 +64,7 @@ public:
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
+    void setTouchEnabled(bool enabled) override;
     void onExit() override;
     void visit() override;
 
@@ -86,6 +87,8 @@ protected:
 
 private:
     void moveContainer(Point offset);
+    void dropAllTouches();
+    void settle();
     void decelerate();
     void glide(float dt);
 

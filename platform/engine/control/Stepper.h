@@ -29,6 +29,7 @@ public:
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
+    void setTouchEnabled(bool enabled) override;
     void onExit() override;
 
 protected:

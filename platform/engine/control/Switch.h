@@ -24,7 +24,6 @@ public:
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
-    void needsLayout() override;
 
 private:
     /// From 0, off, to 1, on.
