@@ -1,0 +1,1 @@
+"""Vector art: every function here returns SVG text."""

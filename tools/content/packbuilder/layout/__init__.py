@@ -1,0 +1,1 @@
+"""The layout language: styles, placement, and the options that each widget class is given."""
