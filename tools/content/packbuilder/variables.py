@@ -3,7 +3,7 @@
 import dataclasses
 import re
 
-_VARIABLE = re.compile(r"\$(?:([A-Za-z]+)|\(([A-Za-z]+)\))")
+_VARIABLE = re.compile(r"\$(?:([A-Za-z][A-Za-z_]*)|\(([A-Za-z_]+)\))")
 REPEAT_KEYS = ("repeat", "each", "from", "var")
 
 
@@ -14,13 +14,24 @@ def substitute(value, variables):
     if isinstance(value, list):
         return [substitute(item, variables) for item in value]
     whole = isinstance(value, str) and _VARIABLE.fullmatch(value)
-    return variables.get(whole[1] or whole[2], value) if whole else _in_text(value, variables)
+    name = whole and (whole[1] or whole[2])
+    return variables[name] if name in variables else _in_text(value, variables)
 
 
 def _in_text(text, variables):
     if not isinstance(text, str) or "$" not in text:
         return text
-    return _VARIABLE.sub(lambda match: str(variables.get(match[1] or match[2], match[0])), text)
+    return _VARIABLE.sub(lambda match: _replacement(match, variables), text)
+
+
+def _replacement(match, variables):
+    """The longest known name wins, so that $i_label is $i and "_label" unless there is an $i_label."""
+    written = name = match[1] or match[2]
+    while name not in variables:
+        if "_" not in name:
+            return match[0]
+        name = name.rpartition("_")[0]
+    return f"{variables[name]}{written[len(name):]}"
 
 
 def has_variable(text):

@@ -100,9 +100,12 @@ def digits(size, color, cell=(18, 20), characters="./0123456789:"):
     """A strip of equal cells for a character-map label. Cells follow character codes, whatever is drawn in them."""
     width, height = size[0] / len(characters), size[1]
     font_size = min(height * 1.12, width * 1.7)
-    return "".join(lettering.centred(character, (n + 0.5) * width, height / 2, font_size, color,
-                                     outline=max(1.2, font_size / 18), shaded=height > 28)
-                   for n, character in enumerate(characters))
+    # The figures are widened to fill their cells, or numbers would fall apart.
+    stretch = min(1.35, 0.82 * width / lettering.width("0", font_size))
+    cells = [lettering.centred(character, (n + 0.5) * width / stretch, height / 2, font_size, color,
+                               outline=max(1.2, font_size / 18), shaded=height > 28)
+             for n, character in enumerate(characters)]
+    return svg.group("".join(cells), transform=f"scale({stretch:.3f} 1)")
 
 
 def _digits_size(declaration):
