@@ -1,5 +1,13 @@
 # Keys and ids that belong to a deployment rather than to the code. They reach it through "velmora/Settings.h".
 
 set(VELMORA_SIGNING_KEY "SandboxOnlyKey0123456789abc" CACHE STRING "Key that signs game commands; the server checks it")
+set(VELMORA_DOWNLOAD_HOST "127.0.0.1:8080" CACHE STRING "Download server to ask until a game server has been chosen")
+
+set(VELMORA_BYTE_KEY "tazorumbe" CACHE STRING "Key that the host may ask for: 9 lower-case letters")
+set(VELMORA_ND91_APP_ID "0" CACHE STRING "The 91 store's application id")
+set(VELMORA_ND91_APP_KEY "E7A1D9F03B6C2E8A4D5F1B7D8E3A6D0F2C8B4E1A7D3F9B5C" CACHE STRING "The 91 store's application key")
+set(VELMORA_UC_CP_ID "1" CACHE STRING "The UC store's publisher id")
+set(VELMORA_UC_GAME_ID "2" CACHE STRING "The UC store's game id")
+set(VELMORA_UC_SERVER_ID "3" CACHE STRING "The UC store's server id")
 
 configure_file(cmake/Settings.h.in ${PROJECT_BINARY_DIR}/generated/velmora/Settings.h @ONLY)

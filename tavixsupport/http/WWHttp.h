@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "common/Singleton.h"
+#include "engine/core/Callback.h"
+#include "engine/io/HttpClient.h"
+#include "tavixsupport/file/cDataProcess.h"
+
+namespace engine {
+class Node;
+}
+
+/// Sees every request before it is sent and every reply before it is delivered.
+class cWWHttpDelegate {
+public:
+    virtual ~cWWHttpDelegate() = default;
+    /// True holds a POST back until WWHttp::HttpPostAgain.
+    virtual bool HttpRequest(engine::HttpRequest*) { return false; }
+    /// True consumes the reply: a POST then stays at the head of the queue, a GET is forgotten.
+    virtual bool HttpResponse(engine::HttpResponse*) { return false; }
+};
+
+/// What the data pointer of a completion callback points at. It lives for the length of the call.
+struct stHttpReply {
+    std::string tag;
+    std::string data;  ///< decompressed
+};
+
+/// A completion callback: called with a null node and a stHttpReply, for status 200 only.
+using tagHttpRequestData = engine::Callback<engine::Node*, void*>;
+
+/// The game's road to its servers: POSTs go compressed, one at a time and in order; GETs go at once.
+/// A callback's target is kept alive until its request is done with.
+class WWHttp : public engine::Object, public Singleton<WWHttp> {
+public:
+    void httpPost(const std::string& tag, const std::string& url, const std::string& body,
+                  const tagHttpRequestData& callback);
+    void httpGet(const std::string& tag, const std::string& url, const tagHttpRequestData& callback);
+    /// Offers the head of the queue for sending again.
+    void HttpPostAgain();
+    /// The number of queued POSTs, the one in flight included.
+    int GetRequestCount() const { return static_cast<int>(m_posts.size()); }
+    /// Forgets every request; replies that still arrive reach the delegate only.
+    void ClearData();
+
+    unsigned compressType = cDataProcess::kPlain;
+    unsigned decompressType = cDataProcess::kPlain;
+    cWWHttpDelegate* delegate = nullptr;  ///< not owned
+
+private:
+    engine::Ref<engine::HttpRequest> addRequest(engine::HttpMethod method, const std::string& tag,
+                                                const std::string& url, const tagHttpRequestData& callback);
+    void sendHead();
+    void onResponse(engine::HttpResponse* response);
+
+    struct Expected {
+        engine::Ref<engine::HttpRequest> request;
+        tagHttpRequestData callback;
+    };
+    std::map<const engine::HttpRequest*, Expected> m_expected;
+    std::deque<engine::Ref<engine::HttpRequest>> m_posts;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <set>
+
+#include "tavixsupport/resource/iDownload.h"
+
+namespace nsTavixsuport {
+
+/// One name of the version list, while an update runs.
+struct strUpdateData {
+    std::string name;
+    uint32_t currentVersion = 0;
+    uint32_t newVersion = 0;
+    int filesPending = 0;
+    bool advanceAnyway = false;
+};
+
+/// The download queue and the version update, apart from how the bytes travel.
+class cDownload : public iDownload {
+public:
+    /// The list of what is on the device, and the list last fetched from the server.
+    static std::string GetVersionNowFile() { return "config/version/version_now.ver"; }
+    static std::string GetVersionNewFile() { return "config/version/version_new.ver"; }
+
+    using iDownload::RemoveDownload;
+    bool AddDownload(cLoadDelegate* delegate, const strResInfo& info) override;
+    bool RemoveDownload(uint32_t key) override;
+    bool RemoveDownload(cLoadDelegate* delegate, uint32_t key) override;
+    void Update(float dt) override;
+
+    bool DealUpdateVersion() override;
+    bool IsUpdateing() const override { return m_updating; }
+
+    bool SetDownloadURL(const std::string& url, eResType type) override;
+    std::string GetDownloadURL(eResType type) const override;
+    void SetDownloadLogic(iDownloadLogic* logic) override { m_logic = logic; }
+    iDownloadLogic* GetDownloadLogic() const override { return m_logic; }
+
+protected:
+    /// Starts a transfer, which ends in DealSuccess, DealError or SetWaitDownload. False when none could be started.
+    virtual bool DealDownload(strDownloadInfo& info, int64_t offset, bool lengthOnly);
+
+    void DealSuccess(const strResInfo& info);
+    void DealError(const strResInfo& info, int code);
+    /// Keeps the download in flight, to go on from `offset` in the next frame.
+    void SetWaitDownload(uint32_t key, int64_t offset) { m_resume = {key, offset}; }
+    /// Null when the resource is not, or no longer, queued.
+    strDownloadInfo* findDownload(uint32_t key);
+
+private:
+    struct Start {
+        uint32_t key;
+        int64_t offset;
+    };
+
+    void start(Start start);
+    void DealDownloadEnd(uint32_t key, bool ok, int code);
+
+    void onVersionList(bool ok);
+    void onUpdateFile(uint32_t key, bool ok);
+    void DealUpdateList(const std::string& text, bool& changed);
+    void FillUpdateList(const std::string& text, bool isNew);
+    void DealUpdateFile(strUpdateData& entry, bool& changed);
+    void DealUpdateEnd(bool changed);
+    bool SaveVersion(const std::string& name) const;
+
+    std::map<uint32_t, strDownloadInfo> m_downloads;
+    std::deque<uint32_t> m_waitingKeys;
+    bool m_inFlight = false;
+    std::optional<Start> m_resume;
+
+    bool m_updating = false;
+    std::map<uint32_t, strUpdateData> m_updateList;               ///< by the key of the name
+    std::map<uint32_t, std::set<strUpdateData*>> m_pendingFiles;  ///< by the key of the file: who waits for it
+
+    std::array<std::string, 2> m_urls;  ///< by eResType
+    iDownloadLogic* m_logic = nullptr;
+};
+
+}  // namespace nsTavixsuport

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tavixsupport/resource/cDownload.h"
+
+namespace nsTavixsuport {
+
+/// Downloads over HTTP: files stream to disk and resume after a cut, archives are unpacked, rows join their table.
+class cDownloadHttp : public cDownload {
+public:
+    cDownloadHttp();
+
+protected:
+    bool DealDownload(strDownloadInfo& info, int64_t offset, bool lengthOnly) override;
+    void DealTableCallBack(const std::optional<std::string>& text, const strResInfo& info, int code) override;
+    bool IsDealOnceAllData(int code) const override { return code == engine::kHttpOk || code == 0; }
+    bool IsDealMutiAllData(int code) const override { return code == engine::kHttpPartialContent; }
+    bool IsHaveUnDoneData(int code) const override { return code == engine::kHttpNoStatus; }
+
+private:
+    struct Transfer;
+
+    static size_t writeBody(const void* data, size_t size, size_t count, KxHttpResponseEx* reply);
+    static size_t writeHeader(const void* data, size_t size, size_t count, KxHttpResponseEx* reply);
+
+    void onReply(Transfer& transfer, KxHttpResponseEx& reply);
+    void onLength(strDownloadInfo& record, const KxHttpResponseEx& reply);
+    void onFile(Transfer& transfer, const KxHttpResponseEx& reply, const std::optional<std::string>& body);
+};
+
+}  // namespace nsTavixsuport

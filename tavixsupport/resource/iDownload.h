@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tavixsupport/resource/iDownloadLogic.h"
+
+namespace nsTavixsuport {
+
+/// Fetches missing resources one at a time, and runs the version update.
+class iDownload : public engine::Object {
+public:
+    /// The eDownloadFeature bits of a resource.
+    static unsigned GetDownloadFeature(const strResInfo& info);
+    /// Whether the bytes can go to disk as they arrive.
+    static bool CanSaveToFileMidway(unsigned feature);
+
+    /// Queues the resource. The delegate, which may be null, is held until its one answer.
+    virtual bool AddDownload(cLoadDelegate* delegate, const strResInfo& info) = 0;
+    /// Drops a resource; nobody who waits for it is answered.
+    virtual bool RemoveDownload(uint32_t key) = 0;
+    /// Withdraws one delegate, and drops the resource if it was the last.
+    virtual bool RemoveDownload(cLoadDelegate* delegate, uint32_t key) = 0;
+    bool RemoveDownload(const strResInfo& info) { return RemoveDownload(info.key()); }
+
+    // No downloader supports these; they do nothing.
+    virtual bool RemoveDownload(cLoadDelegate*, const strResInfo&) { return false; }
+    virtual bool ClearAllDownload() { return false; }
+    virtual bool PauseDownload(const strResInfo&) { return false; }
+    virtual bool PauseDownload(cLoadDelegate*, const strResInfo&) { return false; }
+    virtual bool Pause() { return false; }
+
+    /// The per-frame step: starts or resumes at most one transfer.
+    virtual void Update(float dt) = 0;
+    /// Starts the version update, unless one is running.
+    virtual bool DealUpdateVersion() = 0;
+    virtual bool IsUpdateing() const = 0;
+
+    virtual bool SetDownloadURL(const std::string& url, eResType type) = 0;
+    /// Empty for an unknown type.
+    virtual std::string GetDownloadURL(eResType type) const = 0;
+    /// The policy is not owned.
+    virtual void SetDownloadLogic(iDownloadLogic* logic) = 0;
+    virtual iDownloadLogic* GetDownloadLogic() const = 0;
+
+protected:
+    /// Ends the download of a table row with the server's reply, if there was one.
+    virtual void DealTableCallBack(const std::optional<std::string>& text, const strResInfo& info, int code) = 0;
+    /// What a transfer's code means: all of the data, a part of it, or cut off and to be resumed.
+    virtual bool IsDealOnceAllData(int /*code*/) const { return false; }
+    virtual bool IsDealMutiAllData(int /*code*/) const { return false; }
+    virtual bool IsHaveUnDoneData(int /*code*/) const { return false; }
+};
+
+enum class eDownloadWay { Http = 0 };
+
+/// Null for an unknown way.
+engine::Ref<iDownload> CreateDownload(eDownloadWay way);
+/// Lets go of a downloader; false when there is none.
+bool DestroyDownload(engine::Ref<iDownload>* download);
+
+}  // namespace nsTavixsuport
