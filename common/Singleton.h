@@ -1,6 +1,9 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
+
+#include "engine/core/Ref.h"
 
 /// Base of a process-wide object that is made on first use and, once released, never made again: code that runs
 /// during shutdown gets null instead of a fresh object. A class with a private constructor befriends `Singleton`.
@@ -19,10 +22,9 @@ public:
     static void releaseInstance() {
         s_released = true;
         T* instance = std::exchange(s_instance, nullptr);
-        if (!instance) return;
         // A counted object may still be held by a request in flight, and goes when that ends.
-        if constexpr (requires { instance->release(); })
-            instance->release();
+        if constexpr (std::is_base_of_v<engine::Object, T>)
+            engine::Ref<T>::adopt(instance).reset();
         else
             delete instance;
     }
