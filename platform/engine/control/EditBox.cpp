@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Actions.h"
+#include "engine/input/TextEditing.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/NineSlice.h"
@@ -17,26 +18,6 @@ constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr std::uint8_t kPlaceholderOpacity = 120;
 constexpr std::string_view kBullet = "\u2022";
-
-bool continuesCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-int characterCount(std::string_view text) {
-    return static_cast<int>(text.size()) -
-           static_cast<int>(std::count_if(text.begin(), text.end(), continuesCharacter));
-}
-
-void dropLastCharacter(std::string& text) {
-    while (!text.empty() && continuesCharacter(text.back())) text.pop_back();
-    if (!text.empty()) text.pop_back();
-}
-
-std::string masked(std::string_view text) {
-    std::string bullets;
-    for (int i = characterCount(text); i > 0; --i) bullets += kBullet;
-    return bullets;
-}
 
 }  // namespace
 
@@ -128,13 +109,9 @@ void EditBox::onExit() {
 void EditBox::onInsertText(std::string_view text) {
     std::string accepted(text);
     if (m_inputMode == InputMode::Numeric) std::erase_if(accepted, [](char c) { return c < '0' || c > '9'; });
-    if (m_maxLength > 0) {
-        const int excess = characterCount(m_text) + characterCount(accepted) - m_maxLength;
-        for (int i = 0; i < excess; ++i) dropLastCharacter(accepted);
-    }
     m_composition.clear();
-    m_keyboardEvents.inserted |= !accepted.empty();
-    setText(m_text + accepted);
+    m_keyboardEvents.inserted |= appendCharacters(m_text, accepted, m_maxLength);
+    showText();
 }
 
 void EditBox::onDeleteBackward() {
@@ -171,7 +148,7 @@ void EditBox::showText() {
     if (typed.empty()) {
         m_label->setText(m_placeholder);
     } else {
-        m_label->setText(m_inputFlag == InputFlag::Password ? masked(typed) : typed);
+        m_label->setText(m_inputFlag == InputFlag::Password ? masked(typed, kBullet) : typed);
     }
     m_label->setColor(m_fontColor);
     m_label->setOpacity(typed.empty() ? std::min(opacity(), kPlaceholderOpacity) : opacity());
