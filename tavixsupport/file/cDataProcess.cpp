@@ -1,0 +1,105 @@
+#include "tavixsupport/file/cDataProcess.h"
+
+#define ZLIB_CONST
+#include <unzip.h>
+#include <zlib.h>
+
+#include "engine/io/FileSystem.h"
+#include "tavixsupport/file/cFileSupport.h"
+
+namespace {
+
+constexpr size_t kInflateBlock = 0x20000;
+constexpr int kZlibOrGzipHeader = MAX_WBITS + 32;
+constexpr size_t kMaxEntryName = 512;
+constexpr size_t kCopyBlock = 8192;
+
+std::string deflateAll(std::string_view bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string out(size, '\0');
+    const int result = compress(reinterpret_cast<Bytef*>(out.data()), &size,
+                                reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    out.resize(result == Z_OK ? size : 0);
+    return out;
+}
+
+std::string inflateAll(std::string_view bytes) {
+    z_stream stream{};
+    stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    if (inflateInit2(&stream, kZlibOrGzipHeader) != Z_OK) return {};
+
+    std::string out;
+    std::string block(kInflateBlock, '\0');
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(block.data());
+        stream.avail_out = kInflateBlock;
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result == Z_STREAM_END || stream.avail_out == 0) out.append(block, 0, kInflateBlock - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return out;
+}
+
+bool copyOpenEntry(unzFile archive, const std::string& path) {
+    const nsTavixsuport::FileHandle file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    std::array<char, kCopyBlock> block;
+    int count = 0;
+    while ((count = unzReadCurrentFile(archive, block.data(), block.size())) > 0) {
+        if (std::fwrite(block.data(), count, 1, file.get()) != 1) return false;
+    }
+    return count == 0 && std::fflush(file.get()) == 0;
+}
+
+bool extractEntry(unzFile archive, const std::string& destDir) {
+    unz_file_info info{};
+    std::string name(kMaxEntryName, '\0');
+    if (unzGetCurrentFileInfo(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+    if (info.size_filename > kMaxEntryName) return false;
+    name.resize(info.size_filename);
+    if (!engine::staysBelowRoot(name)) return false;
+
+    const std::string path = destDir + name;
+    if (name.ends_with('/')) return nsTavixsuport::cFileSupport::GetInstance()->CreateDir(path);
+    if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
+    const bool copied = copyOpenEntry(archive, path);
+    const bool checksumMatches = unzCloseCurrentFile(archive) == UNZ_OK;
+    if (copied && checksumMatches) return true;
+    // A damaged file that stayed would pass for present from now on.
+    std::remove(path.c_str());
+    return false;
+}
+
+}  // namespace
+
+std::string cDataProcess::CompressData(std::string_view bytes, unsigned type) {
+    if (type == kZlib && !bytes.empty()) return deflateAll(bytes);
+    return std::string(type == kPlain ? bytes : "");
+}
+
+std::string cDataProcess::DecompressData(std::string_view bytes, unsigned type) {
+    if (type == kZlib && !bytes.empty()) return inflateAll(bytes);
+    return std::string(type == kPlain ? bytes : "");
+}
+
+std::string cDataProcess::EncryptData(std::string_view bytes, unsigned type) {
+    return std::string(type == kPlain ? bytes : "");
+}
+
+std::string cDataProcess::DecryptData(std::string_view bytes, unsigned type) {
+    return EncryptData(bytes, type);
+}
+
+bool cDataProcess::unPack(const std::string& zipPath, const std::string& destDir, int mode) {
+    if (zipPath.empty() || destDir.empty() || mode != 0) return false;
+    const std::unique_ptr<void, decltype(&unzClose)> archive(unzOpen(zipPath.c_str()), unzClose);
+    unz_global_info contents{};
+    if (!archive || unzGetGlobalInfo(archive.get(), &contents) != UNZ_OK) return false;
+    for (uLong entry = 0; entry < contents.number_entry; ++entry) {
+        if (entry > 0 && unzGoToNextFile(archive.get()) != UNZ_OK) return false;
+        if (!extractEntry(archive.get(), destDir)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,206 @@
+#include "tavixsupport/resource/cDownload.h"
+
+#include "common/json/Json.h"
+#include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
+#include "tavixsupport/file/cFileSupport.h"
+
+namespace nsTavixsuport {
+namespace {
+
+strResInfo fileNamed(const std::string& name) {
+    return {eResType::File, name};
+}
+
+}  // namespace
+
+// The queue
+
+bool cDownload::AddDownload(cLoadDelegate* delegate, const strResInfo& info) {
+    const auto [record, isNew] =
+        m_downloads.try_emplace(info.key(), strDownloadInfo{info, {}, GetDownloadFeature(info)});
+    if (isNew) m_waitingKeys.push_back(record->first);
+    auto& delegates = record->second.delegates;
+    if (std::find(delegates.begin(), delegates.end(), delegate) == delegates.end()) delegates.emplace_back(delegate);
+    if (delegate) delegate->OnBegin(delegate, info);
+    return true;
+}
+
+bool cDownload::RemoveDownload(uint32_t key) {
+    // Taken out before its delegates go, since a dying delegate may come back here.
+    return !m_downloads.extract(key).empty();
+}
+
+bool cDownload::RemoveDownload(cLoadDelegate* delegate, uint32_t key) {
+    if (!delegate) return RemoveDownload(key);
+    strDownloadInfo* record = findDownload(key);
+    if (!record) return false;
+    const HeldDelegate leaving = delegate;
+    std::erase(record->delegates, delegate);
+    if (record->delegates.empty()) RemoveDownload(key);
+    return true;
+}
+
+void cDownload::Update(float) {
+    if (m_resume) {
+        start(*std::exchange(m_resume, std::nullopt));
+    } else if (!m_inFlight && !m_waitingKeys.empty()) {
+        const uint32_t key = m_waitingKeys.front();
+        m_waitingKeys.pop_front();
+        start({key, 0});
+    }
+}
+
+void cDownload::start(Start start) {
+    strDownloadInfo* record = findDownload(start.key);
+    m_inFlight = record != nullptr;
+    if (!record) return;
+    const strResInfo& resource = record->resource;
+    const bool escapesRoot = resource.type == eResType::File && !engine::staysBelowRoot(resource.name);
+    if (escapesRoot || !DealDownload(*record, start.offset, false)) {
+        DealDownloadEnd(start.key, false, engine::kHttpNoStatus);
+    }
+}
+
+bool cDownload::DealDownload(strDownloadInfo&, int64_t, bool) {
+    return m_logic != nullptr;
+}
+
+void cDownload::DealSuccess(const strResInfo& info) {
+    DealDownloadEnd(info.key(), true, engine::kHttpOk);
+}
+
+void cDownload::DealError(const strResInfo& info, int code) {
+    DealDownloadEnd(info.key(), false, code);
+}
+
+void cDownload::DealDownloadEnd(uint32_t key, bool ok, int code) {
+    m_inFlight = false;
+    // Taken out first, so that a delegate that asks again from inside its answer starts a new download.
+    const auto ended = m_downloads.extract(key);
+    if (ended.empty()) return;
+    const strDownloadInfo& record = ended.mapped();
+
+    const bool isAwaitedList = (record.feature & kFeatureVersionList) && record.resource.name == GetVersionNewFile();
+    if (isAwaitedList && m_updating && m_updateList.empty()) onVersionList(ok);
+    for (const HeldDelegate& delegate : record.delegates) {
+        if (!delegate) continue;
+        ok ? delegate->OnSuccess(nullptr, record.resource) : delegate->OnError(nullptr, record.resource, code);
+    }
+    onUpdateFile(key, ok);
+}
+
+strDownloadInfo* cDownload::findDownload(uint32_t key) {
+    const auto record = m_downloads.find(key);
+    return record == m_downloads.end() ? nullptr : &record->second;
+}
+
+bool cDownload::SetDownloadURL(const std::string& url, eResType type) {
+    const auto index = static_cast<size_t>(type);
+    if (url.empty() || index >= m_urls.size()) return false;
+    m_urls[index] = url;
+    return true;
+}
+
+std::string cDownload::GetDownloadURL(eResType type) const {
+    const auto index = static_cast<size_t>(type);
+    return index < m_urls.size() ? m_urls[index] : "";
+}
+
+// The version update
+
+bool cDownload::DealUpdateVersion() {
+    if (m_updating) return true;
+    m_updating = true;
+    return AddDownload(nullptr, fileNamed(GetVersionNewFile()));
+}
+
+void cDownload::onVersionList(bool ok) {
+    const cFileSupport& files = *cFileSupport::GetInstance();
+    bool changed = false;
+    std::string text;
+    if (ok && files.GetFileData(files.GetWritePath() + GetVersionNewFile(), text)) DealUpdateList(text, changed);
+    if (m_pendingFiles.empty()) DealUpdateEnd(changed);
+}
+
+void cDownload::DealUpdateList(const std::string& text, bool& changed) {
+    FillUpdateList(text, true);
+    FillUpdateList(engine::FileSystem::instance().read(GetVersionNowFile()).value_or(""), false);
+    for (auto& [key, entry] : m_updateList) {
+        if (entry.currentVersion < entry.newVersion) DealUpdateFile(entry, changed);
+    }
+}
+
+void cDownload::FillUpdateList(const std::string& text, bool isNew) {
+    const JsonDocument list = JsonDocument::parse(text);
+    const Json versions = list["version"];
+    auto nextVersion = versions.begin();
+    for (const Json nameValue : list["name"]) {
+        if (nextVersion == versions.end()) break;
+        const Json version = *nextVersion;
+        ++nextVersion;
+
+        const std::string name = nameValue.text();
+        const uint32_t key = fileNamed(name).key();
+        if (isNew) {
+            strUpdateData& entry = m_updateList[key];
+            entry.name = name;
+            entry.newVersion = version.id(entry.newVersion);
+        } else if (const auto entry = m_updateList.find(key); entry != m_updateList.end()) {
+            entry->second.currentVersion = version.id(entry->second.currentVersion);
+        }
+    }
+}
+
+void cDownload::DealUpdateFile(strUpdateData& entry, bool& changed) {
+    bool upToDate = false;
+    std::vector<std::string> files;
+    if (!m_logic || !engine::staysBelowRoot(entry.name)) return;
+    if (!m_logic->DealUpdateData(entry.name, upToDate, entry.advanceAnyway, files)) return;
+    if (upToDate) {
+        entry.currentVersion = entry.newVersion;
+        changed = true;
+        return;
+    }
+    for (const std::string& name : files) {
+        const strResInfo file = fileNamed(name);
+        AddDownload(nullptr, file);
+        if (m_pendingFiles[file.key()].insert(&entry).second) ++entry.filesPending;
+        changed = true;
+    }
+}
+
+void cDownload::onUpdateFile(uint32_t key, bool ok) {
+    const auto waiting = m_pendingFiles.extract(key);
+    if (waiting.empty()) return;
+    for (strUpdateData* entry : waiting.mapped()) {
+        if (--entry->filesPending == 0 && (ok || entry->advanceAnyway)) entry->currentVersion = entry->newVersion;
+    }
+    if (m_pendingFiles.empty()) DealUpdateEnd(true);
+}
+
+void cDownload::DealUpdateEnd(bool changed) {
+    if (changed && !SaveVersion(GetVersionNowFile())) engine::log("The version list could not be saved");
+    m_pendingFiles.clear();
+    m_updateList.clear();
+    m_updating = false;
+    if (m_logic) m_logic->DealUpdateEnd(changed);
+}
+
+bool cDownload::SaveVersion(const std::string& name) const {
+    if (name.empty()) return false;
+    if (m_updateList.empty()) return true;
+    JsonDocument names = JsonDocument::array();
+    JsonDocument versions = JsonDocument::array();
+    for (const auto& [key, entry] : m_updateList) {
+        names.append(entry.name);
+        versions.append(entry.currentVersion);
+    }
+    // The trailing comma is part of the format; readers ignore what follows the first value.
+    const std::string text = JsonDocument::object().set("name", names).set("version", versions).print() + ",";
+    const cFileSupport& files = *cFileSupport::GetInstance();
+    const std::string path = files.GetWritePath() + name;
+    return files.CreateTreeDir(files.GetDirectory(path)) && engine::saveFile(path, text);
+}
+
+}  // namespace nsTavixsuport

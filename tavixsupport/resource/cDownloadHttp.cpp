@@ -1,0 +1,153 @@
+#include "tavixsupport/resource/cDownloadHttp.h"
+
+#include <unistd.h>
+
+#include <charconv>
+
+#include "common/json/Json.h"
+#include "common/table/iTableManager.h"
+#include "common/text/StringUtils.h"
+#include "tavixsupport/file/cDataProcess.h"
+#include "tavixsupport/http/KxHttpClientEx.h"
+#include "tavixsupport/resource/PartialFile.h"
+#include "velmora/Settings.h"
+
+namespace nsTavixsuport {
+namespace {
+
+constexpr size_t kFlushAbove = 0xFFFF;
+
+/// The status in a header line such as "HTTP/1.1 206 Partial Content".
+std::optional<int> statusIn(std::string_view line) {
+    const size_t blank = line.find(' ');
+    if (!line.starts_with("HTTP/") || blank == std::string_view::npos) return std::nullopt;
+    int status = 0;
+    std::from_chars(line.data() + blank + 1, line.data() + line.size(), status);
+    return status;
+}
+
+bool unpackAndRemove(const std::string& archive) {
+    const bool unpacked = cDataProcess::unPack(archive, cFileSupport::GetInstance()->GetDirectory(archive));
+    ::unlink(archive.c_str());
+    return unpacked;
+}
+
+bool addRow(int tableId, const std::string& replyText) {
+    const JsonDocument reply = JsonDocument::parse(replyText);
+    const std::string cells = reply["msg"].text();
+    auto* table = nsCommon::GetTableManager()->GetPropertyTable(tableId);
+    return table && reply["errorCode"].integer() == 0 && !cells.empty() &&
+           table->AddProperty(nsCommon::StringSplit(cells, "@"));
+}
+
+}  // namespace
+
+/// What the worker thread knows of a download. It is apart from the queue's record, which may go at any time.
+struct cDownloadHttp::Transfer {
+    strResInfo resource;
+    unsigned feature;
+    PartialFile file;
+    bool carriesContent = false;  ///< as opposed to an error page
+
+    static Transfer* of(const KxHttpResponseEx* reply) { return static_cast<Transfer*>(reply->request->userData); }
+};
+
+cDownloadHttp::cDownloadHttp() {
+    const std::string url = std::string("http://") + velmora::settings::kDownloadHost + "/DownloadServer/uploadFile/";
+    SetDownloadURL(url, eResType::File);
+    SetDownloadURL(url, eResType::TableRow);
+}
+
+bool cDownloadHttp::DealDownload(strDownloadInfo& info, int64_t offset, bool lengthOnly) {
+    if (!cDownload::DealDownload(info, offset, lengthOnly)) return false;
+    const bool isFile = info.feature & (kFeatureFile | kFeatureArchive);
+    const auto transfer =
+        std::make_shared<Transfer>(Transfer{info.resource, info.feature, PartialFile(info.resource.name)});
+    if (isFile) {
+        // An outdated file must be gone even if this download fails, so that it is fetched again when needed.
+        ::unlink(transfer->file.targetPath().c_str());
+        if (offset == 0) transfer->file.discard();
+    }
+
+    const auto request = GetDownloadLogic()->DealDownLoadPreData(&info, info.feature, lengthOnly && isFile);
+    if (!request || request->kind == KxHttpRequestEx::Kind::None) return false;
+    request->rangeStart = offset;
+    request->rangeEnd = 0;
+    request->userData = transfer.get();
+    request->completion = {this,
+                           [this, transfer](KxHttpClientEx*, KxHttpResponseEx* reply) { onReply(*transfer, *reply); }};
+
+    KxHttpClientEx* client = KxHttpClientEx::getHttpClient(eHttpType::Download);
+    client->SetWriteCallBack(writeBody, writeHeader, nullptr, nullptr);
+    client->send(request);
+    return true;
+}
+
+size_t cDownloadHttp::writeHeader(const void* data, size_t size, size_t count, KxHttpResponseEx* reply) {
+    Transfer* transfer = Transfer::of(reply);
+    const auto status = statusIn({static_cast<const char*>(data), size * count});
+    if (transfer && status) {
+        transfer->carriesContent = status == engine::kHttpOk || status == engine::kHttpPartialContent;
+        // A server that ignores the range sends the file from its start.
+        if (status == engine::kHttpOk && (transfer->feature & kFeatureFile)) transfer->file.discard();
+    }
+    return KxHttpClientEx::writeHeader(data, size, count, reply);
+}
+
+size_t cDownloadHttp::writeBody(const void* data, size_t size, size_t count, KxHttpResponseEx* reply) {
+    Transfer* transfer = Transfer::of(reply);
+    // Were an error page kept and then cut, its bytes would be resumed from as if they were the file's.
+    if (transfer && !transfer->carriesContent) return size * count;
+    KxHttpClientEx::writeData(data, size, count, reply);
+    if (transfer && reply->body.size() > kFlushAbove && CanSaveToFileMidway(transfer->feature)) {
+        if (!transfer->file.append(reply->body)) return 0;
+        reply->body.clear();
+    }
+    return size * count;
+}
+
+void cDownloadHttp::onReply(Transfer& transfer, KxHttpResponseEx& reply) {
+    const strResInfo& resource = transfer.resource;
+    strDownloadInfo* record = findDownload(resource.key());
+    if (!record || !GetDownloadLogic()) {
+        if (transfer.feature & kFeatureFile) transfer.file.discard();
+        return DealError(resource, reply.status);
+    }
+    if (reply.request->kind == KxHttpRequestEx::Kind::LengthOnly) return onLength(*record, reply);
+
+    const auto body = GetDownloadLogic()->DealDownLoadAftData(&reply, record, transfer.feature);
+    if (resource.type == eResType::File) {
+        onFile(transfer, reply, body);
+    } else if (IsHaveUnDoneData(reply.status)) {
+        SetWaitDownload(resource.key(), 0);
+    } else {
+        DealTableCallBack(body, resource, reply.status);
+    }
+}
+
+void cDownloadHttp::onLength(strDownloadInfo& record, const KxHttpResponseEx& reply) {
+    if (!reply.succeeded) return DealError(record.resource, reply.status);
+    record.expectedLength = static_cast<uint32_t>(std::max(reply.contentLength, 0.0));
+    SetWaitDownload(record.resource.key(), 0);
+}
+
+void cDownloadHttp::onFile(Transfer& transfer, const KxHttpResponseEx& reply, const std::optional<std::string>& body) {
+    PartialFile& file = transfer.file;
+    const bool wasCut = IsHaveUnDoneData(reply.status);
+    const bool stored = body && (reply.succeeded || wasCut) && file.append(*body);
+    if (stored && wasCut) return SetWaitDownload(transfer.resource.key(), file.size());
+
+    const bool isArchive = transfer.feature & kFeatureArchive;
+    if (stored && file.commit() && (!isArchive || unpackAndRemove(file.targetPath()))) {
+        return DealSuccess(transfer.resource);
+    }
+    file.discard();
+    DealError(transfer.resource, reply.status);
+}
+
+void cDownloadHttp::DealTableCallBack(const std::optional<std::string>& text, const strResInfo& info, int code) {
+    if (text && IsDealOnceAllData(code) && addRow(info.tableId, *text)) return DealSuccess(info);
+    DealError(info, code);
+}
+
+}  // namespace nsTavixsuport

@@ -1,0 +1,30 @@
+#include "tavixsupport/resource/iDownload.h"
+
+#include "tavixsupport/resource/cDownloadHttp.h"
+
+namespace nsTavixsuport {
+
+unsigned iDownload::GetDownloadFeature(const strResInfo& info) {
+    if (info.name.empty()) return 0;
+    if (info.type == eResType::TableRow) return kFeatureSigned | kFeatureCompressed;
+    if (info.name.ends_with(".ver")) return kFeatureFile | kFeatureVersionList;
+    if (info.name.ends_with(".zip")) return kFeatureFile | kFeatureArchive;
+    return kFeatureFile;
+}
+
+bool iDownload::CanSaveToFileMidway(unsigned feature) {
+    return !(feature & (kFeatureSigned | kFeatureCompressed)) && (feature & (kFeatureFile | kFeatureArchive));
+}
+
+engine::Ref<iDownload> CreateDownload(eDownloadWay way) {
+    if (way != eDownloadWay::Http) return nullptr;
+    return engine::make<cDownloadHttp>();
+}
+
+bool DestroyDownload(engine::Ref<iDownload>* download) {
+    if (!download || !*download) return false;
+    download->reset();
+    return true;
+}
+
+}  // namespace nsTavixsuport
