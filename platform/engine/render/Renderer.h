@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -8,12 +9,12 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Affine.h"
 #include "engine/render/Quad.h"
+#include "engine/render/ShaderProgram.h"
 
 namespace engine {
 
 class GlTexture;
 class Image;
-class ShaderProgram;
 class Texture;
 
 /// How a quad's premultiplied colour meets what is already drawn.
@@ -87,7 +88,7 @@ private:
     void bindTarget();
     void applyClip();
     Clip currentClip() const;
-    void createBuffers();
+    void startBatch(const std::shared_ptr<GlTexture>& texture, ShaderProgram* program, Blend blend);
 
     Affine m_matrix;
     std::vector<Affine> m_matrices;
@@ -96,15 +97,13 @@ private:
     float m_projection[16] = {};
 
     std::vector<Quad> m_batch;
+    std::vector<uint16_t> m_indices;
     std::shared_ptr<GlTexture> m_batchTexture;
     Ref<ShaderProgram> m_batchProgram;
     Blend m_batchBlend = Blend::Normal;
 
-    Ref<Texture> m_white;
     Ref<ShaderProgram> m_maskProgram;
     bool m_drawingMask = false;
-    unsigned m_vertexBuffer = 0;
-    unsigned m_indexBuffer = 0;
     int m_drawCallCount = 0;
 };
 

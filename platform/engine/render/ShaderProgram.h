@@ -12,15 +12,16 @@ namespace engine {
 /// A GLSL ES program for drawing quads. It is compiled by `link`, or when it first draws.
 ///
 /// Attributes: "a_position" 0, "a_color" 1, "a_texCoord" 2. The renderer sets `uniform mat4 u_mvpMatrix` and puts
-/// `uniform sampler2D u_texture` on unit 0; the sources declare what they use. Floats default to medium precision.
+/// `uniform sampler2D u_texture` on unit 0; the sources declare what they use. Fragment floats have a default
+/// precision.
 class ShaderProgram : public Object {
 public:
     enum Attribute : unsigned { kPosition = 0, kColor = 1, kTexCoord = 2 };
 
     /// Passes on `varying vec4 v_fragmentColor` and `varying vec2 v_texCoord`.
     static const char* const kStandardVertexSource;
-    /// The threshold uniform of `alphaTest` programs.
-    static constexpr const char* kAlphaThreshold = "u_alphaThreshold";
+    /// The threshold uniform of `createAlphaTest` programs.
+    static inline const std::string kAlphaThreshold = "u_alphaThreshold";
 
     /// Texture times vertex colour: what a sprite without a program of its own is drawn with.
     static ShaderProgram* standard();

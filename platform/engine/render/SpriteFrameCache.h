@@ -27,6 +27,8 @@ public:
     void clear();
 
 private:
+    void forgetIncompleteSheets();
+
     std::unordered_map<std::string, Ref<SpriteFrame>> m_frames;
     std::unordered_map<std::string, std::vector<std::string>> m_namesBySheet;
 };

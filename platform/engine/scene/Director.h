@@ -7,11 +7,11 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/FadeTransition.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
-class FadeTransition;
 class Image;
 
 /// Runs the frames and keeps the stack of scenes. A change of scene takes effect on the next frame.
@@ -70,6 +70,7 @@ private:
     void requestChange(float fadeSeconds);
     void changeScene();
     void finishFade();
+    void show(Scene* scene);
     void cleanUpDroppedScenes();
 
     std::vector<Ref<Scene>> m_stack;

@@ -152,6 +152,8 @@ public:
     int runningActionCount() const;
 
 private:
+    void enterChild(Node& child);
+    void exitChild(Node& child);
     void detach(Node& child, bool cleanUp);
     template <class Function>
     void forEachChild(Function function);
@@ -178,6 +180,7 @@ private:
     bool m_visible = true;
     bool m_running = false;
     bool m_enterFinished = false;
+    bool m_exiting = false;
 };
 
 }  // namespace engine

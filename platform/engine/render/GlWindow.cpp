@@ -1,0 +1,62 @@
+#include "engine/render/GlWindow.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/View.h"
+
+namespace engine {
+
+std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& error) {
+    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const auto fail = [&error](const char* what) {
+        error = std::string(what) + ": " + SDL_GetError();
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    std::unique_ptr<GlWindow> window(new GlWindow);
+    window->m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window->m_window) return fail("cannot open an OpenGL ES 2 window");
+    window->m_context = SDL_GL_CreateContext(window->m_window);
+    if (!window->m_context) return fail("cannot start OpenGL ES 2");
+
+    View::instance().setFrameSize(window->drawableSize());
+    return window;
+}
+
+GlWindow::~GlWindow() {
+    if (m_context) SDL_GL_DeleteContext(m_context);
+    if (m_window) SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size GlWindow::drawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    return {width, height};
+}
+
+void GlWindow::present() {
+    SDL_GL_SwapWindow(m_window);
+}
+
+void showMessageBox(const std::string& text, const std::string& title) {
+    log("%s: %s", title.c_str(), text.c_str());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) == "offscreen") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), SDL_GL_GetCurrentWindow());
+}
+
+}  // namespace engine

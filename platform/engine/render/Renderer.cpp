@@ -1,0 +1,298 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/render/GlTexture.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture.h"
+#include "engine/render/View.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kQuadsPerBatch = 4096;
+constexpr int kIndicesPerQuad = 6;
+/// Each nested mask takes one bit of the stencil.
+constexpr int kStencilBits = 8;
+/// Depth never hides anything: the range only has to hold whatever a tile layer asks for.
+constexpr float kDepthRange = 1e6f;
+
+/// What untextured quads are drawn with. It lies on a shared page, so that they do not break a batch.
+struct WhiteTexture : Texture {
+    WhiteTexture() : Texture(whitePixel()) {}
+
+    static Image whitePixel() {
+        Image image(1, 1);
+        image.setPixel(0, 0, {255, 255, 255, 255});
+        return image;
+    }
+};
+
+/// Whether a quad samples beyond its picture, where a shared page holds other pictures.
+bool overreaches(const Quad& quad) {
+    constexpr float kSlack = 1e-4f;
+    const auto outside = [](const Vertex& v) {
+        return std::min(v.u, v.v) < -kSlack || std::max(v.u, v.v) > 1 + kSlack;
+    };
+    return outside(quad.bottomLeft) || outside(quad.topRight);
+}
+
+Vertex place(const Vertex& vertex, const Affine& matrix, const Texture::Placement& placement) {
+    const Point point = matrix.apply(Point{vertex.x, vertex.y});
+    return {point.x,
+            point.y,
+            vertex.z,
+            vertex.color,
+            placement.offsetU + vertex.u * placement.scaleU,
+            placement.offsetV + vertex.v * placement.scaleV};
+}
+
+GLuint stencilBits(int maskDepth) {
+    return (1u << std::min(maskDepth, kStencilBits)) - 1;
+}
+
+}  // namespace
+
+Renderer& Renderer::instance() {
+    return immortal<Renderer>();
+}
+
+int Renderer::maxTextureSize() {
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
+bool Renderer::supportsEtc1() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_OES_compressed_ETC1_RGB8_texture");
+}
+
+void Renderer::popMatrix() {
+    if (!verify(!m_matrices.empty())) return;
+    m_matrix = m_matrices.back();
+    m_matrices.pop_back();
+}
+
+void Renderer::drawQuads(std::span<const Quad> quads, Texture* texture, ShaderProgram* program, Blend blend) {
+    if (m_targets.empty() || quads.empty()) return;
+    if (!texture) texture = &immortal<WhiteTexture>();
+    if (!program) program = ShaderProgram::standard();
+    if (m_drawingMask) program = m_maskProgram;
+
+    const Texture::Placement& placement = texture->placement();
+    if (texture->isOnSharedPage() && std::any_of(quads.begin(), quads.end(), overreaches)) texture->leaveSharedPage();
+    for (const Quad& quad : quads) {
+        if (m_batch.empty() || m_batch.size() == kQuadsPerBatch || placement.storage != m_batchTexture ||
+            program != m_batchProgram.get() || blend != m_batchBlend) {
+            startBatch(placement.storage, program, blend);
+        }
+        m_batch.push_back({place(quad.bottomLeft, m_matrix, placement), place(quad.bottomRight, m_matrix, placement),
+                           place(quad.topLeft, m_matrix, placement), place(quad.topRight, m_matrix, placement)});
+    }
+}
+
+void Renderer::fillRect(const Rect& rect, const Color4& color) {
+    if (color.a == 0 && !m_drawingMask) return;
+    Quad quad;
+    quad.setRect(rect);
+    quad.setColor(color);
+    drawQuad(quad, nullptr);
+}
+
+void Renderer::startBatch(const std::shared_ptr<GlTexture>& texture, ShaderProgram* program, Blend blend) {
+    flush();
+    m_batchTexture = texture;
+    m_batchProgram = program;
+    m_batchBlend = blend;
+}
+
+void Renderer::flush() {
+    if (m_batch.empty()) return;
+    for (size_t quad = m_indices.size() / kIndicesPerQuad; quad < m_batch.size(); ++quad) {
+        for (const int corner : {0, 1, 2, 2, 1, 3}) m_indices.push_back(static_cast<uint16_t>(4 * quad + corner));
+    }
+    if (m_batchProgram->use(m_projection)) {
+        const Vertex& first = m_batch.front().bottomLeft;
+        glVertexAttribPointer(ShaderProgram::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
+        glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+        glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
+        glBindTexture(GL_TEXTURE_2D, m_batchTexture->name());
+        glBlendFunc(GL_ONE, m_batchBlend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_batch.size() * kIndicesPerQuad), GL_UNSIGNED_SHORT,
+                       m_indices.data());
+        ++m_drawCallCount;
+    }
+    m_batch.clear();
+    m_batchTexture.reset();
+    m_batchProgram.reset();
+}
+
+Renderer::Clip Renderer::currentClip() const {
+    return !m_targets.empty() && m_clips.size() > m_targets.back().firstClip ? m_clips.back() : Clip{};
+}
+
+void Renderer::pushClip(const Rect& rect) {
+    if (!m_matrix.isUpright()) {
+        beginMask();
+        fillRect(rect, {255, 255, 255, 255});
+        endMask();
+        return;
+    }
+    flush();
+    Clip clip = currentClip();
+    const Rect box = m_matrix.apply(rect);
+    clip.scissor = clip.scissor ? clip.scissor->intersection(box) : box;
+    m_clips.push_back(clip);
+    applyClip();
+}
+
+void Renderer::beginMask(float alphaThreshold) {
+    flush();
+    Clip clip = currentClip();
+    verify(++clip.maskDepth <= kStencilBits);
+    m_clips.push_back(clip);
+    if (!m_maskProgram) m_maskProgram = ShaderProgram::createAlphaTest(alphaThreshold);
+    m_maskProgram->setUniform(ShaderProgram::kAlphaThreshold, alphaThreshold);
+    m_drawingMask = true;
+
+    const GLuint bit = stencilBits(clip.maskDepth) & ~stencilBits(clip.maskDepth - 1);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+}
+
+void Renderer::endMask() {
+    flush();
+    m_drawingMask = false;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    applyClip();
+}
+
+void Renderer::popClip() {
+    if (!verify(!m_clips.empty())) return;
+    flush();
+    m_clips.pop_back();
+    applyClip();
+}
+
+void Renderer::setScissor(const Rect& rect) {
+    if (m_targets.empty()) return;
+    flush();
+    m_targets.back().scissor = rect;
+    applyClip();
+}
+
+void Renderer::disableScissor() {
+    if (m_targets.empty()) return;
+    flush();
+    m_targets.back().scissor.reset();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (m_targets.empty()) return;
+    const Target& target = m_targets.back();
+    Clip clip = currentClip();
+
+    const GLuint bits = stencilBits(clip.maskDepth);
+    (bits ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(bits), bits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+
+    if (target.scissor) clip.scissor = clip.scissor.value_or(*target.scissor).intersection(*target.scissor);
+    (clip.scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    if (!clip.scissor) return;
+    Rect box = clip.scissor->intersection({{}, target.size});
+    if (target.framebuffer) box.origin.y = target.size.height - box.maxY();
+    const Rect& viewport = target.viewport;
+    const Affine toPixels{viewport.size.width / target.size.width,
+                          0,
+                          0,
+                          viewport.size.height / target.size.height,
+                          viewport.minX(),
+                          viewport.minY()};
+    box = toPixels.apply(box);
+    const auto whole = [](float pixels) { return static_cast<GLint>(std::lround(pixels)); };
+    glScissor(whole(box.minX()), whole(box.minY()), whole(box.maxX()) - whole(box.minX()),
+              whole(box.maxY()) - whole(box.minY()));
+}
+
+void Renderer::beginFrame() {
+    m_drawCallCount = 0;
+    pushTarget(0, View::instance().viewport(), View::instance().designSize());
+    clear({0, 0, 0, 255});
+}
+
+void Renderer::beginTarget(unsigned framebuffer, const Size& size) {
+    pushTarget(framebuffer, {{}, size}, size);
+}
+
+void Renderer::pushTarget(unsigned framebuffer, const Rect& viewport, const Size& size) {
+    flush();
+    m_targets.push_back({framebuffer, viewport, size, std::nullopt, m_clips.size()});
+    pushMatrix();
+    m_matrix = {};
+    bindTarget();
+}
+
+void Renderer::endTarget() {
+    if (!verify(!m_targets.empty())) return;
+    flush();
+    m_clips.resize(m_targets.back().firstClip);
+    m_targets.pop_back();
+    popMatrix();
+    if (m_targets.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        bindTarget();
+    }
+}
+
+void Renderer::bindTarget() {
+    const auto& [framebuffer, viewport, size, scissor, firstClip] = m_targets.back();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(static_cast<GLint>(viewport.minX()), static_cast<GLint>(viewport.minY()),
+               static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
+    // A texture is drawn upside down, so that its first row is the top, as in every other texture.
+    const float bottom = framebuffer ? size.height : 0;
+    const glm::mat4 projection = glm::ortho(0.0f, size.width, bottom, size.height - bottom, -kDepthRange, kDepthRange);
+    std::memcpy(m_projection, glm::value_ptr(projection), sizeof m_projection);
+
+    glEnable(GL_BLEND);
+    glEnableVertexAttribArray(ShaderProgram::kPosition);
+    glEnableVertexAttribArray(ShaderProgram::kColor);
+    glEnableVertexAttribArray(ShaderProgram::kTexCoord);
+    applyClip();
+}
+
+void Renderer::clear(const Color4& color) {
+    flush();
+    const Color4 fill = premultiplied(color);
+    glClearColor(fill.r / 255.0f, fill.g / 255.0f, fill.b / 255.0f, fill.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Image Renderer::readPixels() {
+    if (!verify(!m_targets.empty())) return {};
+    flush();
+    const Rect& viewport = m_targets.back().viewport;
+    Image image(static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height));
+    glReadPixels(static_cast<GLint>(viewport.minX()), static_cast<GLint>(viewport.minY()), image.width(),
+                 image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    if (!m_targets.back().framebuffer) image.flipVertically();
+    return image;
+}
+
+}  // namespace engine
