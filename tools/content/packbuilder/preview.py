@@ -33,7 +33,7 @@ def sheet(pack, patterns):
 def _arranged(tiles):
     body, x, y, row_height, widest = "", _GAP, _GAP, 0, 0
     for path, (width, height), picture in tiles:
-        caption = posixpath.basename(path)
+        caption = "/".join(path.split("/")[-3:]) if "/effect/" in path else posixpath.basename(path)
         room = max(width, lettering.width(caption, 13, "sans"))
         if x + room > _SHEET_WIDTH and x > _GAP:
             x, y, row_height = _GAP, y + row_height + _CAPTION + _GAP, 0

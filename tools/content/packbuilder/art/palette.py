@@ -1,5 +1,6 @@
 """The game's one palette."""
 
+import colorsys
 import re
 
 from ..errors import look_up
@@ -41,6 +42,13 @@ def rgb(name):
 def mix(first, second, share):
     """The colour that lies a share of the way from the first to the second."""
     return "#%02x%02x%02x" % tuple(round(a + (b - a) * share) for a, b in zip(rgb(first), rgb(second)))
+
+
+def vivid(name, brightness, hue_shift=0):
+    """A colour's hue at a given brightness and a richer saturation, where mixing would turn it muddy."""
+    hue, saturation, _ = colorsys.rgb_to_hsv(*rgb(name))
+    channels = colorsys.hsv_to_rgb((hue + hue_shift) % 1, min(0.9, saturation * 1.2 + 0.12), brightness)
+    return "#%02x%02x%02x" % tuple(round(channel * 255) for channel in channels)
 
 
 def tone(name):
