@@ -13,11 +13,11 @@ STAGE = Stage.ASSETS
 
 # The sox effects that play one note on each instrument. The fades also keep notes from clicking.
 _INSTRUMENTS = {
-    "harp": "synth {length} pluck {pitch} lowpass 2400 fade q 0.004 {length} {half}",
+    "harp": "synth {length} pluck {pitch} gain -2 lowpass 2400 fade q 0.004 {length} {half}",
     "bell": "synth {length} sine {pitch} overdrive 4 0 fade t 0.003 {length} {most} fade t 0 {length} {most}",
-    "flute": "synth {length} triangle {pitch} lowpass 1800 tremolo 5 12 fade h {brief} {length} {half}",
-    "horn": "synth {length} sawtooth {pitch} lowpass 1100 fade h {brief} {length} {half}",
-    "pad": "synth {length} triangle {pitch} lowpass 700 fade h {third} {length} {half}",
+    "flute": "synth {length} triangle {pitch} gain -2 lowpass 1800 tremolo 5 12 fade h {brief} {length} {half}",
+    "horn": "synth {length} sawtooth {pitch} gain -2 lowpass 1100 fade h {brief} {length} {half}",
+    "pad": "synth {length} triangle {pitch} gain -2 lowpass 700 fade h {third} {length} {half}",
     "drum": "synth {length} sine {pitch} fade t 0.002 {length} {most} fade t 0 {length} {most}",
     "wind": "synth {length} pinknoise bandpass {pitch} 1q gain 6 fade h {brief} {length} {half}",
 }
@@ -26,6 +26,7 @@ _SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 _FORMAT = ["-r", "44100", "-c", "1", "-b", "16"]
 _QUIET_PEAK_DB = -16
 _ECHO_SECONDS = 0.4
+_MONO_ROOM = (50, 100, 0)  # damping, room size, and no stereo depth
 
 
 def build(pack):
@@ -35,7 +36,7 @@ def build(pack):
             check_keys("property", sound, ("beat", "voices", "reverb", "peak", "loop"))
             tracks = [track for voice in sound["voices"] for track in _tracks(voice, sound.get("beat", 0.1))]
             mastering = [] if sound.get("loop") or not sound.get("reverb") else ["pad", 0, _ECHO_SECONDS]
-            mastering += ["reverb", sound.get("reverb", 0), "fade", "t", 0, "-0", 0.02,
+            mastering += ["reverb", sound.get("reverb", 0), *_MONO_ROOM, "fade", "t", 0, "-0", 0.02,
                           "gain", "-n", sound.get("peak", _QUIET_PEAK_DB)]
             pack.add_for(entry, f"content/audio/{entry.name}.mp3", Rendered(_synthesise, (tracks, list(map(str, mastering)))))
 
@@ -56,7 +57,7 @@ def _tracks(voice, beat):
     notes = []
     for word in score.replace("|", " ").split() * voice.get("times", 1):
         pitch, _, beats = word.partition(":")
-        notes.append((None if pitch == "-" else "/".join(map(_hertz, pitch.split(">"))), float(beats or 1) * beat))
+        notes.append((None if pitch == "-" else ":".join(map(_hertz, pitch.split(">"))), float(beats or 1) * beat))
     tracks = []
     for first in range(min(ring, len(notes))):
         held = [(None, sum(length for _, length in notes[:first]))] if first else []
