@@ -8,13 +8,13 @@ set(VELMORA_STANDARD_HEADERS <algorithm> <array> <atomic> <chrono> <cmath> <cstd
     <functional> <list> <map> <memory> <mutex> <optional> <set> <span> <string> <string_view> <thread> <unordered_map>
     <unordered_set> <utility> <variant> <vector>)
 
-# velmora_layer(<target> [EXCLUDE <sub-folder>] [PUBLIC <targets>] [PRIVATE <targets>])
+# velmora_layer(<target> [EXCLUDE <sub-folder or file>] [PUBLIC <targets>] [PRIVATE <targets>])
 # A static library of every source below the current folder.
 function(velmora_layer target)
     cmake_parse_arguments(ARG "" "EXCLUDE" "PUBLIC;PRIVATE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
     if(ARG_EXCLUDE)
-        list(FILTER sources EXCLUDE REGEX "^${ARG_EXCLUDE}/")
+        list(FILTER sources EXCLUDE REGEX "^${ARG_EXCLUDE}(/|$)")
     endif()
     if(NOT sources)
         file(CONFIGURE OUTPUT empty.cpp CONTENT "")

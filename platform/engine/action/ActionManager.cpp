@@ -27,11 +27,7 @@ Action* ActionManager::run(Ref<Action> action, Node* target) {
 }
 
 void ActionManager::stop(const Action* action) {
-    Entry* entry = action ? find(action->target()) : nullptr;
-    if (!entry) return;
-    for (Slot& slot : entry->slots) {
-        if (slot.action.get() == action) return stop(slot);
-    }
+    if (Slot* slot = findSlot(action)) stop(*slot);
 }
 
 void ActionManager::stopByTag(const Node* target, int tag) {
@@ -74,6 +70,15 @@ ActionManager::Entry* ActionManager::find(const Node* target) const {
     return found != m_entryByNode.end() && found->second->node.get() ? found->second : nullptr;
 }
 
+ActionManager::Slot* ActionManager::findSlot(const Action* action) const {
+    Entry* entry = action ? find(action->target()) : nullptr;
+    if (!entry) return nullptr;
+    for (Slot& slot : entry->slots) {
+        if (slot.action.get() == action) return &slot;
+    }
+    return nullptr;
+}
+
 void ActionManager::stepActions(Entry& entry, float dt) {
     const Ref<Object> keptAlive(entry.node.get());
     if (!keptAlive) return stopAll(entry);
@@ -86,7 +91,11 @@ void ActionManager::stepActions(Entry& entry, float dt) {
         m_stepping = action.get();
         action->step(dt);
         m_stepping = nullptr;
-        if (entry.slots[i].action && action->isDone()) stop(entry.slots[i]);
+        if (!entry.slots[i].action) {
+            if (!findSlot(action)) action->stop();  // put off until now, as it was in mid-step
+        } else if (action->isDone()) {
+            stop(entry.slots[i]);
+        }
     }
 }
 

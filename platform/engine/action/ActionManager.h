@@ -44,6 +44,7 @@ private:
     };
 
     Entry* find(const Node* target) const;
+    Slot* findSlot(const Action* action) const;
     void stepActions(Entry& entry, float dt);
     void stop(Slot& slot);
     void stopAll(Entry& entry);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <numbers>
 
+#include "engine/core/Log.h"
 #include "engine/io/Plist.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -26,7 +27,10 @@ Point direction(float degrees) {
 
 bool ParticleSystem::init(const std::string& file) {
     const Plist settings = Plist::load(file);
-    if (!settings.isDictionary()) return false;
+    if (!settings.isDictionary()) {
+        reportMissing("file", file);
+        return false;
+    }
     const auto picture = std::filesystem::path(file).parent_path() / settings["textureFileName"].text();
     m_texture = TextureCache::instance().load(picture.string());
     if (!m_texture) return false;
