@@ -25,7 +25,7 @@ def _caps(picture):
 def _fit_picture(draft, picture):
     """Sizes a widget that is one picture: as the picture is, stretched, or sliced."""
     draft.settle(picture.size if picture else (0, 0))
-    options = {"ignoreSize": bool(picture) and picture.size == draft.size}
+    options = {"ignoreSize": draft.size == (picture.size if picture else (0, 0))}
     if draft.take("slice") and picture:
         options = {"ignoreSize": False, "scale9Enable": True, "scale9Width": draft.size[0],
                    "scale9Height": draft.size[1], **_caps(picture)}

@@ -1,0 +1,55 @@
+#include "engine/io/FileSystem.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/widget/Widget.h"
+#include "tavixsupport/ui/layout/UILayerEx.h"
+#include "tavixsupport/ui/layout/cSGUIReaderEx.h"
+#include "tests/support/EngineTest.h"
+#include "velmora/Settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Gives the built sample pack to the client's own readers. Whatever they miss in it fails the test.
+class PackTest : public EngineTest {
+protected:
+    PackTest() { engine::FileSystem::instance().setPackagedRoot(package()); }
+
+    static fs::path package() { return fs::path(velmora::settings::kPackDir) / "package"; }
+
+    /// The packaged files under a folder that hold a text.
+    static std::vector<std::string> filesWith(const char* folder, const char* extension, const char* text) {
+        std::vector<std::string> names;
+        for (const fs::path& path : fs::recursive_directory_iterator(package() / folder)) {
+            if (path.extension() == extension && engine::readFile(path)->find(text) != std::string::npos) {
+                names.push_back(path.lexically_relative(package()));
+            }
+        }
+        EXPECT_FALSE(names.empty());
+        return names;
+    }
+};
+
+TEST_F(PackTest, EveryLayoutOpens) {
+    for (const std::string& name : filesWith("content", ".json", "widgetTree")) {
+        engine::Widget* root = cSGUIReaderEx::shareReader()->widgetFromJsonFile(name.c_str());
+        ASSERT_NE(root, nullptr) << name;
+        UILayerEx* layer = show(UILayerEx::create(false));
+        layer->addWidget(root);
+        saveScreen("layout_" + fs::path(name).stem().string());
+        EXPECT_THAT(takeMissing(), testing::IsEmpty()) << name;
+        layer->removeFromParent();
+        step();
+    }
+}
+
+TEST_F(PackTest, EveryParticleSystemEmits) {
+    for (const std::string& name : filesWith("content", ".plist", "maxParticles")) {
+        engine::ParticleSystem* particles = engine::ParticleSystem::create(name);
+        ASSERT_NE(particles, nullptr) << name;
+        show(particles);
+        EXPECT_TRUE(stepUntil([=] { return particles->particleCount() > 0; })) << name;
+    }
+}
+
+}  // namespace
