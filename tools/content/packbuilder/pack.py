@@ -70,8 +70,9 @@ class Picture(Rendered):
 
     def __init__(self, size, body):
         self.size = width, height = tuple(round(side) for side in size)
-        super().__init__(_rasterise, '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
-                                     f' width="{width}" height="{height}">{body}</svg>')
+        super().__init__(
+            _rasterise, '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
+            f' width="{width}" height="{height}">{body}</svg>')
 
 
 def _rasterise(document):

@@ -67,8 +67,10 @@ class _LayoutPainter:
     def tile(self):
         root = self._pack.layouts[self._path]
         options = root.options
-        size = tuple(min(limit, options[position] + options[side] * (1 - options[anchor])) for limit, position, side, anchor
-                     in zip(DESIGN_SIZE, "xy", ("width", "height"), ("anchorPointX", "anchorPointY")))
+        size = tuple(
+            min(limit, options[position] + options[side] * (1 - options[anchor]))
+            for limit, position, side, anchor in zip(DESIGN_SIZE, "xy", ("width", "height"), ("anchorPointX",
+                                                                                              "anchorPointY")))
         return size, svg.moved(self._widget(root), 0, size[1])
 
     def _widget(self, widget):
@@ -82,9 +84,11 @@ class _LayoutPainter:
             children = svg.moved(children, box[0], box[1] + options["innerHeight"])
         if options.get("clipAble"):
             children = svg.clipped(children, svg.rect(*box, "white"))
-        look = svg.group(self._surface(widget, box) + self._text(widget, box), opacity=options.get("opacity", 255) / 255)
-        return svg.group(look + children, transform=f"translate({options['x']} {-options['y']}) "
-                         f"rotate({options.get('rotation', 0)}) scale({options.get('scaleX', 1)} {options.get('scaleY', 1)})")
+        look = svg.group(
+            self._surface(widget, box) + self._text(widget, box), opacity=options.get("opacity", 255) / 255)
+        return svg.group(
+            look + children, transform=f"translate({options['x']} {-options['y']}) "
+            f"rotate({options.get('rotation', 0)}) scale({options.get('scaleX', 1)} {options.get('scaleY', 1)})")
 
     def _surface(self, widget, box):
         options, body = widget.options, ""

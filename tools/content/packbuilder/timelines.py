@@ -38,7 +38,8 @@ _MOTIONS = {
 
 
 def entries(written):
-    return [[action, begin, end, *look_up("action", action, _VALUES)(*values)] for action, begin, end, *values in written]
+    return [[action, begin, end, *look_up("action", action, _VALUES)(*values)]
+            for action, begin, end, *values in written]
 
 
 def motion(name, begin, end):

@@ -39,7 +39,8 @@ def burst(t, color, icon):
     body += svg.circle(0, 0, 88 * spread, stroke=color, stroke_width=9 * (1 - t), opacity=1 - t)
     for turn, far, big in _scatter(12):
         body += _speck(*svg.polar(0, 0, spread * (55 + 35 * far), turn), (7 + 8 * big) * (1 - t), color, None)
-    return body + (svg.group(emblems.figure(icon, 0, 0, 50 + 65 * spread), opacity=min(1.0, 2.5 * (1 - t))) if icon else "")
+    return body + (svg.group(emblems.figure(icon, 0, 0, 50 + 65 * spread), opacity=min(1.0, 2.5 *
+                                                                                       (1 - t))) if icon else "")
 
 
 def slash(t, color, icon):
@@ -98,8 +99,9 @@ def gather(t, color, icon):
     """Power that is drawn inwards."""
     body = svg.glow(0, 0, 40 + 55 * t, 40 + 55 * t, color, _swell(t * 0.9))
     body += svg.circle(0, 0, 92 * (1 - t * t), stroke=_pale(color), stroke_width=4, opacity=_swell(t))
-    return body + "".join(_speck(*svg.polar(0, 0, (62 + 24 * far) * (1 - t * t), turn + t / 4), 13 * _swell(t), color, icon)
-                          for turn, far, _ in _scatter(10))
+    return body + "".join(
+        _speck(*svg.polar(0, 0, (62 + 24 * far) * (1 - t * t), turn + t / 4), 13 * _swell(t), color, icon)
+        for turn, far, _ in _scatter(10))
 
 
 def orbit(t, color, icon):

@@ -60,7 +60,8 @@ def _framed(subject, size, extent):
     body = controls.panel(size, "night", subject.rim, thickness=5, radius=14)
     body += svg.moved(_portrait(subject, window, window[0] / 2, window[1] / 2, extent, 6)
                       + svg.inset(window, 0, radius=6, stroke=svg.metal(subject.rim), stroke_width=2), 11, 35)
-    return body + lettering.centred(subject.name, width / 2, 20, lettering.fitted(subject.name, 20, width - 30), outline=1.4)
+    return body + lettering.centred(subject.name, width / 2, 20, lettering.fitted(subject.name, 20, width - 30),
+                                    outline=1.4)
 
 
 def _head(subject, size, radius=5):
@@ -81,7 +82,9 @@ def _standing(subject, size, aura=None):
     width, height = size
     extent = min(size) * (0.74 if aura else 0.88)
     y = height - extent / 2 - min(size) * (0.13 if aura else 0.05)
-    return (svg.glow(width / 2, y, min(size) / 2, min(size) / 2, aura) if aura else "") + _figure(subject, width / 2, y, extent)
+    return (svg.glow(width / 2, y,
+                     min(size) / 2,
+                     min(size) / 2, aura) if aura else "") + _figure(subject, width / 2, y, extent)
 
 
 def _doubled(body):

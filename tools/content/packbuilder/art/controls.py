@@ -112,7 +112,8 @@ def rule(size, color):
 
 def haze(size, color):
     """A strip that fades towards its ends, to lie behind a line of text."""
-    return svg.inset(size, 0, svg.linear((color, 0, 0), (color, 0.88, 0.15), (color, 0.88, 0.85), (color, 0, 1), to=(1, 0)))
+    return svg.inset(size, 0,
+                     svg.linear((color, 0, 0), (color, 0.88, 0.15), (color, 0.88, 0.85), (color, 0, 1), to=(1, 0)))
 
 
 def fill(size, color, radius=0):

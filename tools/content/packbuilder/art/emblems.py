@@ -36,7 +36,8 @@ def icon(size, name, glow=None):
 def mark(size, name, color="white"):
     """A plain sign, such as a cross or a tick."""
     outline = look_up("mark", name, _MARKS)
-    body = svg.path(outline, stroke="ink", stroke_width=21, opacity=0.8) + svg.path(outline, stroke=color, stroke_width=13)
+    body = svg.path(outline, stroke="ink", stroke_width=21, opacity=0.8) + svg.path(outline, stroke=color,
+                                                                                    stroke_width=13)
     return svg.group(body, transform=f"scale({size[0] / 100} {size[1] / 100})")
 
 
@@ -86,7 +87,8 @@ def text(size, words, color="gold", font_size=None, font="serif"):
     """Display lettering, as large as fits."""
     lines = str(words).count("\n") + 1
     font_size = lettering.fitted(words, font_size or size[1] * 0.72 / lines, size[0] - min(size[1] * 0.25, 20), font)
-    body = lettering.centred(words, size[0] / 2, size[1] / 2 - font_size * 0.06, font_size, color, face=font, shaded=True)
+    body = lettering.centred(words, size[0] / 2, size[1] / 2 - font_size * 0.06, font_size, color, face=font,
+                             shaded=True)
     return svg.shadowed(body, font_size / 30)
 
 

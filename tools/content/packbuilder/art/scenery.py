@@ -86,8 +86,9 @@ def _peaks(size, base, rise, color, mist, chance):
 def _pine(x, y, height, color):
     tiers = ((1, 0.5, 0.17), (0.78, 0.28, 0.24), (0.55, 0.04, 0.3))
     return svg.rect(x - height * 0.03, y - height * 0.1, height * 0.06, height * 0.22, color) + "".join(
-        svg.polygon([(x, y - height * top), (x + height * half, y - height * low), (x - height * half, y - height * low)],
-                    color) for top, low, half in tiers)
+        svg.polygon([(x, y - height * top), (x + height * half, y - height * low), (x - height * half,
+                                                                                    y - height * low)], color)
+        for top, low, half in tiers)
 
 
 def _hill(size, scene, level, depth, chance):
@@ -100,7 +101,8 @@ def _hill(size, scene, level, depth, chance):
 
     color = palette.mix(*scene.ground, depth)
     outline = [(width * n / 48, surface(width * n / 48)) for n in range(49)] + [(width, height), (0, height)]
-    body = svg.polygon(outline, svg.linear(palette.mix(color, scene.light, 0.1), palette.mix(color, scene.ground[1], 0.7)))
+    body = svg.polygon(outline,
+                       svg.linear(palette.mix(color, scene.light, 0.1), palette.mix(color, scene.ground[1], 0.7)))
     for n in range(round(14 - 10 * depth) if scene.trees else 0):
         # Near trees keep to the sides, so that the middle is free for whatever stands there.
         x = width * abs(n % 2 - chance.random() * (0.42 - 0.32 * depth))

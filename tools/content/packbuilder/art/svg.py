@@ -171,4 +171,5 @@ def _emoji_body(name):
 
 def emoji(name, x, y, size):
     """An emoji centred on a point."""
-    return group(_emoji_body(str(name)), transform=f"translate({x - size / 2:.2f} {y - size / 2:.2f}) scale({size / 64:.4f})")
+    return group(_emoji_body(str(name)),
+                 transform=f"translate({x - size / 2:.2f} {y - size / 2:.2f}) scale({size / 64:.4f})")

@@ -43,7 +43,7 @@ def _template(declaration):
 
 
 def _layer(declaration, outer):
-    """A picture on top of another. As in layouts, `at` is its centre, from the bottom left or, if negative, top right."""
+    """A picture on top of another, with `at` as in layouts."""
     (width, height), body = draw(declaration)
     x, y = (value + side if value < 0 else value
             for value, side in zip(declaration.get("at", (outer[0] / 2, outer[1] / 2)), outer))

@@ -83,7 +83,9 @@ class _Effect:
 
     def _layers(self, body):
         check_keys("property", body, ("layers", "seconds", "call"))
-        layers = [self._layer(f"layer{index}", layer, body.get("seconds")) for index, layer in enumerate(body["layers"])]
+        layers = [
+            self._layer(f"layer{index}", layer, body.get("seconds")) for index, layer in enumerate(body["layers"])
+        ]
         if body.get("call") is not None:
             longest = max(layers, key=lambda layer: layer["EndTime"])
             if not 0 < body["call"] < longest["EndTime"]:
@@ -105,7 +107,8 @@ class _Effect:
             resource, size = self._animation(name, layer)
             image = f"{resource}({math.ceil(round((end - begin) / seconds, 3))})"
         else:
-            end = layer.get("end", begin + layer["seconds"] if "seconds" in layer else effect_seconds or _PICTURE_SECONDS)
+            end = layer.get("end",
+                            begin + layer["seconds"] if "seconds" in layer else effect_seconds or _PICTURE_SECONDS)
             picture = Picture(*templates.draw(layer["picture"]))
             self._add(f"{name}.png", picture)
             image, size = name, picture.size
@@ -115,7 +118,13 @@ class _Effect:
         if all(entry[2] == begin for entry in actions):
             # The client never ends a layer that has nothing to do.
             actions += timelines.entries([["alpha", end, end, 0]])
-        return {"Image": image, "BeginTime": begin, "EndTime": end, "Anchor": [size[0] / 2, size[1] / 2], "Actions": actions}
+        return {
+            "Image": image,
+            "BeginTime": begin,
+            "EndTime": end,
+            "Anchor": [size[0] / 2, size[1] / 2],
+            "Actions": actions
+        }
 
     def _animation(self, name, source):
         """Writes an animation pack with its sheet, and returns its resource path and the size of a frame."""

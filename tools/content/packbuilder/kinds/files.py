@@ -40,7 +40,8 @@ td, th {{ padding: 8px 12px; text-align: left; border-bottom: 1px solid {dusk}; 
 def build(pack):
     for entry in pack.sections["files"]:
         with entry.blamed():
-            pack.add_for(entry, entry.name, Data(entry.value) if isinstance(entry.value, str) else Data.json(entry.value))
+            pack.add_for(entry, entry.name,
+                         Data(entry.value) if isinstance(entry.value, str) else Data.json(entry.value))
     for entry in pack.sections["copies"]:
         with entry.blamed():
             original = entry.file.parent / Path(entry.value)

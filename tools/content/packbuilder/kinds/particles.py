@@ -17,8 +17,10 @@ def build(pack):
             path, keys = ui_path(entry.name), dict(entry.value)
             texture = posixpath.splitext(path)[0] + ".png"
             pack.add_for(entry, texture, Picture(*templates.draw(keys.pop("picture"))))
-            colors = _color("start", *keys.pop("start", ("white", 1))) | _color("finish", *keys.pop("finish", ("white", 0)))
-            pack.add_for(entry, path, Data(plistlib.dumps(colors | keys | {"textureFileName": posixpath.basename(texture)})))
+            colors = _color("start", *keys.pop("start",
+                                               ("white", 1))) | _color("finish", *keys.pop("finish", ("white", 0)))
+            pack.add_for(entry, path,
+                         Data(plistlib.dumps(colors | keys | {"textureFileName": posixpath.basename(texture)})))
 
 
 def _color(moment, color, alpha):

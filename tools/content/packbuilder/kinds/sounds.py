@@ -38,7 +38,8 @@ def build(pack):
             mastering = [] if sound.get("loop") or not sound.get("reverb") else ["pad", 0, _ECHO_SECONDS]
             mastering += ["reverb", sound.get("reverb", 0), *_MONO_ROOM, "fade", "t", 0, "-0", 0.02,
                           "gain", "-n", sound.get("peak", _QUIET_PEAK_DB)]
-            pack.add_for(entry, f"content/audio/{entry.name}.mp3", Rendered(_synthesise, (tracks, list(map(str, mastering)))))
+            pack.add_for(entry, f"content/audio/{entry.name}.mp3",
+                         Rendered(_synthesise, (tracks, list(map(str, mastering)))))
 
 
 def _hertz(note):
@@ -50,7 +51,7 @@ def _hertz(note):
 
 
 def _tracks(voice, beat):
-    """A voice as sox chains. Its notes are dealt out to `ring` tracks, so that each can sound on under the next ones."""
+    """A voice as sox chains. Its notes are dealt out to `ring` tracks, so that each rings on under the next."""
     check_keys("property", voice, (*_INSTRUMENTS, "volume", "times", "ring"))
     instrument, score = next(iter(voice.items()))
     effects, ring = look_up("instrument", instrument, _INSTRUMENTS), voice.get("ring", 1)
@@ -62,14 +63,21 @@ def _tracks(voice, beat):
     for first in range(min(ring, len(notes))):
         held = [(None, sum(length for _, length in notes[:first]))] if first else []
         held += [(notes[n][0], sum(length for _, length in notes[n:n + ring])) for n in range(first, len(notes), ring)]
-        tracks.append(" : ".join(_chain(effects, pitch, length, voice.get("volume", 1)) for pitch, length in held).split())
+        tracks.append(" : ".join(_chain(effects, pitch, length, voice.get("volume", 1))
+                                 for pitch, length in held).split())
     return tracks
 
 
 def _chain(effects, pitch, length, volume):
     if not pitch:
         return f"synth {length:.4f} sine 1 vol 0"
-    spans = {"length": length, "most": length * 0.95, "half": length / 2, "third": length / 3, "brief": min(0.05, length / 4)}
+    spans = {
+        "length": length,
+        "most": length * 0.95,
+        "half": length / 2,
+        "third": length / 3,
+        "brief": min(0.05, length / 4)
+    }
     return effects.format(pitch=pitch, **{name: f"{span:.4f}" for name, span in spans.items()}) + f" vol {volume / 2}"
 
 

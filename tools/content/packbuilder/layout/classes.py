@@ -67,7 +67,9 @@ def _scrolling_panel(draft):
 
 
 def _scroll_view(draft):
-    return _scrolling_panel(draft) | {"direction": look_up("direction", draft.take("direction", "vertical"), _DIRECTIONS)}
+    return _scrolling_panel(draft) | {
+        "direction": look_up("direction", draft.take("direction", "vertical"), _DIRECTIONS)
+    }
 
 
 def _drag_panel(draft):
@@ -108,7 +110,8 @@ def _hang_on_edge(draft, size):
 def _label(draft):
     options = _lettering(draft)
     text, size = options["text"], options["fontSize"]
-    _hang_on_edge(draft, (lettering.width(text, size, draft.face), size * lettering.LINE_HEIGHT * (text.count("\n") + 1)))
+    _hang_on_edge(draft,
+                  (lettering.width(text, size, draft.face), size * lettering.LINE_HEIGHT * (text.count("\n") + 1)))
     return options | {"ignoreSize": True}
 
 

@@ -42,8 +42,9 @@ class Axis:
 
 def axes(properties, parent_size):
     """The horizontal and the vertical axis."""
-    return tuple(Axis(extent, *(_points(properties.get(key), extent) for key in keys))
-                 for extent, keys in zip(parent_size, (("left", "right", "x", "width"), ("bottom", "top", "y", "height"))))
+    return tuple(
+        Axis(extent, *(_points(properties.get(key), extent) for key in keys))
+        for extent, keys in zip(parent_size, (("left", "right", "x", "width"), ("bottom", "top", "y", "height"))))
 
 
 def _points(value, extent):

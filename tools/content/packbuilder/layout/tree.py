@@ -14,8 +14,15 @@ from .styles import normalised
 DESIGN_SIZE = (640, 960)
 
 # Properties that are written as they are, under the option's name.
-_PLAIN = {"touch": "touchAble", "tag": "tag", "z": "ZOrder", "visible": "visible", "rotate": "rotation", "flip": "flipX",
-          "flip_y": "flipY"}
+_PLAIN = {
+    "touch": "touchAble",
+    "tag": "tag",
+    "z": "ZOrder",
+    "visible": "visible",
+    "rotate": "rotation",
+    "flip": "flipX",
+    "flip_y": "flipY"
+}
 
 
 @dataclass
@@ -107,7 +114,8 @@ class TreeBuilder:
         if isinstance(item, str):
             item = {item: None}
         if len(item) != 1:
-            raise SourceError(f"a widget is one 'style name: properties', but here are {', '.join(item)} (check the indent)")
+            raise SourceError(
+                f"one widget is expected, not {', '.join(item)} (check the indent)")
         ((heading, properties),) = item.items()
         with within(heading):
             copies = repetitions(heading, properties)
