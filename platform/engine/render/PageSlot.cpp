@@ -16,6 +16,9 @@ namespace {
 constexpr int kBorder = 1;
 /// Shelves come in multiples of this height, so that pictures of nearly one height share them.
 constexpr int kShelfStep = 8;
+/// Lines and columns of text are long but thin, so the limit is mostly one of area.
+constexpr int kLargestSide = 1024;
+constexpr int kLargestArea = 512 * 512;
 
 /// Hands out stretches of one side of a page, and joins them again as they come back.
 class Stretches {
@@ -102,6 +105,10 @@ private:
     Stretches m_rows;
     std::map<int, Shelf> m_shelves;  // by y
 };
+
+bool PageSlot::fits(const Image& image) {
+    return std::max(image.width(), image.height()) <= kLargestSide && image.width() * image.height() <= kLargestArea;
+}
 
 size_t PageSlot::pageCount() {
     return livePages().size();

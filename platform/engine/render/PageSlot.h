@@ -14,9 +14,9 @@ class TexturePage;
 class PageSlot {
 public:
     static constexpr int kPageSide = 2048;
-    static constexpr int kLargestSide = 512;
 
-    static bool fits(const Image& image) { return image.width() <= kLargestSide && image.height() <= kLargestSide; }
+    /// Whether a picture is small enough to share a page.
+    static bool fits(const Image& image);
     /// How many pages are in use.
     static size_t pageCount();
 
