@@ -23,7 +23,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    std::unique_ptr<GlWindow> window(new GlWindow);
+    auto window = std::make_unique<GlWindow>();
     window->m_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

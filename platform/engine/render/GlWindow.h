@@ -22,6 +22,7 @@ public:
 
     /// Opens a resizable HiDPI window and sets the view's frame size. Null, with the reason in `error`, on failure.
     static std::unique_ptr<GlWindow> open(const Options& options, std::string& error);
+    GlWindow() = default;
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
@@ -32,8 +33,6 @@ public:
     void present();
 
 private:
-    GlWindow() = default;
-
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
 };
