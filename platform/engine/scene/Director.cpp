@@ -91,6 +91,9 @@ void Director::changeScene() {
 
 void Director::finishFade() {
     const Ref<FadeTransition> fade = m_fade;
+    // The old scene exits under the transition: that is how a message box knows to move on to the new one.
+    if (m_shown) m_shown->onExit();
+    m_shown.reset();
     fade->onExit();
     fade->cleanUp();
     m_fade.reset();

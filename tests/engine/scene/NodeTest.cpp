@@ -281,6 +281,21 @@ TEST_F(DirectorTest, AFadeGoesThroughBlackAndIgnoresTouches) {
     EXPECT_EQ(old.get(), nullptr);
 }
 
+TEST_F(DirectorTest, AtItsExitASceneIsStillTheRunningOneUnlessItFades) {
+    for (const float fade : {0.0f, 0.1f}) {
+        const Scene* old = scene();
+        bool exited = false;
+        show(probe("box"))->afterExit = [&] {
+            exited = true;
+            EXPECT_EQ(scene() == old, fade == 0);
+            EXPECT_EQ(dynamic_cast<FadeTransition*>(scene()) != nullptr, fade > 0);
+        };
+        director.replaceScene(Scene::create(), fade);
+        stepSeconds(0.2f);
+        EXPECT_TRUE(exited);
+    }
+}
+
 TEST_F(DirectorTest, AChangeDuringAFadeLeavesOneSceneRunning) {
     const Ref<Scene> base = scene();
     const Ref<Scene> battle = Scene::create();
