@@ -7,7 +7,7 @@ namespace sandbox {
 
 /// The "errorCode" values of the sandbox itself. A service passes its own where the client knows one.
 enum ErrorCode : int {
-    kRefused = 1,  ///< against the rules of the game
+    kRefused = 1000,  ///< against the rules of the game
     // From here on the fault is a programmer's, not the player's.
     kDamagedBody = 9001,
     kWrongSignature,

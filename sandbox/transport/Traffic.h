@@ -11,6 +11,8 @@
 
 namespace sandbox {
 
+inline constexpr char kHeartbeat[] = "heartbeat";
+
 /// Something that the sandbox received.
 struct Request {
     /// A command's service, or "list", "file", "endpoint" or "push".

@@ -1,0 +1,163 @@
+#include "sandbox/transport/PushServer.h"
+
+#include "sandbox/core/Game.h"
+#include "sandbox/transport/Traffic.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+
+namespace sandbox {
+namespace {
+
+constexpr std::size_t kHeaderBytes = 4;
+/// Clients send nothing but heartbeats.
+constexpr std::uint32_t kMaxIncomingBytes = 4096;
+constexpr std::chrono::milliseconds kPauseBetweenPieces(30);
+constexpr timeval kSendTimeout{2, 0};
+
+int checked(int result) {
+    if (result < 0) throw std::system_error(errno, std::generic_category(), "cannot open the push socket");
+    return result;
+}
+
+/// A peer that does not take all of it is cut off, since it could make no sense of what follows.
+void write(int socket, std::string_view bytes) {
+    if (::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) ::shutdown(socket, SHUT_RDWR);
+}
+
+/// Cuts once inside the length and once inside the text.
+void writeInPieces(int socket, std::string_view frame) {
+    std::size_t start = 0;
+    for (const std::size_t end : {kHeaderBytes / 2, (kHeaderBytes + frame.size()) / 2}) {
+        write(socket, frame.substr(start, end - start));
+        std::this_thread::sleep_for(kPauseBetweenPieces);
+        start = end;
+    }
+    write(socket, frame.substr(start));
+}
+
+}  // namespace
+
+PushServer::Descriptor::Descriptor(int number) : m_number(checked(number)) {}
+
+PushServer::Descriptor::~Descriptor() {
+    ::close(m_number);
+}
+
+PushServer::Listener::Listener() : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    checked(::bind(socket, reinterpret_cast<sockaddr*>(&address), size));
+    checked(::listen(socket, SOMAXCONN));
+    checked(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size));
+    port = ntohs(address.sin_port);
+}
+
+PushServer::PushServer(int servers, Traffic& traffic, HeartbeatHandler onHeartbeat)
+    : m_traffic(traffic),
+      m_onHeartbeat(std::move(onHeartbeat)),
+      m_listeners(servers),
+      m_stop(::eventfd(0, EFD_CLOEXEC)),
+      m_thread([this] { serve(); }) {}
+
+PushServer::~PushServer() {
+    ::eventfd_write(m_stop, 1);
+    m_thread.join();
+}
+
+int PushServer::port(int server) const {
+    return m_listeners.at(server - 1).port;
+}
+
+bool PushServer::isConnected(int playerId) const {
+    const std::scoped_lock lock(m_mutex);
+    return std::any_of(m_connections.begin(), m_connections.end(),
+                       [&](const Connection& connection) { return connection.playerId == playerId; });
+}
+
+void PushServer::send(const Push& push) {
+    const std::uint32_t length = htonl(static_cast<std::uint32_t>(push.text.size()));
+    const std::string frame = std::string(reinterpret_cast<const char*>(&length), kHeaderBytes) + push.text;
+
+    const std::scoped_lock lock(m_mutex);
+    for (Connection& connection : m_connections) {
+        if (connection.playerId == 0 || (push.playerId != Push::kEveryone && push.playerId != connection.playerId))
+            continue;
+        if (m_traffic.strikes(Fault::Kind::SplitPush, push.type == PushType::ServerTime ? kHeartbeat : push.text))
+            writeInPieces(connection.socket, frame);
+        else
+            write(connection.socket, frame);
+        if (push.type == PushType::AccountUsedElsewhere) connection.playerId = 0;
+    }
+}
+
+void PushServer::serve() {
+    while (true) {
+        std::vector<pollfd> watched{{m_stop, POLLIN}};
+        for (const Connection& connection : m_connections) watched.push_back({connection.socket, POLLIN});
+        for (const Listener& listener : m_listeners) watched.push_back({listener.socket, POLLIN});
+        if (::poll(watched.data(), watched.size(), -1) < 0) continue;
+
+        auto event = watched.begin();
+        if (event++->revents) return;
+        for (auto connection = m_connections.begin(); connection != m_connections.end();) {
+            const auto current = connection++;
+            if (event++->revents && !receive(*current)) {
+                const std::scoped_lock lock(m_mutex);
+                m_connections.erase(current);
+            }
+        }
+        for (int server = 1; event != watched.end(); ++server)
+            if (event++->revents) accept(server);
+    }
+}
+
+void PushServer::accept(int server) {
+    const int socket = ::accept4(m_listeners[server - 1].socket, nullptr, nullptr, SOCK_CLOEXEC);
+    if (socket < 0) return;
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &kSendTimeout, sizeof kSendTimeout);
+    const std::scoped_lock lock(m_mutex);
+    m_connections.emplace_back(socket, server);
+}
+
+bool PushServer::receive(Connection& connection) {
+    char chunk[kMaxIncomingBytes];
+    const ssize_t size = ::recv(connection.socket, chunk, sizeof chunk, 0);
+    if (size <= 0) return false;
+
+    std::string& unread = connection.unread.append(chunk, size);
+    while (unread.size() >= kHeaderBytes) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, unread.data(), kHeaderBytes);
+        length = ntohl(length);
+        if (length > kMaxIncomingBytes) return false;
+        if (unread.size() < kHeaderBytes + length) break;
+        handleFrame(connection, unread.substr(kHeaderBytes, length));
+        unread.erase(0, kHeaderBytes + length);
+    }
+    return true;
+}
+
+void PushServer::handleFrame(Connection& connection, const std::string& text) {
+    Json message = Json::parse(text, nullptr, false);
+    if (!message.is_object() || message["type"] != 1 || !message["playerId"].is_number_integer()) return;
+    const int playerId = message["playerId"];
+
+    std::unique_lock lock(m_mutex);
+    const bool isFirst = std::exchange(connection.playerId, playerId) != playerId;
+    lock.unlock();
+    if (!m_traffic.strikes(Fault::Kind::Drop, kHeartbeat)) m_onHeartbeat(playerId, connection.server, isFirst);
+    m_traffic.record({"push", kHeartbeat, {std::to_string(playerId)}, connection.server});
+}
+
+}  // namespace sandbox

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sandbox {
+
+class Traffic;
+struct Push;
+
+/// Accepts push connections, one port for each server, learns from their heartbeats whose they are, and sends frames.
+class PushServer {
+public:
+    /// Called on the server's own thread.
+    using HeartbeatHandler = std::function<void(int playerId, int server, bool isFirst)>;
+
+    PushServer(int servers, Traffic& traffic, HeartbeatHandler onHeartbeat);
+    ~PushServer();
+
+    int port(int server) const;
+    bool isConnected(int playerId) const;
+    void send(const Push& push);
+
+private:
+    /// A descriptor that closes itself.
+    class Descriptor {
+    public:
+        explicit Descriptor(int number);
+        Descriptor(const Descriptor&) = delete;
+        ~Descriptor();
+        operator int() const { return m_number; }
+
+    private:
+        int m_number;
+    };
+    struct Listener {
+        Listener();
+
+        Descriptor socket;
+        int port = 0;
+    };
+    struct Connection {
+        Connection(int accepted, int toServer) : socket(accepted), server(toServer) {}
+
+        Descriptor socket;
+        int server;
+        std::string unread;
+        /// 0 until the first heartbeat, and once the account has logged in elsewhere.
+        int playerId = 0;
+    };
+
+    void serve();
+    void accept(int server);
+    /// False when the connection is to be dropped.
+    bool receive(Connection& connection);
+    void handleFrame(Connection& connection, const std::string& text);
+
+    Traffic& m_traffic;
+    const HeartbeatHandler m_onHeartbeat;
+    const std::vector<Listener> m_listeners;
+    const Descriptor m_stop;
+    /// Only the server's thread changes the list, and other threads a connection's player; both under the mutex.
+    mutable std::mutex m_mutex;
+    std::list<Connection> m_connections;
+    std::thread m_thread;
+};
+
+}  // namespace sandbox
