@@ -34,14 +34,20 @@ inline std::string print(const Json& json) {
     if (const auto found = json.find(#field); found != json.end()) found->get_to(record.field);
 
 /// Makes a plain struct storable, under its own name, and readable from the world's files. A field that the JSON
-/// lacks keeps its default, so a record may gain fields.
-#define SANDBOX_RECORD(Type, ...)                                                       \
-    [[maybe_unused]] inline const char* recordName(const Type*) {                       \
-        return #Type;                                                                   \
-    }                                                                                   \
-    [[maybe_unused]] inline void to_json(::sandbox::Json& json, const Type& record) {   \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SANDBOX_WRITE_FIELD, __VA_ARGS__))     \
-    }                                                                                   \
-    [[maybe_unused]] inline void from_json(const ::sandbox::Json& json, Type& record) { \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SANDBOX_READ_FIELD, __VA_ARGS__))      \
+/// lacks keeps its default, so a record may gain fields. Belongs in a .cpp file, in the struct's namespace.
+#define SANDBOX_RECORD(Type, ...)                                                   \
+    [[maybe_unused]] const char* recordName(const Type*) {                          \
+        return #Type;                                                               \
+    }                                                                               \
+    [[maybe_unused]] void to_json(::sandbox::Json& json, const Type& record) {      \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SANDBOX_WRITE_FIELD, __VA_ARGS__)) \
+    }                                                                               \
+    [[maybe_unused]] void from_json(const ::sandbox::Json& json, Type& record) {    \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SANDBOX_READ_FIELD, __VA_ARGS__))  \
     }
+
+/// In a header: says that some .cpp file has the struct's SANDBOX_RECORD.
+#define SANDBOX_DECLARE_RECORD(Type)                         \
+    const char* recordName(const Type*);                     \
+    void to_json(::sandbox::Json& json, const Type& record); \
+    void from_json(const ::sandbox::Json& json, Type& record);

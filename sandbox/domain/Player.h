@@ -40,6 +40,9 @@ struct Team {
     bool holds(int cardId) const;
 };
 
+/// A tab of the warehouse.
+enum class Shelf { General, Temporary, Social };
+
 /// Something that waits in a player's warehouse.
 struct Parcel {
     /// Numbered as the client's "type".
@@ -47,8 +50,7 @@ struct Parcel {
 
     int id = 0;
     Type type = Type::Prop;
-    /// The warehouse's tab, 0 to 2.
-    int shelf = 0;
+    Shelf shelf = Shelf::General;
     int prop = 0;
     int count = 1;
     Card card;
