@@ -22,10 +22,10 @@ constexpr const char* kAlphaTestFragmentSource = R"(
 varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 uniform sampler2D u_texture;
-uniform float u_alphaThreshold;
+uniform float u_alpha_value;
 void main() {
     vec4 texel = texture2D(u_texture, v_texCoord);
-    if (texel.a <= u_alphaThreshold) discard;
+    if (texel.a <= u_alpha_value) discard;
     gl_FragColor = v_fragmentColor * texel;
 })";
 

@@ -21,7 +21,7 @@ public:
     /// Passes on `varying vec4 v_fragmentColor` and `varying vec2 v_texCoord`.
     static const char* const kStandardVertexSource;
     /// The threshold uniform of `createAlphaTest` programs.
-    static inline const std::string kAlphaThreshold = "u_alphaThreshold";
+    static inline const std::string kAlphaThreshold = "u_alpha_value";
 
     /// Texture times vertex colour: what a sprite without a program of its own is drawn with.
     static ShaderProgram* standard();
