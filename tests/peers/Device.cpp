@@ -1,5 +1,6 @@
 #include "tests/peers/Device.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <fstream>
@@ -27,8 +28,8 @@ void DeviceFiles::put(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string DeviceFiles::zipOf(const std::vector<std::pair<std::string, std::string>>& entries) const {
-    const std::string path = outside("scratch.zip");
+std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+    const std::string path = fs::temp_directory_path() / ("velmora-" + std::to_string(getpid()) + ".zip");
     const zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
     for (const auto& [name, content] : entries) {
         zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED);
@@ -36,7 +37,9 @@ std::string DeviceFiles::zipOf(const std::vector<std::pair<std::string, std::str
         zipCloseFileInZip(archive);
     }
     zipClose(archive, nullptr);
-    return engine::readFile(path).value();
+    std::string bytes = engine::readFile(path).value();
+    fs::remove(path);
+    return bytes;
 }
 
 void RecordingHost::send(const std::string& command, const std::string& payload) {

@@ -22,8 +22,6 @@ public:
 
     /// Writes a file, with its folders.
     static void put(const std::string& path, const std::string& bytes);
-    /// The bytes of a zip archive of (name, content) entries.
-    std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entries) const;
 
 private:
     std::string m_folder;
@@ -48,6 +46,9 @@ private:
     std::mutex m_mutex;
     std::vector<std::string> m_sent;
 };
+
+/// The bytes of a zip archive of (name, content) entries.
+std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entries);
 
 /// Bytes that do not compress and do not repeat, the same each time.
 std::string noise(size_t size);
