@@ -1,0 +1,123 @@
+#include "desktop/host/WebPage.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
+
+namespace desktop {
+namespace {
+
+using Element = litehtml::element::ptr;
+
+/// How elements look until a page says otherwise: as in any browser, in the game's colours.
+constexpr char kMasterStyles[] = R"css(
+html { display: block; color: #ece6f8; }
+head, link, meta, script, style, title { display: none; }
+address, article, aside, blockquote, body, center, dd, div, dl, dt, figcaption, figure, footer, form,
+h1, h2, h3, h4, h5, h6, header, hr, main, nav, ol, p, pre, section, ul { display: block; }
+body { margin: 20px; }
+p, dl, ol, pre, ul { margin: 0.7em 0; }
+blockquote, dd, figure { margin: 0.7em 1.5em; }
+h1, h2, h3, h4, h5, h6 { margin: 0.7em 0 0.4em; font-weight: bold; color: #ffe7a8; }
+h1 { font-size: 1.7em; }
+h2 { font-size: 1.35em; }
+h3 { font-size: 1.15em; }
+b, strong, th { font-weight: bold; }
+cite, em, i { font-style: italic; }
+u { text-decoration: underline; }
+del, s { text-decoration: line-through; }
+small { font-size: 0.8em; }
+code, pre { font-family: monospace; }
+pre { white-space: pre; }
+center, th { text-align: center; }
+a[href] { color: #8cc4ff; text-decoration: underline; }
+br { display: block; }
+hr { margin: 0.7em 0; border-top: 1px solid #8a6d2f; }
+img { display: inline-block; }
+ol, ul { padding-left: 1.5em; }
+ul { list-style-type: disc; }
+ol { list-style-type: decimal; }
+li { display: list-item; }
+table { display: table; border-collapse: separate; border-spacing: 2px; }
+caption { display: table-caption; }
+thead { display: table-header-group; }
+tbody { display: table-row-group; }
+tfoot { display: table-footer-group; }
+tr { display: table-row; }
+td, th { display: table-cell; padding: 4px; vertical-align: middle; }
+)css";
+
+constexpr char kMissingPage[] = "<h2>Not found</h2><p>This page could not be opened.</p>";
+
+Element findBelow(const Element& element, const char* attribute, const std::string& value) {
+    if (const char* own = element->get_attr(attribute); own && own == value) return element;
+    for (size_t i = 0; i < element->get_children_count(); ++i) {
+        if (Element found = findBelow(element->get_child(static_cast<int>(i)), attribute, value)) return found;
+    }
+    return nullptr;
+}
+
+/// An inline element has no box of its own, so its first word stands for it.
+std::optional<Box> boxOf(Element element) {
+    if (!element) return std::nullopt;
+    while (element->get_display() == litehtml::display_inline && element->get_children_count() > 0) {
+        element = element->get_child(0);
+    }
+    const litehtml::position at = element->get_placement();
+    return Box{double(at.x), double(at.y), double(at.width), double(at.height)};
+}
+
+}  // namespace
+
+WebPage::WebPage(const std::string& path, int width, int height)
+    : m_path(path), m_view(0, 0, width, height), m_painter(path, width, height) {
+    const auto html = engine::readFile(path);
+    if (!html) engine::reportMissing("file", path);
+    m_context.load_master_stylesheet(kMasterStyles);
+    m_document = litehtml::document::createFromUTF8(html.value_or(kMissingPage).c_str(), &m_painter, &m_context);
+    m_document->render(width);
+}
+
+void WebPage::paint(cairo_t* cairo, int top) const {
+    m_document->draw(reinterpret_cast<litehtml::uint_ptr>(cairo), 0, -top, &m_view);
+}
+
+void WebPage::setInnerHtml(const std::string& id, const std::string& html) {
+    const Element element = find("id", id);
+    if (!element) return;
+    while (element->get_children_count() > 0) element->removeChild(element->get_child(0));
+    // litehtml parses a fragment as a whole document and appends its root, so that root is made to flow inline.
+    const std::string fragment =
+        "<html style='display:inline;color:inherit;background:none;margin:0;padding:0;font-size:1em'>"
+        "<body style='display:inline;color:inherit;background:none;margin:0;padding:0;font-size:1em'>" +
+        html;
+    m_document->append_children_from_utf8(*element, fragment.c_str());
+    m_document->render(m_view.width);
+}
+
+std::string WebPage::text(const std::string& id) const {
+    std::string text;
+    if (const Element element = id.empty() ? m_document->root() : find("id", id)) element->get_text(text);
+    return text;
+}
+
+std::optional<Box> WebPage::anchorBox(const std::string& name) const {
+    const Element element = find("id", name);
+    return boxOf(element ? element : find("name", name));
+}
+
+std::optional<Box> WebPage::linkBox(const std::string& target) const {
+    return boxOf(find("href", target));
+}
+
+std::optional<std::string> WebPage::linkAt(int x, int y, int top) const {
+    for (Element hit = m_document->root()->get_element_by_point(x, y + top, x, y); hit; hit = hit->parent()) {
+        if (const char* target = hit->get_attr("href")) return target;
+    }
+    return std::nullopt;
+}
+
+Element WebPage::find(const char* attribute, const std::string& value) const {
+    return findBelow(m_document->root(), attribute, value);
+}
+
+}  // namespace desktop

@@ -1,0 +1,208 @@
+#include "desktop/host/WebView.h"
+
+#include <SDL_misc.h>
+
+#include "common/json/Json.h"
+#include "desktop/host/WebFrame.h"
+#include "desktop/host/WebPage.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/View.h"
+#include "tavixsupport/bridge/JavaBridge.h"
+#include "tavixsupport/web/iWebBinding.h"
+
+namespace desktop {
+namespace {
+
+constexpr float kWheelStep = 90;
+constexpr float kTapSlack = 10;
+
+engine::Size windowSize() {
+    return engine::View::instance().designSize();
+}
+
+WebFrame frame() {
+    return WebFrame(windowSize());
+}
+
+/// The middle of a box, in the game's points, whose y grows upwards.
+engine::Point middleOf(const Box& box) {
+    return {float(box.x + box.width / 2), windowSize().height - float(box.y + box.height / 2)};
+}
+
+/// Takes `prefix` and the string literal after it off the front of `script`.
+std::optional<std::string> takeString(std::string_view& script, std::string_view prefix) {
+    if (!script.starts_with(prefix)) return std::nullopt;
+    script.remove_prefix(prefix.size());
+    size_t end = 1;
+    while (end < script.size() && script[end] != '"') end += script[end] == '\\' ? 2 : 1;
+    if (end >= script.size()) return std::nullopt;
+    const JsonDocument literal = JsonDocument::parse(script.substr(0, end + 1));
+    script.remove_prefix(end + 1);
+    return literal.root().isString() ? std::optional(literal.root().text()) : std::nullopt;
+}
+
+}  // namespace
+
+WebView::WebView() = default;
+
+WebView::~WebView() = default;
+
+void WebView::open(const std::string& path) {
+    const Box area = frame().page();
+    m_page = std::make_unique<WebPage>(path, int(area.width), int(area.height));
+    // A press that began on the previous page is no tap on this one.
+    m_dragged = true;
+    m_scroll = m_scrollAtPress = 0;
+    m_picture.reset();
+    engine::Scheduler::instance().scheduleOnce({this, &WebView::reportLoad});
+}
+
+void WebView::reportLoad() {
+    if (m_page) notifyOrderNo("JNI_WEB_FinishLoad", path());
+}
+
+void WebView::close() {
+    m_page.reset();
+    m_picture.reset();
+}
+
+void WebView::runScript(const std::string& script) {
+    if (!m_page) return;
+    std::string_view rest = script;
+    if (const auto anchor = takeString(rest, "document.location.hash=")) return jumpTo(*anchor);
+    const auto id = takeString(rest, "document.getElementById(");
+    const auto html = takeString(rest, ").innerHTML=");
+    if (!id || !html) return engine::log("The web view was sent a script that it does not understand");
+    m_page->setInnerHtml(*id, *html);
+    m_picture.reset();
+    scrollTo(m_scroll);
+}
+
+void WebView::setCloseButtonVisible(bool visible) {
+    m_closeButtonVisible = visible;
+    m_picture.reset();
+}
+
+std::string WebView::path() const {
+    return m_page ? m_page->path() : "";
+}
+
+std::string WebView::text(const std::string& id) const {
+    return m_page ? m_page->text(id) : "";
+}
+
+std::optional<engine::Point> WebView::linkPosition(const std::string& target) const {
+    const auto link = m_page ? m_page->linkBox(target) : std::nullopt;
+    if (!link) return std::nullopt;
+    const Box area = frame().page();
+    return middleOf({area.x + link->x, area.y + link->y - m_scroll, link->width, link->height});
+}
+
+engine::Point WebView::closeButtonPosition() const {
+    return middleOf(frame().closeButton());
+}
+
+engine::Image WebView::paint(float scale) const {
+    const Surface surface =
+        makeSurface(std::lround(windowSize().width * scale), std::lround(windowSize().height * scale));
+    if (!m_page) return toImage(surface);
+    const std::shared_ptr<cairo_t> cairo(cairo_create(surface.get()), cairo_destroy);
+    cairo_scale(cairo.get(), scale, scale);
+
+    const WebFrame panel = frame();
+    panel.paintPanel(cairo.get(), m_page->title());
+    {
+        const SavedState saved(cairo.get());
+        panel.enterPage(cairo.get());
+        m_page->paint(cairo.get(), int(m_scroll));
+    }
+    panel.paintScrollBar(cairo.get(), m_scroll, m_page->height());
+    if (m_closeButtonVisible) panel.paintCloseButton(cairo.get());
+    return toImage(surface);
+}
+
+void WebView::draw() {
+    const float scale = engine::View::instance().viewport().size.width / windowSize().width;
+    if (!m_page || scale <= 0) return;
+    if (!m_picture || scale != m_pictureScale) m_picture = engine::make<engine::Texture>(paint(scale));
+    m_pictureScale = scale;
+
+    engine::Quad quad;
+    quad.setRect({{0, 0}, windowSize()});
+    quad.setTextureRect({{0, 0}, m_picture->size()}, m_picture->size());
+    engine::Renderer::instance().drawQuad(quad, m_picture);
+}
+
+bool WebView::onPress(engine::Point point) {
+    m_pressPoint = point;
+    m_scrollAtPress = m_scroll;
+    m_dragged = false;
+    return isOpen();
+}
+
+void WebView::onDrag(engine::TouchPhase phase, engine::Point point) {
+    if (!m_page || phase == engine::TouchPhase::Cancelled) return;
+    const engine::Point moved = point - m_pressPoint;
+    m_dragged |= std::hypot(moved.x, moved.y) > kTapSlack;
+    if (m_dragged) {
+        scrollTo(m_scrollAtPress + moved.y);
+    } else if (phase == engine::TouchPhase::Ended) {
+        tap(point);
+    }
+}
+
+void WebView::onWheel(float notches) {
+    if (m_page) scrollTo(m_scroll - notches * kWheelStep);
+}
+
+bool WebView::onBackKey() {
+    if (!m_page) return false;
+    closeByPlayer();
+    return true;
+}
+
+void WebView::scrollTo(float offset) {
+    const float limit = std::max(0.f, float(m_page->height() - frame().page().height));
+    const float previous = std::exchange(m_scroll, std::clamp(offset, 0.f, limit));
+    if (m_scroll != previous) m_picture.reset();
+}
+
+void WebView::jumpTo(const std::string& anchor) {
+    constexpr float kRoomAbove = 16;
+    if (anchor.empty()) return scrollTo(0);
+    if (const auto box = m_page->anchorBox(anchor)) scrollTo(float(box->y) - kRoomAbove);
+}
+
+void WebView::tap(engine::Point point) {
+    const WebFrame panel = frame();
+    const Box& area = panel.page();
+    const double y = windowSize().height - point.y;
+    if (m_closeButtonVisible && panel.closeButton().contains(point.x, y)) return closeByPlayer();
+    if (!area.contains(point.x, y)) return;
+    if (const auto target = m_page->linkAt(int(point.x - area.x), int(y - area.y), int(m_scroll))) follow(*target);
+}
+
+void WebView::follow(const std::string& target) {
+    if (notifyOrderNo("JNI_WEB_StartLoad", target) == "true") return;
+    if (target.starts_with("http://") || target.starts_with("https://")) {
+        SDL_OpenURL(target.c_str());
+        return;
+    }
+    // A button that nobody has bound leads nowhere.
+    if (target.find(c_szButtonFlag) != std::string::npos) return;
+
+    const size_t hash = target.find('#');
+    const std::string file = target.substr(0, hash);
+    if (!file.empty()) open(resolveLink(path(), file));
+    if (hash != std::string::npos) jumpTo(target.substr(hash + 1));
+}
+
+void WebView::closeByPlayer() {
+    close();
+    notifyOrderNo("closeWeb", "");
+}
+
+}  // namespace desktop

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/Overlay.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Image;
+class Texture;
+}  // namespace engine
+
+namespace desktop {
+
+class WebPage;
+
+/// Shows a local HTML page above the game, with scrolling, links and a close button, and reports to the web binding.
+/// While it is open it takes all input. Points are the game's.
+class WebView : public engine::Object, public Overlay {
+public:
+    WebView();
+    ~WebView() override;
+
+    // What the library asks for
+
+    /// The finished load is reported in the next frame, when the caller has bound its labels.
+    void open(const std::string& path);
+    /// Closes without reporting it.
+    void close();
+    /// Understands the binding's two scripts: setting an element's innerHTML, and setting the location's hash.
+    void runScript(const std::string& script);
+    void setCloseButtonVisible(bool visible);
+
+    // What the player sees
+
+    bool isOpen() const { return m_page != nullptr; }
+    std::string path() const;
+    /// The text of the element with this id, or of the whole page.
+    std::string text(const std::string& id = {}) const;
+    float scrollOffset() const { return m_scroll; }
+    /// Where the link with this target is now, which may be outside the view.
+    std::optional<engine::Point> linkPosition(const std::string& target) const;
+    engine::Point closeButtonPosition() const;
+    /// The window-sized picture that `draw` shows, at that many pixels to a point.
+    engine::Image paint(float scale = 1) const;
+
+    void draw() override;
+    bool onPress(engine::Point point) override;
+    void onDrag(engine::TouchPhase phase, engine::Point point) override;
+    void onWheel(float notches) override;
+    bool onBackKey() override;
+
+private:
+    void reportLoad();
+    void scrollTo(float offset);
+    void jumpTo(const std::string& anchor);
+    void tap(engine::Point point);
+    void follow(const std::string& target);
+    void closeByPlayer();
+
+    std::unique_ptr<WebPage> m_page;
+    engine::Ref<engine::Texture> m_picture;  ///< null when it has to be painted anew
+    float m_pictureScale = 0;
+    float m_scroll = 0;
+    bool m_closeButtonVisible = true;
+
+    engine::Point m_pressPoint;
+    float m_scrollAtPress = 0;
+    bool m_dragged = false;
+};
+
+}  // namespace desktop
