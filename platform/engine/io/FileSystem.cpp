@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Immortal.h"
+
 namespace engine {
 namespace {
 
@@ -39,9 +41,7 @@ bool writeAndSync(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 FileSystem& FileSystem::instance() {
-    // Never destroyed: worker threads and static destructors may still look for files at exit.
-    static auto* const files = new FileSystem;
-    return *files;
+    return immortal<FileSystem>();
 }
 
 void FileSystem::setPackagedRoot(const std::string& folder) {

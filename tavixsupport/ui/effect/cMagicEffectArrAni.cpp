@@ -1,12 +1,14 @@
 #include "tavixsupport/ui/effect/cMagicEffectArrAni.h"
 
 #include "engine/render/Animation.h"
-#include "engine/render/Renderer.h"
 #include "tavixsupport/resource/cResourceManager.h"
 #include "tavixsupport/ui/effect/EffectPaths.h"
 #include "tavixsupport/ui/effect/cAnimationPackLoader.h"
 
 namespace {
+
+/// The engine has no decoder for the textures of the "_pvr" packs.
+constexpr bool kSupportsPvrtc = false;
 
 bool isOnDevice(const std::string& file) {
     return nsTavixsuport::g_GetResouceManager()->HaveResouce(file);
@@ -14,7 +16,7 @@ bool isOnDevice(const std::string& file) {
 
 /// The plain pack where it is present, else the one that suits this device.
 const std::string& packOf(const stAnimationPath& path) {
-    return engine::Renderer::supportsPvrtc() && !isOnDevice(path.xml) ? path.pvrXml : path.xml;
+    return kSupportsPvrtc && !isOnDevice(path.xml) ? path.pvrXml : path.xml;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
-#include "tavixsupport/ui/action/KxShiftCenterTo.h"
+#include "tavixsupport/ui/action/KxPictureScroll.h"
 #include "tavixsupport/ui/effect/EffectPaths.h"
 #include "tavixsupport/ui/effect/cMagicEffectArrAni.h"
 
