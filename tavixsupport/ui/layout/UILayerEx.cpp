@@ -25,7 +25,7 @@ bool UILayerEx::releaseTouch() {
 }
 
 bool UILayerEx::SetClipNode(engine::Node* node) {
-    m_clipNode = node;
+    m_clip.setNode(node);
     return true;
 }
 
@@ -40,12 +40,12 @@ bool UILayerEx::DealWedgetEventBegin() {
 }
 
 void UILayerEx::onEnter() {
-    if (m_clipNode && !isDescendantOf(m_clipNode)) m_clipNode = nullptr;
+    m_clip.forgetUnlessAncestorOf(*this);
     WidgetLayer::onEnter();
 }
 
 bool UILayerEx::onTouchBegan(engine::Touch* touch) {
-    if (!isVisibleInTree() || (m_clipNode && !isInsideBox(*m_clipNode, touch->location()))) return false;
+    if (!isVisibleInTree() || !m_clip.admits(*touch)) return false;
     m_touchBeganPoint = touch->location();
     if (!getInputManagerEx()->onTouchBeganEx(touch)) return false;
     DealWedgetEventBegin();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widget/WidgetLayer.h"
+#include "tavixsupport/ui/control/TouchClip.h"
 #include "tavixsupport/ui/layout/UIInputManagerEx.h"
 
 /// Hosts a layout under the kit's touch rules: a choice of swallowing, a clip node, the press hook, and no click
@@ -32,7 +33,7 @@ public:
 private:
     static inline WidgetHook m_pDealWedgetEventBeginFunc = nullptr;
 
-    engine::Weak<engine::Node> m_clipNode;
+    TouchClip m_clip;
     engine::Point m_touchBeganPoint;
     bool m_releasing = false;
 };

@@ -283,23 +283,22 @@ bool KxMultiLineSuperEditbox::SetSwallowsTouche(bool swallow) {
 }
 
 bool KxMultiLineSuperEditbox::SetClipNode(Node* node) {
-    m_clipNode = node;
+    m_clip.setNode(node);
     return true;
 }
 
 void KxMultiLineSuperEditbox::onEnter() {
-    if (m_clipNode && !isDescendantOf(m_clipNode)) m_clipNode = nullptr;
+    m_clip.forgetUnlessAncestorOf(*this);
     Layer::onEnter();
 }
 
 void KxMultiLineSuperEditbox::onExit() {
-    m_clipNode = nullptr;
+    m_clip.forget();
     Layer::onExit();
 }
 
 bool KxMultiLineSuperEditbox::isTouchInside(Touch* touch) {
-    return isVisibleInTree() && (!m_clipNode || isInsideBox(*m_clipNode, touch->location())) &&
-           (!parent() || isInsideBox(*this, touch->location()));
+    return isVisibleInTree() && m_clip.admits(*touch) && (!parent() || isInsideBox(*this, touch->location()));
 }
 
 bool KxMultiLineSuperEditbox::onTouchBegan(Touch* touch) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/control/ScrollView.h"
+#include "tavixsupport/ui/control/TouchClip.h"
 #include "tavixsupport/ui/text/TextSelection.h"
 #include "tavixsupport/ui/text/cSegment.h"
 
@@ -133,7 +134,7 @@ private:
     engine::Ref<engine::NineSlice> m_frame;
     engine::Ref<engine::NineSlice> m_highlight;
 
-    engine::Weak<engine::Node> m_clipNode;
+    TouchClip m_clip;
     engine::Point m_pressLocation;
     TextSelection m_selection{m_lines};
 };
