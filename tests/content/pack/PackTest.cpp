@@ -1,6 +1,12 @@
+#include "common/table/cTableLoadJsonHelper.h"
+#include "common/table/iPropertyTable.h"
+#include "common/table/iTableManager.h"
 #include "engine/io/FileSystem.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widget/Widget.h"
+#include "tavixsupport/ui/effect/iMagicEffectManager.h"
+#include "tavixsupport/ui/effect/stMagicParam.h"
 #include "tavixsupport/ui/layout/UILayerEx.h"
 #include "tavixsupport/ui/layout/cSGUIReaderEx.h"
 #include "tests/support/EngineTest.h"
@@ -49,6 +55,29 @@ TEST_F(PackTest, EveryParticleSystemEmits) {
         ASSERT_NE(particles, nullptr) << name;
         show(particles);
         EXPECT_TRUE(stepUntil([=] { return particles->particleCount() > 0; })) << name;
+    }
+}
+
+TEST_F(PackTest, EveryEffectPlaysAndOnlyLoopsGoOn) {
+    constexpr std::size_t kLoopOffset = 160;
+    constexpr float kLongestEffect = 8;
+    nsCommon::cTableLoadJsonHelper loader("content/table/");
+    ASSERT_TRUE(nsCommon::GetTableManager()->LoadPropertyTable(0, "magiceffect", &loader));
+    auto* table = nsCommon::GetTableManager()->GetPropertyTable(0);
+    ASSERT_GT(table->GetPropertyCount(), 0u);
+    iMagicEffectManager* effects = GetMagicEffectManager();
+
+    for (unsigned index = 0; index < table->GetPropertyCount(); ++index) {
+        const auto* row = table->GetProperty(index);
+        const std::string name(row->text(0));
+        engine::Node* card = show(engine::Sprite::create("content/ui/common/iconBg.png"), {192, 352});
+        const unsigned handle = effects->CreateMagic(stMagicParam(name, card, card->position()));
+        ASSERT_NE(handle, 0u) << name;
+        stepSeconds(0.45);
+        const bool ended = stepUntil([=] { return !effects->IsHaveMagic(handle); }, kLongestEffect);
+        EXPECT_EQ(ended, row->read<uint8_t>(kLoopOffset) == 0) << name;
+        effects->RemoveAll();
+        card->removeFromParent();
     }
 }
 
