@@ -33,7 +33,6 @@ void DesktopHost::send(const std::string& command, const std::string& payload) {
     if (command == "JNI_WEB_BTN_VISIBLE") return m_webView.setCloseButtonVisible(payload == "true");
 
     if (command == "GAME_EXIT") return m_answers.post({"GAME_OVER"});
-    if (command == "JNI_GAME_CANCE_LOGIN") return m_answers.post({"JNI_LOGIN_OUT"});
     if (command == "JNI_GAME_LOGIN") return logIn();
     if (command == "JNI_PL_LOGIN") {
         engine::Scheduler::instance().scheduleOnce({this, &DesktopHost::logIn}, kRetryLoginSeconds);
