@@ -1,5 +1,7 @@
 #include "tavixsupport/ui/effect/cMagicEffectAction.h"
 
+#include <algorithm>
+
 #include "engine/scene/Colorable.h"
 #include "tavixsupport/ui/effect/EffectPaths.h"
 
@@ -19,8 +21,12 @@ bool cMagicEffectAction::Init() {
 }
 
 void cMagicEffectAction::InitActions() {
+    // Calls come last, so that nothing moves the target again after one of them has removed the effect.
+    Timeline entries = m_entries;
+    std::stable_partition(entries.begin(), entries.end(), [](const stActionPara& entry) { return !entry.firesCall(); });
+
     List actions;
-    for (const stActionPara& entry : m_entries)
+    for (const stActionPara& entry : entries)
         if (const Interval action = actionOf(entry)) actions.push_back(Delayed(entry.begin, action));
     if (!actions.empty()) m_action = spawn(std::move(actions));
 }
