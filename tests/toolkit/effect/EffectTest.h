@@ -16,8 +16,6 @@ protected:
     EffectTest();
     ~EffectTest() override;
 
-    /// The cells of a row, as a table file has them.
-    static nsCommon::TextRow cellsOf(const stMagicEffectProperty& row);
     static void addRow(const stMagicEffectProperty& row);
     /// These add a row with a description file of its own.
     void addActionList(const std::string& name, const std::string& entries, stMagicEffectProperty row = {});
@@ -33,6 +31,7 @@ protected:
     std::string heard;
 
 private:
+    static nsCommon::TextRow cellsOf(const stMagicEffectProperty& row);
     void addDescribed(const std::string& name, const std::string& description, stMagicEffectProperty row);
     void writeFlashPack() const;
 };

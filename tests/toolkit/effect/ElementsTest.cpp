@@ -65,7 +65,8 @@ TEST_F(EffectElements, AnActionListLungesCallsAndPutsTheCardBack) {
 
 TEST_F(EffectElements, ComposedLayersComeAndGoInSecondsAndFrames) {
     addComposed("show", R"j(
-        {"Image": "red", "Anchor": [0, 0], "EndTime": 1.10, "Actions": [["moveto", 0, 0, 0, 100], ["scale", 0, 0, 2, 2]]},
+        {"Image": "red", "Anchor": [0, 0], "EndTime": 1.10,
+         "Actions": [["moveto", 0, 0, 0, 100], ["scale", 0, 0, 2, 2], ["alpha", 1, 1.10, 0, 0]]},
         {"Image": "fx/flash/rgb(2)", "Anchor": [10, 10], "BeginTime": 0.10, "EndTime": 1},
         {"Image": "red", "EndTime": 9})j");
     const Point farCornerOfRed = kCardCentre + Point{-20 + 75, -10 + 100 + 35};

@@ -95,12 +95,13 @@ TEST_F(EffectManager, ADamagedEffectStillAnswers) {
 class EffectDownloads : public EffectTest {
 protected:
     EffectDownloads() {
-        server.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             ++requests;
             const auto file = files.find(request.matches[1]);
             response.status = file == files.end() ? 404 : 200;
             if (file != files.end()) response.set_content(file->second, "text/plain");
-        });
+        };
+        server.Get("/(.*)", serve).Post("/(.*)", serve);
         server.start();
         logic.emplace(server.url("/"));
     }
@@ -112,7 +113,7 @@ protected:
 };
 
 TEST_F(EffectDownloads, AMissingEffectAnswersAtOnceAndPlaysAtTheNextRequest) {
-    addRow({.name = "far", .resourcePath = "fx/far/main", .type = eMagicEffectType::Composed});
+    files["far"] = R"({"errorCode": 0, "msg": "far@0@0@fx/far/main@0@0@2@0@4@4@0@0@0"})";
     files["content/effect/fx/far.json"] = R"({"main": [{"Image": "star", "Anchor": [0, 0]}]})";
     files["content/effect/fx/star.png"] = *engine::readFile(packagedFolder() / "content/effect/fx/red.png");
 
@@ -132,7 +133,7 @@ TEST_F(EffectDownloads, AMissingEffectAnswersAtOnceAndPlaysAtTheNextRequest) {
     EXPECT_NE(play("far"), 0u);
     step();
     EXPECT_THAT(pixelAt(kCardCentre), IsColor(kRed));
-    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(requests, 3);  // the row, then its description, then the picture
 }
 
 TEST_F(EffectDownloads, FiveAreFetchedAtATimeAndAFailedOneAgainAtTheNextRequest) {
