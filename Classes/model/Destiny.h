@@ -14,8 +14,8 @@ struct Destiny {
     int agi = 0;
     int def = 0;
     int mag = 0;
-    int goldCost = 0;
     int pointCost = 0;
+    int goldCost = 0;
 
     explicit Destiny(Json json) { UpdateData(json); }
     bool UpdateData(Json json);

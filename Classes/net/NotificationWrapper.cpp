@@ -1,0 +1,15 @@
+#include "Classes/net/NotificationWrapper.h"
+
+#include "engine/core/Immortal.h"
+
+NotificationWrapper* NotificationWrapper::getInstance() {
+    return &engine::immortal<NotificationWrapper>();
+}
+
+void g_Notify(NotificationId id, TValPkg payload) {
+    NotificationWrapper::getInstance()->sendNotification({id, payload});
+}
+
+void g_Listen(NotificationId id, const NotificationWrapper::Listener& listener) {
+    NotificationWrapper::getInstance()->registerNotificationListener(id, listener);
+}
