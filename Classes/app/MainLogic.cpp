@@ -1,0 +1,266 @@
+#include "Classes/app/MainLogic.h"
+
+#include "Classes/app/Features.h"
+#include "Classes/app/cClientConfig.h"
+#include "Classes/app/cLoginInfoRequest.h"
+#include "Classes/model/GameData.h"
+#include "Classes/model/SysMessage.h"
+#include "Classes/net/KxServiceWrapper.h"
+#include "Classes/net/iHttpCmd.h"
+#include "Classes/util/Texts.h"
+#include "Classes/view/common/cLoadingLayer.h"
+#include "Classes/view/common/cMessageBoxTip.h"
+#include "Classes/view/login/HelloWorld.h"
+#include "Classes/view/scene/cMainScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "tavixsupport/ui/control/KxTweenText.h"
+#include "tavixsupport/ui/effect/cMagicEffectManager.h"
+
+namespace {
+
+constexpr float kNetworkCheckInterval = 1;
+constexpr float kClockInterval = 1;
+constexpr float kHeartbeatInterval = 30;
+constexpr float kStaminaInterval = 60;
+constexpr float kTexturePurgeDelay = 3;
+constexpr float kMainSceneFade = 1;
+
+constexpr int kMostUnansweredHeartbeats = 2;
+constexpr int kHeartbeatType = 1;
+constexpr int kPaymentRewards = 2;
+constexpr int kAboveLoadingOverlay = cLoadingLayer::kZOrder + 1;
+constexpr unsigned kSocket = KxServiceWrapper::kGameSocket;
+
+engine::Scheduler& scheduler() {
+    return engine::Scheduler::instance();
+}
+
+KxServiceWrapper& pushChannel() {
+    return *KxServiceWrapper::getInstance();
+}
+
+}  // namespace
+
+MainLogic::MainLogic() : NetworkWatchdog({this, &MainLogic::LogOut}) {
+    scheduler().schedule({this, &MainLogic::checkNetwork}, kNetworkCheckInterval);
+}
+
+MainLogic::~MainLogic() {
+    g_DeleteLoadingNode();
+}
+
+// Scenes
+
+bool MainLogic::ShowMainSence([[maybe_unused]] bool logoutWhenGuideRefuses) {
+    if (g_GetPlayerId() == 0) return false;
+    if (!g_GetHeroCard()) {
+        GetLoginInfoFromServer();
+        features::onLoginInfoRequested();
+        return true;
+    }
+    // TODO(#8): unless cNewbieGuideLogic::IsCanToMainScene(), log out if asked to, and return false.
+    cMainScene* scene = cMainScene::create();
+    if (scene) engine::Director::instance().replaceScene(scene, kMainSceneFade);
+    return scene != nullptr;
+}
+
+void MainLogic::ShowLoginSence() {
+    auto& director = engine::Director::instance();
+    while (director.sceneCount() > 1) director.popScene();
+    cClientConfig::getInstance()->StopBackGroundMusic();
+    director.replaceScene(HelloWorld::scene());
+}
+
+void MainLogic::ActiveClearUnusedRes() {
+    scheduler().scheduleOnce({this, &MainLogic::clearUnusedTextures}, kTexturePurgeDelay);
+}
+
+void MainLogic::clearUnusedTextures() {
+    engine::TextureCache::instance().removeUnused();
+}
+
+// Coming and going
+
+void MainLogic::GetLoginInfoFromServer() {
+    engine::make<cLoginInfoRequest>()->send();
+}
+
+void MainLogic::LogOut() {
+    scheduler().scheduleOnce({this, &MainLogic::onLogout});
+}
+
+void MainLogic::onLogout() {
+    Singleton<WWHttp>::getInstance()->ClearData();
+    if (!m_loggedIn) return;
+
+    m_loggedIn = false;
+    ShowLoginSence();
+    disconnect();
+    features::onLogout();
+    GetMagicEffectManager()->RemoveAllMagic();
+    clearUnusedTextures();
+    GameData::releaseInstance();
+    features::afterLogout();
+    m_playerPage.reset();
+    m_awaitingStamina = false;
+}
+
+void MainLogic::AppToBackground() {
+    if (!m_loggedIn) return;
+    cClientConfig::getInstance()->AppToBackground();
+    pushChannel().CloseSokcetService(kSocket);
+    m_unansweredHeartbeats = 0;
+}
+
+void MainLogic::AppToForeground() {
+    if (m_loggedIn) pushChannel().ConnectService(kSocket);
+}
+
+void MainLogic::BeginGetServerTime() {
+    pushChannel().registerCallback(pushId::kServerTime, {this, &MainLogic::onServerTime});
+    pushChannel().registerCallback(pushId::kAccountUsedElsewhere, {this, &MainLogic::onAccountUsedElsewhere});
+    pushChannel().registerCallback(pushId::kMoneyExchanged, {this, &MainLogic::onMoneyExchanged});
+    pushChannel().registerCallback(pushId::kBroadcast, {this, &MainLogic::onBroadcast});
+    features::onPushConnected(m_loggedIn);
+
+    scheduler().schedule({this, &MainLogic::tickServerClock}, kClockInterval);
+    scheduler().schedule({this, &MainLogic::sendHeartbeat}, kHeartbeatInterval);
+    scheduler().schedule({this, &MainLogic::refreshStamina}, kStaminaInterval);
+    m_clockRuns = false;
+    m_unansweredHeartbeats = 0;
+    sendHeartbeat();
+}
+
+void MainLogic::disconnect() {
+    scheduler().unschedule({this, &MainLogic::tickServerClock});
+    scheduler().unschedule({this, &MainLogic::sendHeartbeat});
+    scheduler().unschedule({this, &MainLogic::refreshStamina});
+    pushChannel().CloseSokcetService(kSocket);
+}
+
+// Timers
+
+void MainLogic::checkNetwork() {
+    NetworkWatchdog::tick();
+    if (!m_loggedIn || !m_hub) return;
+    // TODO(#8): when rebuildBottomBar is set, clear it and replace the hub's child 5020; then the hub's
+    // UpdateMoreTip().
+}
+
+void MainLogic::tickServerClock() {
+    checkNetwork();
+    if (m_clockRuns) ++GameData::getInstance()->serverTime;
+}
+
+void MainLogic::sendHeartbeat() {
+    if (!m_loggedIn) return;
+    if (m_unansweredHeartbeats >= kMostUnansweredHeartbeats) {
+        engine::log("socket reconnect");
+        return pushChannel().ReConnectService(kSocket);
+    }
+    ++m_unansweredHeartbeats;
+    JsonDocument body = JsonDocument::object();
+    body.set("type", kHeartbeatType).set("playerId", g_GetPlayerId());
+    pushChannel().SendData({pushId::kHeartbeat, std::move(body)});
+}
+
+void MainLogic::refreshStamina() {
+    if (m_loggedIn) loadPlayerStaminaAndEnergy(g_GetPlayerId());
+}
+
+// Pushes
+
+void MainLogic::onServerTime(const KxProtocol& push) {
+    push.body.root().read("time", GameData::getInstance()->serverTime);
+    m_clockRuns = true;
+    m_unansweredHeartbeats = 0;
+}
+
+void MainLogic::onAccountUsedElsewhere(const KxProtocol& push) {
+    if (!m_loggedIn) return;
+    if (auto* box = cMessageBoxTip::show(push.body["msg"].text(), {this, &MainLogic::PlayerAcountUseOk})) {
+        box->setZOrder(kAboveLoadingOverlay);
+    }
+    disconnect();
+}
+
+void MainLogic::onMoneyExchanged(const KxProtocol& push) {
+    if (!m_loggedIn) return;
+    const Json msg = push.body["msg"];
+    g_GetPlayerData()->money = msg["money"].integer();
+    // TODO(#8): the hub's infoOtherShow().
+    cMessageBoxTip::show(g_Text("exchangeMoney_num", msg["addMoney"].integer()));
+}
+
+void MainLogic::onBroadcast(const KxProtocol& push) {
+    if (!m_loggedIn) return;
+    auto& waiting = GameData::getInstance()->sysMessageList;
+    const bool wasIdle = !waiting;
+    if (wasIdle) waiting = std::make_shared<SysMessageList>();
+    waiting->addData(push.body.root());
+    if (wasIdle && m_hub) sysMessageNextPlay();
+}
+
+void MainLogic::sysMessageNextPlay() {
+    auto& waiting = GameData::getInstance()->sysMessageList;
+    if (!waiting) return;
+    if (!waiting->messages.empty()) {
+        // TODO(#8): the hub's sysMessageInit(type, context, speed) with waiting->messages.back().
+        waiting->messages.pop_back();
+    }
+    if (waiting->messages.empty()) waiting.reset();
+}
+
+// Requests
+
+void MainLogic::loadPlayerStaminaAndEnergy(int playerId) {
+    if (m_awaitingStamina) return;
+    m_awaitingStamina = GetCmd(eHttpServices::Player, "getPlayerStaminaAndEnergy")
+                            ->AddParam(playerId)
+                            ->Submit("TAG_getPlayerStaminaAndEnergy", {this, &MainLogic::onStamina});
+}
+
+void MainLogic::onStamina(const Reply& reply) {
+    m_awaitingStamina = false;
+    if (!reply.okOrShowError()) return;
+    reply.msg().read("stamina", g_GetPlayerData()->stamina);
+    reply.msg().read("energy", g_GetPlayerData()->energy);
+    // TODO(#8): the hub's informationShow().
+}
+
+bool MainLogic::SendPlayerSay(const std::string& text) {
+    return GetPlayerCmd(eHttpServices::PlayerMessage, "updatePlayerSay")
+        ->AddParam(text)
+        ->Submit(ComposeTag(eHttpServices::PlayerMessage, 0, text), {this, &MainLogic::onPlayerSay});
+}
+
+void MainLogic::onPlayerSay(const Reply& reply) {
+    if (!reply.okOrShowError() || !reply.msg().isObject()) return;
+    g_GetPlayerData()->say = reply.msg()["content"].text();
+    if (const std::string status = reply.msg()["status"].text(); !status.empty()) KxTweenText::show(status);
+    // TODO(#16): m_playerPage's UpdateSay().
+    m_playerPage.reset();
+}
+
+void MainLogic::payFirstPresent() {
+    if (!m_loggedIn) return;
+    GetPlayerCmd(eHttpServices::PlayerRewardMsg, "getRewardMsg")
+        ->AddParam(kPaymentRewards)
+        ->Submit("", {this, &MainLogic::DealWithpayFirstPresent});
+}
+
+void MainLogic::DealWithpayFirstPresent(const Reply& reply) {
+    if (!reply.okOrShowError() || !m_hub || !reply.msg().exists()) return;
+    // TODO(#8): cRewardLogic::UpdateRewardData(msg, true, no callback, hub).
+}
+
+int MainLogic::GetMoreTipNum() const {
+    return features::pendingCount();
+}
+
+void MainLogic_LogOut() {
+    if (MainLogic* logic = MainLogic::getInstance()) logic->LogOut();
+}

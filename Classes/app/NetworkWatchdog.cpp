@@ -1,0 +1,56 @@
+#include "Classes/app/NetworkWatchdog.h"
+
+#include "Classes/util/Nodes.h"
+#include "Classes/util/Texts.h"
+#include "Classes/view/common/cLoadingLayer.h"
+#include "Classes/view/common/cMessageBoxSelect.h"
+#include "common/Singleton.h"
+
+namespace {
+
+constexpr int kPatienceInTicks = 45;
+
+}  // namespace
+
+bool NetworkWatchdog::HttpRequest(engine::HttpRequest*) {
+    g_GetLoadingNode()->Start();
+    // A quiet second try does not buy more time.
+    if (!m_holdingFailedReply) m_ticksLeft = kPatienceInTicks;
+    return false;
+}
+
+bool NetworkWatchdog::HttpResponse(engine::HttpResponse* response) {
+    if (!response) return false;
+    m_holdingFailedReply = !response->succeeded();
+    if (m_holdingFailedReply) return true;
+    // The answered request is still counted.
+    if (Singleton<WWHttp>::getInstance()->GetRequestCount() <= 1) disarm();
+    return false;
+}
+
+void NetworkWatchdog::tick() {
+    if (m_ticksLeft <= 0) return;
+    if (--m_ticksLeft == 0) return askPlayer();
+    if (m_holdingFailedReply) {
+        onAgain();
+        m_holdingFailedReply = false;
+    }
+    g_GetLoadingNode()->ParentNodeCheck();
+}
+
+void NetworkWatchdog::disarm() {
+    g_GetLoadingNode()->Stop();
+    m_ticksLeft = 0;
+    m_holdingFailedReply = false;
+}
+
+void NetworkWatchdog::onAgain() {
+    if (WWHttp* queue = Singleton<WWHttp>::getInstance()) queue->HttpPostAgain();
+}
+
+void NetworkWatchdog::askPlayer() {
+    disarm();
+    if (auto* box = cMessageBoxSelect::show(g_Text("messagebox_network"), &onAgain, m_onGiveUp)) {
+        box->setTouchPriority(cMessageBoxTip::kTouchPriority - 1);
+    }
+}

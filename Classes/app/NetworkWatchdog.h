@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "tavixsupport/http/WWHttp.h"
+
+/// Watches the request queue: blocks the screen while a reply is awaited, quietly sends a failed request again, and
+/// when that has gone on too long lets the player choose between another try and giving up.
+class NetworkWatchdog : public cWWHttpDelegate {
+public:
+    explicit NetworkWatchdog(engine::Callback<engine::Node*> onGiveUp) : m_onGiveUp(std::move(onGiveUp)) {}
+
+    bool HttpRequest(engine::HttpRequest* request) override;
+    bool HttpResponse(engine::HttpResponse* response) override;
+
+    void tick();
+    /// Stops waiting, as when the queue has been emptied.
+    void disarm();
+    static void onAgain();
+
+private:
+    void askPlayer();
+
+    engine::Callback<engine::Node*> m_onGiveUp;
+    int m_ticksLeft = 0;
+    bool m_holdingFailedReply = false;
+};

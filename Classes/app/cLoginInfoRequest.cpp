@@ -1,0 +1,25 @@
+#include "Classes/app/cLoginInfoRequest.h"
+
+#include "Classes/app/Features.h"
+#include "Classes/app/MainLogic.h"
+#include "Classes/model/GameData.h"
+#include "Classes/net/iHttpCmd.h"
+
+void cLoginInfoRequest::send() {
+    GetPlayerCmd(eHttpServices::Player, "getPlayerLoginInfo")
+        ->Submit("getPlayerLoginInfo", {this, &cLoginInfoRequest::onReply});
+}
+
+void cLoginInfoRequest::onReply(const Reply& reply) {
+    if (!reply.okOrShowError()) return;
+    if (const Json msg = reply.msg(); msg.exists()) {
+        g_GetPlayerData()->LoadData(msg["player"]);
+        g_GetCardBag()->UpdateCardBaseData(msg["playercard"]);
+        features::onLoginInfo(msg);
+    }
+
+    // TODO(#8): unless cNewbieGuideLogic::IsCanToMainScene(), NewbieGoRisk() and return.
+    features::beforeFirstHub();
+    // Without a hero card the main logic would ask for all this again, and so for ever.
+    if (g_GetHeroCard()) MainLogic::getInstance()->ShowMainSence(false);
+}

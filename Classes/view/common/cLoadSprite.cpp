@@ -1,0 +1,32 @@
+#include "Classes/view/common/cLoadSprite.h"
+
+#include "Classes/util/Effects.h"
+#include "common/text/StringUtils.h"
+#include "tavixsupport/resource/cLoad.h"
+#include "tavixsupport/ui/effect/cMagicEffectManager.h"
+
+using nsTavixsuport::strResInfo;
+
+bool cLoadSprite::init(const std::string& file, const std::string& placeholder) {
+    m_placeholder = placeholder;
+    return !file.empty() && nsTavixsuport::cLoad::s_LoadStatue(this, file);
+}
+
+void cLoadSprite::SetLoadingMagic(const std::string& effect) {
+    m_loadingEffect = nsCommon::Is_string_null(effect) ? std::string() : effect;
+}
+
+bool cLoadSprite::IniSprite(const std::string& file) {
+    return initWithFile(file);
+}
+
+bool cLoadSprite::OnBegin(cLoadDelegate*, const strResInfo&) {
+    if (!m_placeholder.empty()) return IniSprite(m_placeholder);
+    m_playingEffect = g_PlayEffectAtRunNode(m_loadingEffect, this);
+    return true;
+}
+
+bool cLoadSprite::OnSuccess(cLoadDelegate*, const strResInfo& info) {
+    if (m_playingEffect) GetMagicEffectManager()->RemoveMagic(std::exchange(m_playingEffect, 0));
+    return IniSprite(info.name);
+}

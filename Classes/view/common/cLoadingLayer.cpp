@@ -1,0 +1,82 @@
+#include "Classes/view/common/cLoadingLayer.h"
+
+#include "Classes/util/Effects.h"
+#include "Classes/util/Nodes.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Immortal.h"
+#include "engine/scene/ColorLayer.h"
+#include "tavixsupport/ui/effect/cMagicEffectManager.h"
+
+using namespace engine::actions;
+
+namespace {
+
+constexpr int kTouchPriority = -129;
+constexpr float kSpinnerDelay = 1;
+
+engine::Ref<cLoadingLayer>& sharedOverlay() {
+    return engine::immortal<engine::Ref<cLoadingLayer>>();
+}
+
+}  // namespace
+
+bool cLoadingLayer::init(float closeTime) {
+    m_closeTime = closeTime;
+    setAnchor({0, 0});
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+    m_backdrop = engine::ColorLayer::create({0, 0, 0, 0});
+    m_backdrop->setVisible(false);
+    addChild(m_backdrop);
+    return true;
+}
+
+void cLoadingLayer::Start() {
+    if (std::exchange(m_started, true)) return;
+    joinRunningScene();
+    runAction(sequence({delay(kSpinnerDelay), call({this, &cLoadingLayer::showSpinner})}));
+}
+
+void cLoadingLayer::Stop() {
+    if (!std::exchange(m_started, false)) return;
+    removeSpinner();
+    removeFromParent();
+    stopAllActions();
+    m_backdrop->setVisible(false);
+}
+
+void cLoadingLayer::ParentNodeCheck() {
+    if (m_started && joinRunningScene()) showSpinner();
+}
+
+void cLoadingLayer::setPosition(const engine::Point& position) {
+    Layer::setPosition(position);
+    m_backdrop->setPosition(-position);
+}
+
+bool cLoadingLayer::joinRunningScene() {
+    if (parent()) return false;
+    setPosition(0, 0);
+    return g_AddToRunningScene(this, kZOrder);
+}
+
+void cLoadingLayer::showSpinner() {
+    if (!m_started) return;
+    if (m_closeTime > 0) runAction(sequence({delay(m_closeTime), call({this, &cLoadingLayer::CloseWindow})}));
+    removeSpinner();
+    m_backdrop->setVisible(true);
+    m_spinner = g_PlayEffectAtRunNode("netloadingnew", m_backdrop);
+}
+
+void cLoadingLayer::removeSpinner() {
+    if (m_spinner) GetMagicEffectManager()->RemoveMagic(std::exchange(m_spinner, 0));
+}
+
+cLoadingLayer* g_GetLoadingNode() {
+    if (!sharedOverlay()) sharedOverlay() = cLoadingLayer::create(0);
+    return sharedOverlay();
+}
+
+void g_DeleteLoadingNode() {
+    if (const auto overlay = std::move(sharedOverlay())) overlay->Stop();
+}

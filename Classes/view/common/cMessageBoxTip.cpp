@@ -1,0 +1,70 @@
+#include "Classes/view/common/cMessageBoxTip.h"
+
+#include "Classes/util/Nodes.h"
+#include "Classes/util/Paths.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+/// Carries a box from a scene that has gone to the one that runs on the next frame.
+class cTransitonMsgBoxLogic : public engine::Object {
+public:
+    explicit cTransitonMsgBoxLogic(engine::Node* box) : m_box(box) {}
+
+    void start() {
+        engine::Scheduler::instance().scheduleOnce(
+            engine::TimerCallback(this, &cTransitonMsgBoxLogic::attach).retaining());
+    }
+
+private:
+    void attach() {
+        // A letterboxed scene shifts what is added to it, and the last one has done so already.
+        m_box->setPosition(0, 0);
+        g_AddToRunningScene(m_box);
+    }
+
+    engine::Ref<engine::Node> m_box;
+};
+
+}  // namespace
+
+cMessageBoxTip* cMessageBoxTip::show(const std::string& text, const Answer& onOk) {
+    cMessageBoxTip* box = create();
+    if (box) box->SetInfo(text, onOk);
+    g_AddToRunningScene(box);
+    return box;
+}
+
+bool cMessageBoxTip::init() {
+    setZOrder(kZOrder);
+    m_layout = LayoutBinder(*this, g_GetUIName(getJosnName()), {.touchPriority = kTouchPriority});
+    m_layout.onTap("tbSure", this, [this] { answer(m_onOk); });
+    return true;
+}
+
+void cMessageBoxTip::SetInfo(const std::string& text, const Answer& onOk) {
+    m_layout.setText("taMessageInfo", text);
+    m_onOk = onOk;
+}
+
+bool cMessageBoxTip::onTouchBegan(engine::Touch* touch) {
+    WidgetLayer::onTouchBegan(touch);
+    return true;
+}
+
+void cMessageBoxTip::answer(const Answer& callback) {
+    m_answered = true;
+    callback(this);
+    removeFromParent();
+}
+
+void cMessageBoxTip::onExit() {
+    const auto* scene = dynamic_cast<engine::Scene*>(parent());
+    WidgetLayer::onExit();
+
+    const engine::Scene* running = engine::Director::instance().runningScene();
+    if (m_answered || !scene || !running || scene == running) return;
+    engine::make<cTransitonMsgBoxLogic>(this)->start();
+    removeFromParent(/*cleanUp=*/false);
+}
