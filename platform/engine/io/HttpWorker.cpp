@@ -3,6 +3,15 @@
 #include "engine/io/CurlHandle.h"
 
 namespace engine {
+namespace {
+
+std::atomic<std::size_t> unfinishedTransfers = 0;
+
+}  // namespace
+
+std::size_t HttpWorker::unfinishedCount() {
+    return unfinishedTransfers;
+}
 
 HttpWorker::HttpWorker() : m_outcomes([this](const HttpOutcome& outcome) { complete(outcome); }) {
     initCurl();
@@ -17,9 +26,11 @@ HttpWorker::~HttpWorker() {
     m_wakeUp.notify_one();
     curl_multi_wakeup(m_multi.get());
     if (m_thread.joinable()) m_thread.join();
+    unfinishedTransfers -= m_transfers.size();
 }
 
 void HttpWorker::submit(HttpTransfer transfer, Completion completion) {
+    ++unfinishedTransfers;
     m_completions.push_back(std::move(completion));
     {
         const std::lock_guard lock(m_mutex);
@@ -30,7 +41,10 @@ void HttpWorker::submit(HttpTransfer transfer, Completion completion) {
 }
 
 void HttpWorker::run() {
-    while (const auto transfer = waitForTransfer()) m_outcomes.post(perform(*transfer));
+    while (const auto transfer = waitForTransfer()) {
+        m_outcomes.post(perform(*transfer));
+        --unfinishedTransfers;
+    }
 }
 
 std::optional<HttpTransfer> HttpWorker::waitForTransfer() {

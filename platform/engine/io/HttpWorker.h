@@ -25,6 +25,9 @@ public:
     /// `completion` never leaves the main thread, so it may own what the transfer's functions point at.
     void submit(HttpTransfer transfer, Completion completion);
 
+    /// How many transfers of all workers are still on the wire, so that a test can hold game time meanwhile.
+    static std::size_t unfinishedCount();
+
 private:
     void run();
     std::optional<HttpTransfer> waitForTransfer();

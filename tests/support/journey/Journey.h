@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+
+#include "desktop/host/DesktopHost.h"
+#include "sandbox/Sandbox.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/journey/Screen.h"
+
+/// Plays the real game against a sandbox of its own, the way a player would:
+///
+///     TEST_F(Journey, BuysAPotion) {
+///         logIn("veteran");
+///         tap("shopButton");
+///         tap("potion/buy");
+///         waitForText("Thank you");
+///         EXPECT_EQ(server().player("veteran").propCount(kPotion), 1);
+///         saveScreen("shop");
+///     }
+///
+/// Game time is stepped, and stands still while a transfer is on the wire, so that a journey runs alike on a busy
+/// machine. The server's clock moves with it. A step that cannot be taken ends the test with what is on the screen,
+/// the last requests and a picture. So does a missing file, text or widget, and a request the sandbox does not know.
+class Journey : public EngineTest {
+public:
+    static constexpr float kPatience = 30;
+
+    Journey();
+    ~Journey() override;
+
+    // The world
+
+    /// Starts on first use. Arrange a player before logging in.
+    sandbox::Sandbox& server();
+    /// There once the game has been launched.
+    desktop::DesktopHost& host() { return *m_host; }
+    /// The parameters of the last request with this method.
+    std::vector<std::string> lastRequest(const std::string& method);
+
+    // Starting and stopping
+
+    /// Starts the game, on a store's build when `platform` is its tag.
+    void launch(const std::string& platform = "tmk", std::function<engine::Scene*()> firstScene = {});
+    /// From the server selection, launching first if need be, to just after the login's reply.
+    void submitLogin(const std::string& account, const std::string& password = sandbox::Sandbox::password());
+    /// All the way to the main scene, with the push socket connected.
+    void logIn(const std::string& account = "veteran");
+    /// Plays `visit` in a process of its own, on the same device and server state, and quits the game. What follows
+    /// is a restart. Call it before anything else in the test, once for each earlier visit.
+    void earlierVisit(const std::function<void()>& visit);
+
+    // Time
+
+    void wait(float seconds);
+    void waitFor(const std::function<bool()>& condition, const std::string& what, float seconds = kPatience);
+    /// Until no request is waiting and no scene is changing.
+    void settle();
+    /// Until everything that the server has pushed so far has been handed out.
+    void receivePushes();
+    /// Lets game time run on while a reply is delayed.
+    void setTimeWaitsForNetwork(bool waits) { m_timeWaitsForNetwork = waits; }
+
+    // Looking. Widget paths are those of screen::widgets.
+
+    engine::Widget* waitForWidget(const std::string& path, float seconds = kPatience);
+    void waitUntilGone(const std::string& path, float seconds = kPatience);
+    /// Until some text on the screen contains `part`.
+    engine::Node* waitForText(const std::string& part, float seconds = kPatience);
+    template <class T>
+    T* waitForNode(float seconds = kPatience) {
+        waitFor([] { return screen::find<T>() != nullptr; }, typeid(T).name(), seconds);
+        return screen::find<T>();
+    }
+    static bool sees(const std::string& path) { return screen::widget(path) != nullptr; }
+    static bool seesText(const std::string& part) { return screen::textNode(part) != nullptr; }
+    std::string textOf(const std::string& path);
+
+    // Acting. Each of these waits for its widget, and settles before and after.
+
+    /// Scrolls the widget into view and taps it. It must be on the screen and, if it takes touches, get this one.
+    void tap(const std::string& path);
+    void tap(engine::Widget* widget);
+    void tap(const engine::Node* node);
+    void tap(engine::Point point);
+    /// For what is built in code and has no name: taps where a text is drawn.
+    void tapText(const std::string& part);
+    /// Replaces what a text field holds.
+    void typeInto(const std::string& path, const std::string& text);
+    void drag(engine::Point from, engine::Point to);
+
+    /// Ends the test.
+    [[noreturn]] void fail(const std::string& message);
+
+private:
+    void frame();
+    void touch(engine::Point point, engine::Widget* expected);
+    void quit();
+    std::string report();
+
+    std::filesystem::path m_deviceFolder;
+    std::optional<sandbox::Sandbox> m_server;
+    std::optional<desktop::DesktopHost> m_host;
+    int m_visits = 0;
+    int m_frames = 0;
+    bool m_timeWaitsForNetwork = true;
+};
