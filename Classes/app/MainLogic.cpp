@@ -17,7 +17,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tavixsupport/ui/control/KxTweenText.h"
-#include "tavixsupport/ui/effect/cMagicEffectManager.h"
+#include "tavixsupport/ui/effect/iMagicEffectManager.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void MainLogic::onLogout() {
     ShowLoginSence();
     disconnect();
     features::onLogout();
-    GetMagicEffectManager()->RemoveAllMagic();
+    GetMagicEffectManager()->RemoveAll();
     clearUnusedTextures();
     GameData::releaseInstance();
     features::afterLogout();

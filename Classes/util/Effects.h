@@ -10,7 +10,7 @@ namespace engine {
 class Node;
 }
 
-/// Called with the effect's node and the caller's user data.
+/// Called with the effect's node and its request: the caller's data is `stMagicParam::from(data).userData`.
 using EffectCallback = engine::Callback<engine::Node*, void*>;
 
 /// Gives the effect's handle, or 0 when nothing started.

@@ -3,57 +3,72 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Classes/app/AppDelegate.h"
+#include "Classes/logic/login/cPushNotice.h"
+#include "common/json/Json.h"
 #include "desktop/Options.h"
 #include "desktop/Window.h"
-#include "engine/action/Actions.h"
-#include "engine/audio/Audio.h"
+#include "desktop/host/DesktopHost.h"
 #include "engine/io/FileSystem.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
-#include "engine/text/Label.h"
+#include "sandbox/Sandbox.h"
+#include "velmora/Settings.h"
 
 namespace {
 
-int fail(const std::string& reason) {
-    std::cerr << "velmora: " << reason << '\n';
-    return EXIT_FAILURE;
+/// Writes the file that tells the game where its server list is, and gives its path.
+std::string writeServerConfig(const std::string& serverListUrl) {
+    const std::string path = engine::FileSystem::instance().writableRoot() + "server.json";
+    if (!engine::saveFile(path, JsonDocument::object().set("SelectServer", serverListUrl).print())) {
+        throw std::runtime_error("cannot write " + path);
+    }
+    return path;
 }
 
-// TODO(#7): start the game in place of this scene.
-engine::Scene* titleScene() {
-    using namespace engine::actions;
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(engine::GradientLayer::create({44, 30, 84}, {12, 10, 28}));
-
-    engine::Label* title = engine::Label::create("Velmora", "Arial", 96);
-    title->setColor({244, 206, 110});
-    title->setPosition(scene->contentSize().center());
-    title->setScale(0);
-    title->runAction(easeBackOut(scaleTo(0.5f, 1)));
-    scene->addChild(title);
-    return scene;
+void setUpFiles(const desktop::Options& options) {
+    const char* packDir = std::getenv("VELMORA_PACKAGE");
+    auto& files = engine::FileSystem::instance();
+    files.setPackagedRoot(packDir ? packDir : std::string(velmora::settings::kPackDir) + "/package");
+    files.setWritableRoot(options.dataDir);
+    if (access(options.dataDir.c_str(), W_OK) != 0) throw std::runtime_error("cannot write to " + options.dataDir);
 }
 
-int play(const desktop::Options& options) {
-    engine::FileSystem::instance().setWritableRoot(options.dataDir);
-    if (access(options.dataDir.c_str(), W_OK) != 0) return fail("cannot write to " + options.dataDir);
-
+void play(const desktop::Options& options) {
+    setUpFiles(options);
     std::string error;
     const auto window = desktop::Window::open(options, error);
-    if (!window) return fail(error);
+    if (!window) throw std::runtime_error(error);
 
-    engine::Director::instance().runScene(titleScene());
+    std::optional<sandbox::Sandbox> server;
+    if (options.serverList.empty()) server.emplace(sandbox::Options{.dataDir = options.dataDir + "/sandbox"});
+    AppDelegate::Options launch{.serverConfig =
+                                    writeServerConfig(server ? server->serverListUrl() : options.serverList)};
+    // TODO(#8): with options.effects, launch.firstScene makes the effect preview.
+
+    desktop::DesktopHost host({.platformTag = options.platformTag.empty() ? "tmk" : options.platformTag});
+    window->addOverlay(host.webView());
+    window->setBackgroundHandler(
+        [](bool inBackground) { inBackground ? AppDelegate::enterBackground() : AppDelegate::enterForeground(); });
+    g_SetDeviceToken("desktop");
+
+    AppDelegate::launch(launch);
     window->run(options.frames);
 
     const bool saved = options.screenshot.empty() || window->capture().save(options.screenshot);
-    engine::Director::instance().purge();
-    engine::Audio::instance().shutDown();
-    return saved ? EXIT_SUCCESS : fail("cannot write " + options.screenshot);
+    if (!engine::Director::instance().hasEnded()) engine::Director::instance().purge();
+    if (!saved) throw std::runtime_error("cannot write " + options.screenshot);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const desktop::ParsedOptions parsed = desktop::parseOptions(argc, argv, std::cout, std::cerr);
-    return parsed.options ? play(*parsed.options) : parsed.exitCode;
+    if (!parsed.options) return parsed.exitCode;
+    try {
+        play(*parsed.options);
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& failure) {
+        std::cerr << "velmora: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

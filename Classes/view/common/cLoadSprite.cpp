@@ -3,7 +3,7 @@
 #include "Classes/util/Effects.h"
 #include "common/text/StringUtils.h"
 #include "tavixsupport/resource/cLoad.h"
-#include "tavixsupport/ui/effect/cMagicEffectManager.h"
+#include "tavixsupport/ui/effect/iMagicEffectManager.h"
 
 using nsTavixsuport::strResInfo;
 

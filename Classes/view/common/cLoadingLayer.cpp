@@ -5,7 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Immortal.h"
 #include "engine/scene/ColorLayer.h"
-#include "tavixsupport/ui/effect/cMagicEffectManager.h"
+#include "tavixsupport/ui/effect/iMagicEffectManager.h"
 
 using namespace engine::actions;
 
