@@ -8,6 +8,7 @@
 #include "engine/io/UserDefaults.h"
 #include "engine/scene/Director.h"
 #include "tavixsupport/file/cFileSupport.h"
+#include "tavixsupport/ui/builder/NodeTools.h"
 #include "tavixsupport/ui/effect/cAnimationPackLoader.h"
 #include "tavixsupport/ui/effect/iMagicEffectManager.h"
 #include "tavixsupport/ui/layout/cSGUIReaderEx.h"

@@ -7,13 +7,13 @@
 #include "tavixsupport/resource/cResourceManager.h"
 #include "tavixsupport/resource/iDownload.h"
 #include "tavixsupport/ui/control/KxControlButtonEx.h"
-#include "tavixsupport/ui/control/KxRadioMenu.h"
 #include "tavixsupport/ui/control/KxTweenText.h"
 #include "tavixsupport/ui/layout/UILayerEx.h"
 #include "tavixsupport/ui/layout/UITextFieldEx.h"
 #include "tavixsupport/ui/shader/ShaderPrograms.h"
 #include "tavixsupport/ui/text/TextFormats.h"
 #include "tavixsupport/ui/text/cFontAttributeManager.h"
+#include "tavixsupport/ui/view/KxRadioMenu.h"
 #include "tavixsupport/ui/view/KxTurnPageLayer.h"
 
 namespace {
