@@ -122,11 +122,7 @@ void Journey::submitLogin(const std::string& account, const std::string& passwor
 void Journey::logIn(const std::string& account) {
     submitLogin(account);
     waitFor([] { return dynamic_cast<cMainScene*>(scene()) != nullptr; }, "the main scene");
-    const bool connected = eventually([] {
-        Director::instance().step(0);
-        return g_GetServerTime() != 0;
-    });
-    if (!connected) fail("the first heartbeat was never answered");
+    waitInRealTime([] { return g_GetServerTime() != 0; }, "the first heartbeat's answer");
     settle();
 }
 
@@ -182,6 +178,14 @@ void Journey::waitFor(const std::function<bool()>& condition, const std::string&
         if (waited == kFramesBeforeExpectingPush) receivePushes();
         frame();
     }
+}
+
+void Journey::waitInRealTime(const std::function<bool()>& condition, const std::string& what) {
+    const bool happened = eventually([&] {
+        Director::instance().step(0);
+        return condition();
+    });
+    if (!happened) fail("waited in vain for " + what);
 }
 
 void Journey::settle() {

@@ -53,6 +53,8 @@ public:
 
     void wait(float seconds);
     void waitFor(const std::function<bool()>& condition, const std::string& what, float seconds = kPatience);
+    /// For what a socket does: frames run, but game time stands still.
+    void waitInRealTime(const std::function<bool()>& condition, const std::string& what);
     /// Until no request is waiting and no scene is changing.
     void settle();
     /// Until everything that the server has pushed so far has been handed out.

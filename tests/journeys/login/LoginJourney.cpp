@@ -1,0 +1,194 @@
+#include "Classes/app/AppDelegate.h"
+#include "Classes/app/MainLogic.h"
+#include "Classes/model/GameData.h"
+#include "Classes/util/Texts.h"
+#include "Classes/view/common/cLoadFullScreenNode.h"
+#include "Classes/view/common/cLoadingLayer.h"
+#include "Classes/view/common/cMessageBoxTip.h"
+#include "Classes/view/scene/cMainScene.h"
+#include "engine/core/Log.h"
+#include "engine/render/View.h"
+#include "tests/support/journey/Journey.h"
+
+namespace {
+
+using sandbox::Fault;
+using testing::ElementsAre;
+using Login = Journey;
+using Link = Journey;
+
+constexpr int kHeartbeatInterval = 30;
+
+TEST_F(Login, ThePlayerPicksAServerAndFindsItChosenAfterARestart) {
+    earlierVisit([&] {
+        launch();
+        EXPECT_EQ(textOf("lbServerName"), "S1 Dawnspire");
+        saveScreen("select-server");
+        tap("btShowServers");
+        tap("S2 Moonharbour");
+        EXPECT_FALSE(sees("AllServersInfo"));
+        tap("btEnterGame");
+        waitForWidget("loginBtn");
+        saveScreen("login");
+        logIn();
+        EXPECT_EQ(server().requests("login").back().server, 2);
+    });
+
+    launch();
+    EXPECT_EQ(textOf("lbServerName"), "S2 Moonharbour");
+    tap("btShowServers");
+    EXPECT_EQ(screen::widgets("S2 Moonharbour").size(), 2u) << "once as a recent server, once among all";
+    saveScreen("server-list");
+    tap(engine::Point{320, 40});
+    EXPECT_FALSE(sees("AllServersInfo"));
+}
+
+TEST_F(Login, AWrongPasswordShowsTheServersTextAndTheRightOneGetsIn) {
+    submitLogin("veteran", "guess");
+    EXPECT_THAT(lastRequest("login"), ElementsAre("veteran", "guess", "tmk"));
+    waitForText(server().requests("login").back().error);
+    wait(0.3f);
+    saveScreen("wrong-password");
+    EXPECT_FALSE(MainLogic::getInstance()->IsPlayerValid());
+
+    logIn();
+    const sandbox::Player veteran = server().player("veteran");
+    EXPECT_EQ(g_GetPlayerData()->playerName, veteran.name);
+    EXPECT_EQ(g_GetPlayerData()->gold, veteran.gold);
+    EXPECT_EQ(g_GetCardBag()->GetAllCard().size(), veteran.cards.size());
+    EXPECT_THAT(lastRequest("addPushTokens"), ElementsAre(std::to_string(veteran.id), "journey"));
+}
+
+TEST_F(Login, ATextWithASeparatorIsNotSent) {
+    submitLogin("veteran!DP!String!P!sandbox");
+    waitForText(g_Text("input_has_separator"));
+    EXPECT_TRUE(server().requests("login").empty());
+}
+
+TEST_F(Login, TheListIsAskedForAgainUntilItComes) {
+    server().inject({.kind = Fault::Kind::Damage, .match = "servers"});
+    launch();
+    wait(5);
+    EXPECT_FALSE(sees("lbServerName"));
+    waitForWidget("lbServerName");
+}
+
+TEST_F(Login, TheBackKeyAsksTheHostToQuit) {
+    logIn();
+    pressBackKey();
+    waitFor([] { return engine::Director::instance().hasEnded(); }, "the game to end");
+    EXPECT_EQ(MainLogic::getInstance(), nullptr);
+}
+
+TEST_F(Link, AFailingServerEndsInTheRetryBox) {
+    launch();
+    waitForWidget("lbServerName");
+    tap("btEnterGame");
+    server().inject({.kind = Fault::Kind::Answer500, .match = "login", .times = Fault::kUntilCleared});
+    wait(1);
+    typeInto("TF_account", "veteran");
+    typeInto("TF_password", sandbox::Sandbox::password());
+    EngineTest::tap(waitForWidget("loginBtn")->worldCenter());
+    wait(3);
+    EXPECT_TRUE(g_GetLoadingNode()->IsStarted());
+    saveScreen("waiting");
+
+    waitForText(g_Text("messagebox_network"), 45);
+    EXPECT_GT(server().requests("login").size(), 20u) << "it was sent again meanwhile";
+    saveScreen("retry-box");
+    server().clearFaults();
+    tap("tbSure");
+    waitForNode<cMainScene>();
+}
+
+TEST_F(Link, GivingUpReturnsToTheServerSelectionAndAnotherServerGetsTheHeartbeats) {
+    logIn();
+    server().inject({.kind = Fault::Kind::Answer500, .times = Fault::kUntilCleared});
+    MainLogic::getInstance()->loadPlayerStaminaAndEnergy(g_GetPlayerId());
+    waitForWidget("tbCancel", 45);
+    server().clearFaults();
+    tap("tbCancel");
+    waitForWidget("btEnterGame");
+    EXPECT_EQ(g_GetPlayerId(), 0);
+
+    tap("btShowServers");
+    tap("S2 Moonharbour");
+    logIn("rival");
+    EXPECT_EQ(server().requests("heartbeat").back().server, 2);
+}
+
+TEST_F(Link, HeartbeatsSetTheClockAndTwoUnansweredOnesReconnect) {
+    logIn();
+    server().advanceTime(5000);
+    wait(kHeartbeatInterval);
+    receivePushes();
+    EXPECT_NEAR(g_GetServerTime(), server().now(), kHeartbeatInterval);
+
+    int reconnects = 0;
+    engine::setLogSink([&](std::string_view line) { reconnects += line == "socket reconnect"; });
+    server().inject({.kind = Fault::Kind::Drop, .match = "heartbeat", .times = 2});
+    wait(2 * kHeartbeatInterval);
+    EXPECT_EQ(reconnects, 0);
+    wait(kHeartbeatInterval);
+    EXPECT_EQ(reconnects, 1);
+    engine::setLogSink({});
+}
+
+TEST_F(Link, AMoneyPushThatArrivesInPiecesShowsItsBox) {
+    logIn();
+    server().inject({.kind = Fault::Kind::SplitPush});
+    server().push(g_GetPlayerId(), R"({"type":20,"msg":{"addMoney":60,"money":777}})");
+    waitForText(g_Text("exchangeMoney_num", 60));
+    EXPECT_EQ(g_GetPlayerData()->money, 777);
+    saveScreen("money-push");
+    tap("tbSure");
+    EXPECT_EQ(screen::find<cMessageBoxTip>(), nullptr);
+}
+
+TEST_F(Link, ASecondLoginOfTheAccountLogsThisOneOut) {
+    logIn();
+    server().call("loginService", "login",
+                  {{"String", "veteran"}, {"String", sandbox::Sandbox::password()}, {"String", "tmk"}});
+    waitForText("somewhere else");
+    tap("tbSure");
+    waitForWidget("btEnterGame");
+    EXPECT_FALSE(MainLogic::getInstance()->IsPlayerValid());
+}
+
+TEST_F(Link, TheBackgroundClosesTheSocketAndTheForegroundOpensItAgain) {
+    logIn();
+    const int playerId = g_GetPlayerId();
+    AppDelegate::enterBackground();
+    waitInRealTime([&] { return !server().isConnected(playerId); }, "the socket to close");
+    AppDelegate::enterForeground();
+    waitInRealTime([&] { return server().isConnected(playerId); }, "the socket to connect");
+}
+
+TEST_F(Link, AMessageBoxFollowsAFadeAndSkipsATargetThatHasGone) {
+    engine::View::instance().setFrameSize({540, 960});
+    launch();
+    bool called = false;
+    const engine::Weak<cMessageBoxTip> box = cMessageBoxTip::show("Still here", {scene(), [&] { called = true; }});
+    const engine::Point position = box->position();
+    EXPECT_GT(position.y, 0) << "the scene is letterboxed";
+
+    engine::Director::instance().replaceScene(cSceneEx::create(), 1);
+    wait(2);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->parent(), scene());
+    EXPECT_EQ(box->position(), position);
+    tap("tbSure");
+    EXPECT_FALSE(box);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(Link, TheLoadingPageOffersAWayBackAfterAWhile) {
+    launch();
+    show(cLoadFullScreenNode::Create());
+    EXPECT_NE(textOf("tipsTextArea"), "");
+    EXPECT_FALSE(sees("loading_backButton"));
+    waitForWidget("loading_backButton", 7);
+    saveScreen("loading-page");
+}
+
+}  // namespace
