@@ -1,4 +1,3 @@
-#if __has_include("Classes/net/cHttpCmd.h")
 #include "Classes/net/cDownloadLogic.h"
 
 #include "Classes/app/cClientConfig.h"
@@ -110,4 +109,3 @@ void cDownloadLogic::DealUpdateEnd(bool changed) {
     if (!changed) return;
     if (cClientConfig* config = cClientConfig::getInstance()) config->ReloadTableProperty();
 }
-#endif

@@ -147,8 +147,7 @@ TEST_F(Link, AMoneyPushThatArrivesInPiecesShowsItsBox) {
 
 TEST_F(Link, ASecondLoginOfTheAccountLogsThisOneOut) {
     logIn();
-    server().call("loginService", "login",
-                  {{"String", "veteran"}, {"String", sandbox::Sandbox::password()}, {"String", "tmk"}});
+    server().call("loginService", "login", {"veteran", sandbox::Sandbox::password(), "tmk"});
     waitForText("somewhere else");
     tap("tbSure");
     waitForWidget("btEnterGame");
