@@ -1,7 +1,10 @@
 #include "desktop/host/DesktopHost.h"
 
 #include "Classes/view/web/cWebViewManager.h"
+#include "engine/io/FileSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "tavixsupport/bridge/JavaBridge.h"
 #include "tavixsupport/bridge/JniKxLayer.h"
 #include "tavixsupport/web/iWebBinding.h"
@@ -89,6 +92,10 @@ protected:
         renderer.endTarget();
         return picture;
     }
+    void savePicture(const std::string& name) {
+        show(engine::Sprite::createWithTexture(engine::Texture::create(drawn())), {0, 0});
+        saveScreen(name);
+    }
 
     desktop::DesktopHost host{{}};
     desktop::WebView& view = host.webView();
@@ -105,11 +112,8 @@ TEST_F(WebPages, ShowPicturesAndLabelsThatAreBoundAfterOpening) {
     web.SetLabelPara(1, "<b>\"7\\th\"</b> 名");
     EXPECT_EQ(view.text("@Label:MyRank"), "\"7\\th\" 名");
 
-    const engine::Image picture = drawn();
-    EXPECT_THAT(picture.pixel(80, 240), IsColor(kRed));
-    const std::filesystem::path screens = std::filesystem::path(velmora::settings::kBuildDir) / "screens/login";
-    std::filesystem::create_directories(screens);
-    picture.save(screens / "web_view.png");
+    EXPECT_THAT(drawn().pixel(80, 240), IsColor(kRed));
+    savePicture("web_view");
 
     view.onWheel(-3);
     EXPECT_THAT(drawn().pixel(80, 240), testing::Not(IsColor(kRed)));
@@ -173,17 +177,19 @@ protected:
     cWebViewManager& pages = *cWebViewManager::getInstance();
 };
 
-TEST_F(PageManager, HelpOpensAtItsTopic) {
-    writeFile("content/html/help/index.html",
-              "<p style='height:500px'></p><a name='help_mart'>Market</a><p style='height:2000px'>");
+TEST_F(PageManager, TheSamplePacksHelpOpensAtEachTopic) {
+    engine::FileSystem::instance().setPackagedRoot(std::string(velmora::settings::kPackDir) + "/package");
     pages.ShowHelpWeb(eHelpTopic(5));
     EXPECT_FALSE(view.isOpen());
-    pages.ShowHelpWeb(eHelpTopic::Market);
-    step();
-    EXPECT_NEAR(view.scrollOffset(), 530, 40);
-    pages.ShowHelpWeb(eHelpTopic::Contents);
-    step();
-    EXPECT_EQ(view.scrollOffset(), 0);
+    for (const auto topic : {eHelpTopic::Activity, eHelpTopic::Lottery, eHelpTopic::Market, eHelpTopic::SkillLearning,
+                             eHelpTopic::Contents}) {
+        pages.ShowHelpWeb(topic);
+        step();
+        EXPECT_EQ(view.scrollOffset() > 0, topic != eHelpTopic::Contents) << static_cast<int>(topic);
+    }
+    savePicture("web_help");
+    pages.ShowLoadingWeb();
+    savePicture("web_loading");
 }
 
 TEST_F(PageManager, AMissingPageReplacesTheLoadingPageWhenItArrives) {

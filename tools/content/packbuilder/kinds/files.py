@@ -30,7 +30,6 @@ td, th {{ padding: 8px 12px; text-align: left; border-bottom: 1px solid {dusk}; 
 </style>
 </head>
 <body>
-<h1>{title}</h1>
 {body}
 </body>
 </html>

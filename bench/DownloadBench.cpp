@@ -1,0 +1,99 @@
+// 256 MB over loopback to a file: through the download queue, and with nothing but libcurl.
+
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tavixsupport/file/cFileSupport.h"
+#include "tests/peers/Device.h"
+#include "tests/peers/Loopback.h"
+#include "tests/peers/PlainDownloadLogic.h"
+
+namespace {
+
+using namespace nsTavixsuport;
+
+constexpr size_t kMegabyte = 1 << 20;
+constexpr size_t kFileSize = 256 * kMegabyte;
+constexpr char kName[] = "large.bin";
+
+/// The server, and the folder to download into.
+struct Setting {
+    Setting() {
+        server.Get(std::string("/") + kName, [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(kFileSize, "x/y", [this](size_t, size_t left, httplib::DataSink& sink) {
+                return sink.write(block.data(), std::min(left, block.size()));
+            });
+        });
+        server.start();
+    }
+
+    void checkAndRemoveFile(benchmark::State& state) const {
+        state.PauseTiming();
+        std::error_code error;
+        if (std::filesystem::file_size(path, error) != kFileSize) state.SkipWithError("the file is not whole");
+        std::filesystem::remove(path);
+        state.ResumeTiming();
+    }
+
+    const std::string block = test::noise(kMegabyte);
+    test::DeviceFiles device;
+    const std::string path = device.writable(kName);
+    test::LoopbackServer server;
+};
+
+struct Waiter : engine::Object, cLoadDelegate {
+    bool OnSuccess(cLoadDelegate*, const strResInfo&) override { return answered = true; }
+    bool OnError(cLoadDelegate*, const strResInfo&, unsigned) override { return answered = true; }
+
+    bool answered = false;
+};
+
+double residentMegabytes() {
+    size_t totalPages = 0;
+    size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return static_cast<double>(residentPages * getpagesize()) / kMegabyte;
+}
+
+void throughTheQueue(benchmark::State& state) {
+    const Setting setting;
+    const test::PlainDownloadLogic logic(setting.server.url("/"));
+    Waiter waiter;
+    const double before = residentMegabytes();
+    double peak = before;
+    for (auto _ : state) {
+        waiter.answered = false;
+        g_GetResouceManager()->LoadRescouce(&waiter, kName);
+        const bool ended = test::tickUntil([&] {
+            peak = std::max(peak, residentMegabytes());
+            return waiter.answered;
+        });
+        if (!ended) state.SkipWithError("the download did not end");
+        setting.checkAndRemoveFile(state);
+    }
+    state.counters["grownMB"] = peak - before;
+}
+
+void withPlainCurl(benchmark::State& state) {
+    const Setting setting;
+    for (auto _ : state) {
+        {
+            const FileHandle file(std::fopen(setting.path.c_str(), "wb"));
+            const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+            curl_easy_setopt(curl.get(), CURLOPT_URL, setting.server.url(std::string("/") + kName).c_str());
+            curl_easy_setopt(curl.get(), CURLOPT_NOPROXY, "*");
+            curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, file.get());
+            curl_easy_perform(curl.get());
+        }
+        setting.checkAndRemoveFile(state);
+    }
+}
+
+BENCHMARK(throughTheQueue)->Name("Download/Client")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(withPlainCurl)->Name("Download/Curl")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
