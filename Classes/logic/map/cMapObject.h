@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+
+#include "Classes/logic/map/MapTypes.h"
+#include "common/json/Json.h"
+
+/// The treasures and figures of a scene by cell. Those removed since the last confirmed point can be put back.
+class cMapObject {
+public:
+    using Objects = std::map<int, strObjectInfo>;
+
+    /// The size is read anew at each use, and must outlive the store.
+    explicit cMapObject(const strMapInfo& map) : m_map(map) {}
+
+    void Init();
+    /// Between `Init` and `Start`, takes a map info's "role" and "treasure". Without "role" it takes neither.
+    bool AddObject(Json info);
+    bool Start();
+    void Clear();
+
+    const Objects& objects(eObjectType type) const { return m_kinds[static_cast<size_t>(type)].standing; }
+    void RemoveObject(int index);
+    void ClearRecordObjet();
+    /// Puts the figures back, and the treasures too if asked.
+    void RecoverObject(bool withTreasure);
+
+private:
+    enum class State { Empty, Prepared, Started };
+
+    struct Kind {
+        Objects standing;
+        Objects removed;
+    };
+
+    Kind& kind(eObjectType type) { return m_kinds[static_cast<size_t>(type)]; }
+    void AddObject(Json list, eObjectType type);
+
+    const strMapInfo& m_map;
+    State m_state = State::Empty;
+    std::array<Kind, 2> m_kinds;
+};
