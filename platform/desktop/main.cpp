@@ -12,6 +12,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/scene/Director.h"
 #include "sandbox/Sandbox.h"
+#include "tavixsupport/bridge/JavaBridge.h"
 #include "velmora/Settings.h"
 
 namespace {
@@ -33,7 +34,16 @@ void setUpFiles(const desktop::Options& options) {
     if (access(options.dataDir.c_str(), W_OK) != 0) throw std::runtime_error("cannot write to " + options.dataDir);
 }
 
+/// A store that nobody plays would leave the login waiting for ever.
+void checkPlatform(const std::string& tag) {
+    if (tag.empty() || tag == kAccountPlatform || desktop::StandInStore(tag).loginAnswer()) return;
+    std::string known = kAccountPlatform;
+    for (const std::string& store : desktop::StandInStore::tags()) known += ", " + store;
+    throw std::runtime_error("--platform must be one of " + known);
+}
+
 void play(const desktop::Options& options) {
+    checkPlatform(options.platformTag);
     setUpFiles(options);
     std::string error;
     const auto window = desktop::Window::open(options, error);
@@ -45,7 +55,7 @@ void play(const desktop::Options& options) {
                                     writeServerConfig(server ? server->serverListUrl() : options.serverList)};
     // TODO(#8): with options.effects, launch.firstScene makes the effect preview.
 
-    desktop::DesktopHost host({.platformTag = options.platformTag.empty() ? "tmk" : options.platformTag});
+    desktop::DesktopHost host({.platformTag = options.platformTag});
     window->addOverlay(host.webView());
     window->setBackgroundHandler(
         [](bool inBackground) { inBackground ? AppDelegate::enterBackground() : AppDelegate::enterForeground(); });
