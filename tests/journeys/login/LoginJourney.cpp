@@ -148,7 +148,7 @@ TEST_F(Link, AMoneyPushThatArrivesInPiecesShowsItsBox) {
 TEST_F(Link, ASecondLoginOfTheAccountLogsThisOneOut) {
     logIn();
     server().call("loginService", "login", {"veteran", sandbox::Sandbox::password(), "tmk"});
-    waitForText("somewhere else");
+    waitInRealTime([] { return seesText("somewhere else"); }, "the notice");
     tap("tbSure");
     waitForWidget("btEnterGame");
     EXPECT_FALSE(MainLogic::getInstance()->IsPlayerValid());
