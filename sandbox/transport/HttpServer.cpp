@@ -20,7 +20,7 @@ using Kind = Fault::Kind;
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kBinary[] = "application/octet-stream";
 constexpr char kJson[] = "application/json";
-constexpr std::array<const char*, kServerCount> kServerNames{"S1 Dawnspire", "S2 Moonharbour"};
+constexpr std::array<const char*, kServerCount> kServerNames{"S1 Dawnspire", "S2 Moonbay"};
 constexpr int kWorkers = 4;
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
 constexpr int kOk = 200;

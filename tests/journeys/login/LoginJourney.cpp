@@ -25,7 +25,7 @@ TEST_F(Login, ThePlayerPicksAServerAndFindsItChosenAfterARestart) {
         EXPECT_EQ(textOf("lbServerName"), "S1 Dawnspire");
         saveScreen("select-server");
         tap("btShowServers");
-        tap("S2 Moonharbour");
+        tap("S2 Moonbay");
         EXPECT_FALSE(sees("AllServersInfo"));
         tap("btEnterGame");
         waitForWidget("loginBtn");
@@ -35,9 +35,9 @@ TEST_F(Login, ThePlayerPicksAServerAndFindsItChosenAfterARestart) {
     });
 
     launch();
-    EXPECT_EQ(textOf("lbServerName"), "S2 Moonharbour");
+    EXPECT_EQ(textOf("lbServerName"), "S2 Moonbay");
     tap("btShowServers");
-    EXPECT_EQ(screen::widgets("S2 Moonharbour").size(), 2u) << "once as a recent server, once among all";
+    EXPECT_EQ(screen::widgets("S2 Moonbay").size(), 2u) << "once as a recent server, once among all";
     saveScreen("server-list");
     tap(engine::Point{320, 40});
     EXPECT_FALSE(sees("AllServersInfo"));
@@ -112,7 +112,7 @@ TEST_F(Link, GivingUpReturnsToTheServerSelectionAndAnotherServerGetsTheHeartbeat
     EXPECT_EQ(g_GetPlayerId(), 0);
 
     tap("btShowServers");
-    tap("S2 Moonharbour");
+    tap("S2 Moonbay");
     logIn("rival");
     EXPECT_EQ(server().requests("heartbeat").back().server, 2);
 }
