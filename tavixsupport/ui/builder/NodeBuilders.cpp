@@ -5,6 +5,7 @@
 #include "engine/render/TextureCache.h"
 #include "tavixsupport/ui/builder/Placement.h"
 #include "tavixsupport/ui/control/KxLabelTTFEx.h"
+#include "tavixsupport/ui/text/KxMultiLineSuperEditbox.h"
 
 using namespace engine;
 
@@ -82,7 +83,12 @@ Label* GGF_AddLabelWithBG(Node* parent, const std::string& text, float fontSize,
     return GGF_AddLabel(parent, text, fontSize, color, textRect, font);
 }
 
-// TODO(#4): define GGF_AddMultiLineSuperEditbox once the rich text box exists.
+KxMultiLineSuperEditbox* GGF_AddMultiLineSuperEditbox(Node* parent, Point point, Size size, const std::string& text) {
+    constexpr float kFontSize = 24;
+    auto* box = KxMultiLineSuperEditbox::create(size, kDefaultFont, kFontSize, false);
+    if (box && !text.empty()) box->setText(text);
+    return placeIn(parent, box, point);
+}
 
 // Pictures
 

@@ -12,6 +12,8 @@ namespace {
 
 /// No size or coordinate of a real map comes near this, and sums and products of such values stay within range.
 constexpr double kLargestMeasure = 1e6;
+/// In all layers together. A few compressed bytes could otherwise ask for gigabytes.
+constexpr uint64_t kMostCells = 1024 * 1024;
 
 /// The number that a text starts with; 0 when there is none.
 template <class Number>
@@ -192,7 +194,11 @@ void KxTMXMapInfoEx::finishData() {
     if (!std::exchange(m_storingCharacters, false)) return;
     KxTMXLayerInfoEx& layer = *layers.back();
     const auto cells = static_cast<uint64_t>(layer.layerSize.width) * static_cast<uint64_t>(layer.layerSize.height);
-    layer.tiles = decodeTileData(std::exchange(m_currentString, {}), m_compressed, cells);
+    if (m_cellsRead + cells <= kMostCells) {
+        m_cellsRead += cells;
+        layer.tiles = decodeTileData(m_currentString, m_compressed, cells);
+    }
+    m_currentString.clear();
     if (layer.tiles.empty()) engine::log("TMX layer %s has no usable tile data", layer.name.c_str());
 }
 

@@ -67,6 +67,7 @@ private:
     bool m_storingCharacters = false;
     bool m_damaged = false;
     std::string m_currentString;
+    uint64_t m_cellsRead = 0;
     uint32_t m_currentFirstGid = 0;
     std::string m_currentFile;
 };

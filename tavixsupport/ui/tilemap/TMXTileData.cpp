@@ -7,7 +7,6 @@
 namespace nsTavixsuport {
 namespace {
 
-constexpr uint64_t kMostCells = 1024 * 1024;
 constexpr size_t kBytesPerCell = 4;
 
 /// Stops at `size` bytes, so that a small download cannot swell without bound. Empty when the stream holds fewer.
@@ -30,7 +29,6 @@ std::vector<uint8_t> inflateFirst(std::vector<uint8_t> packed, size_t size) {
 }  // namespace
 
 std::vector<uint32_t> decodeTileData(std::string_view base64, bool compressed, uint64_t cellCount) {
-    if (cellCount > kMostCells) return {};
     std::vector<uint8_t> bytes;
     nsCommon::base64Decode(base64, bytes);
     if (compressed) bytes = inflateFirst(std::move(bytes), cellCount * kBytesPerCell);
