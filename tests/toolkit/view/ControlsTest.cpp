@@ -7,6 +7,7 @@
 #include "tavixsupport/ui/control/KxModalAlert.h"
 #include "tavixsupport/ui/control/cAlertCoverLayer.h"
 #include "tavixsupport/ui/text/KxMultiLineSuperEditbox.h"
+#include "tavixsupport/ui/text/TextFormats.h"
 #include "tests/toolkit/view/KitTest.h"
 
 using namespace engine;
@@ -196,6 +197,8 @@ TEST_F(ControlsTest, PicturesAreChangedAnimatedAndCaptured) {
 }
 
 TEST_F(ControlsTest, EveryBuilderStandsItsNodeOnTheGivenPoint) {
+    writeFile("config/textformat.xml", "<formats/>");
+    ASSERT_TRUE(g_InitTextFormat());
     writeImage("thumb.png", 36, 40);
     writeImage("common/layerbg_2.png", 30, 30, {30, 36, 64});
     const Color3 white = colors::kWhite;
