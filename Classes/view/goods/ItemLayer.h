@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+/// The goods screen: props, shop and treasure pieces.
+class ItemLayer : public engine::Layer {
+public:
+    static constexpr int kPropsTab = 1;
+    static constexpr int kShopTab = 2;
+    static constexpr int kPiecesTab = 3;
+
+    static constexpr int kFromHub = 1;  ///< The hub's bar stays in sight, and is the way out.
+    static constexpr int kFromMap = 2;  ///< With a return button.
+
+    static ItemLayer* create(int tab, int mode) { return engine::create<ItemLayer>(tab, mode); }
+    bool init(int tab, int mode);
+
+    /// Shows a dialog of one of the tabs over the goods screen and whatever lies beside it, the hub's bar included.
+    static void showDialog(engine::Node& tabLayer, engine::Node* dialog);
+};

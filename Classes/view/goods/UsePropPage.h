@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/widget/WidgetLayer.h"
+#include "tavixsupport/ui/layout/LayoutBinder.h"
+
+struct Treasure;
+
+/// The dialog in which a prop is used. Add it, then call `uiInit`.
+class UsePropPage : public engine::WidgetLayer {
+public:
+    static UsePropPage* create(int treasureId) { return engine::create<UsePropPage>(treasureId); }
+    bool init(int treasureId);
+
+    /// Draws the prop and what it would act on, as they are now.
+    void uiInit();
+    /// Shows how many would be left after the use, and whether there can be one.
+    void nextNumLAAndUseBtnInit(int next, bool usable);
+
+private:
+    struct Gauge;
+
+    void showGauge(const Gauge& gauge, int held);
+    void showCards(const Treasure& prop, int held);
+    void use();
+
+    LayoutBinder m_layout;
+    int m_treasureId = 0;
+};
