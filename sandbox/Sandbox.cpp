@@ -2,6 +2,7 @@
 
 #include "sandbox/core/Realm.h"
 #include "sandbox/domain/Accounts.h"
+#include "sandbox/services/GuideService.h"
 #include "sandbox/transport/HttpServer.h"
 #include "sandbox/transport/PushServer.h"
 #include "velmora/Settings.h"
@@ -89,7 +90,10 @@ void Sandbox::arrange(const std::string& account, const std::function<void(Playe
 
 void Sandbox::arrange(const std::string& account, const std::function<void(Game&, Player&)>& change) {
     transact([&](Game& game) {
-        if (!hasAccount(game, account)) createHero(game, signIn(game, account, password()), 0, account);
+        if (!hasAccount(game, account)) {
+            createHero(game, signIn(game, account, password()), 0, account);
+            skipGuide(game, playerOf(game, account));
+        }
         change(game, playerOf(game, account));
     });
 }

@@ -55,7 +55,8 @@ public:
 
     /// A copy of the player that an account owns. Throws for an unknown account.
     Player player(const std::string& account);
-    /// Changes the player that an account owns. An unknown account is first opened, with `password()` and a hero.
+    /// Changes the player that an account owns. An unknown account is first opened: with `password()`, a hero,
+    /// and every tutorial behind it.
     void arrange(const std::string& account, const std::function<void(Player&)>& change);
     void arrange(const std::string& account, const std::function<void(Game&, Player&)>& change);
     /// Reads or changes anything, in one transaction.

@@ -1,11 +1,12 @@
 #include "Classes/app/Features.h"
 
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
 
 namespace features {
 
-void onLoginAccepted([[maybe_unused]] Json msg) {
-    // TODO(#8): cNewbieGuideLogic::UpdateGuildData(msg).
+void onLoginAccepted(Json msg) {
+    cNewbieGuideLogic::getInstance()->UpdateGuildData(msg);
 
     // TODO(#8): cCardLogic::ReadLocalIllustrateData().
 }
@@ -31,7 +32,7 @@ void onLoginInfo([[maybe_unused]] Json msg) {
 }
 
 void beforeFirstHub() {
-    // TODO(#8): cNewbieGuideLogic::CheckDeleteGuide().
+    cNewbieGuideLogic::getInstance()->CheckDeleteGuide();
 
     // TODO(#14): cActivityLogic::RequestCurrentActivity().
 }
@@ -61,7 +62,7 @@ void release() {
 
     // TODO(#15): release cNiceActivityLogic, cSecretShopLogic and cArenaLogic.
 
-    // TODO(#8): release cNewbieGuideLogic.
+    cNewbieGuideLogic::releaseInstance();
 
     // TODO(#9): release SkillMagic.
 

@@ -3,6 +3,7 @@
 #include "Classes/app/Features.h"
 #include "Classes/app/cClientConfig.h"
 #include "Classes/app/cLoginInfoRequest.h"
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/SysMessage.h"
 #include "Classes/net/KxServiceWrapper.h"
@@ -10,6 +11,8 @@
 #include "Classes/util/Texts.h"
 #include "Classes/view/common/cLoadingLayer.h"
 #include "Classes/view/common/cMessageBoxTip.h"
+#include "Classes/view/hub/MainBottomPage.h"
+#include "Classes/view/hub/cMainLayer.h"
 #include "Classes/view/login/HelloWorld.h"
 #include "Classes/view/scene/cMainScene.h"
 #include "engine/core/Log.h"
@@ -54,14 +57,17 @@ MainLogic::~MainLogic() {
 
 // Scenes
 
-bool MainLogic::ShowMainSence([[maybe_unused]] bool logoutWhenGuideRefuses) {
+bool MainLogic::ShowMainSence(bool logoutWhenGuideRefuses) {
     if (g_GetPlayerId() == 0) return false;
     if (!g_GetHeroCard()) {
         GetLoginInfoFromServer();
         features::onLoginInfoRequested();
         return true;
     }
-    // TODO(#8): unless cNewbieGuideLogic::IsCanToMainScene(), log out if asked to, and return false.
+    if (!cNewbieGuideLogic::IsCanToMainScene()) {
+        if (logoutWhenGuideRefuses) LogOut();
+        return false;
+    }
     cMainScene* scene = cMainScene::create();
     if (scene) engine::Director::instance().replaceScene(scene, kMainSceneFade);
     return scene != nullptr;
@@ -146,8 +152,8 @@ void MainLogic::disconnect() {
 void MainLogic::checkNetwork() {
     NetworkWatchdog::tick();
     if (!m_loggedIn || !m_hub) return;
-    // TODO(#8): when rebuildBottomBar is set, clear it and replace the hub's child 5020; then the hub's
-    // UpdateMoreTip().
+    if (std::exchange(rebuildBottomBar, false)) m_hub->replaceBottomBar(MainBottomPage::kNone);
+    m_hub->UpdateMoreTip();
 }
 
 void MainLogic::tickServerClock() {
@@ -191,7 +197,7 @@ void MainLogic::onMoneyExchanged(const KxProtocol& push) {
     if (!m_loggedIn) return;
     const Json msg = push.body["msg"];
     g_GetPlayerData()->money = msg["money"].integer();
-    // TODO(#8): the hub's infoOtherShow().
+    if (m_hub) m_hub->infoOtherShow();
     cMessageBoxTip::show(g_Text("exchangeMoney_num", msg["addMoney"].integer()));
 }
 
@@ -208,7 +214,8 @@ void MainLogic::sysMessageNextPlay() {
     auto& waiting = GameData::getInstance()->sysMessageList;
     if (!waiting) return;
     if (!waiting->messages.empty()) {
-        // TODO(#8): the hub's sysMessageInit(type, context, speed) with waiting->messages.back().
+        const SysMessage& next = waiting->messages.back();
+        if (m_hub) m_hub->sysMessageInit(next.type, next.context, next.speed);
         waiting->messages.pop_back();
     }
     if (waiting->messages.empty()) waiting.reset();
@@ -228,7 +235,7 @@ void MainLogic::onStamina(const Reply& reply) {
     if (!reply.okOrShowError()) return;
     reply.msg().read("stamina", g_GetPlayerData()->stamina);
     reply.msg().read("energy", g_GetPlayerData()->energy);
-    // TODO(#8): the hub's informationShow().
+    if (m_hub) m_hub->informationShow();
 }
 
 bool MainLogic::SendPlayerSay(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "Classes/app/Features.h"
 #include "Classes/app/MainLogic.h"
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
 
@@ -18,7 +19,7 @@ void cLoginInfoRequest::onReply(const Reply& reply) {
         features::onLoginInfo(msg);
     }
 
-    // TODO(#8): unless cNewbieGuideLogic::IsCanToMainScene(), NewbieGoRisk() and return.
+    if (!cNewbieGuideLogic::IsCanToMainScene()) return cNewbieGuideLogic::NewbieGoRisk();
     features::beforeFirstHub();
     // Without a hero card the main logic would ask for all this again, and so for ever.
     if (g_GetHeroCard()) MainLogic::getInstance()->ShowMainSence(false);

@@ -4,9 +4,9 @@
 
 /// The pieces of background music.
 namespace music {
-inline constexpr int kLogin = 0;
+inline constexpr int kHome = 0;
 inline constexpr int kBattle = 1;
-inline constexpr int kHub = 2;
+inline constexpr int kShrine = 2;
 inline constexpr int kMap = 3;
 }  // namespace music
 

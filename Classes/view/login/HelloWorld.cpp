@@ -47,7 +47,7 @@ void keepStoreValues(Json msg) {
 engine::Scene* HelloWorld::scene() {
     cSceneEx* scene = cSceneEx::create();
     if (cSelectServerLayer* selection = cSelectServerLayer::create()) scene->addChild(selection);
-    g_PlaySoundBG(music::kLogin);
+    g_PlaySoundBG(music::kHome);
     return scene;
 }
 

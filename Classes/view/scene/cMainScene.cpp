@@ -2,10 +2,12 @@
 
 #include "Classes/app/MainLogic.h"
 #include "Classes/logic/login/cPlatformLogic.h"
+#include "Classes/view/hub/cMainLayer.h"
 
 bool cMainScene::init() {
-    // TODO(#8): add a cMainLayer with z 0 and kHubTag.
-    return cSceneEx::init();
+    cMainLayer* hub = cSceneEx::init() ? cMainLayer::create() : nullptr;
+    if (hub) addChild(hub, 0, kHubTag);
+    return hub != nullptr;
 }
 
 void cMainScene::onEnter() {

@@ -1,0 +1,65 @@
+// A newcomer's first map: the way in, and the handing back of the cards that were lent for it.
+
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/model/GameData.h"
+#include "Classes/net/iHttpCmd.h"
+
+using namespace guide;
+
+namespace {
+
+/// The routing parameter of a hand-back that no story follows.
+constexpr char kWithoutStory[] = "1";
+
+}  // namespace
+
+cNewbieGuideLogic::MapOverType cNewbieGuideLogic::GetMapOverType() {
+    // TODO(#9): while cMapLogic's current scene lies in the tutorial stage, TutorialJustDone if IsCanToMainScene(),
+    // else InTutorial; FirstScene for the scene 0x10201 and SecondScene for 0x10202.
+    return MapOverType::Elsewhere;
+}
+
+void cNewbieGuideLogic::NewbieGoRisk() {
+    // TODO(#9): cMapLogic::GoRisk(-1, false, true, false).
+}
+
+void cNewbieGuideLogic::CheckDeleteGuide() {
+    if (!IsGuideTypeOver(kFirstMapDone) && IsCanToMainScene()) requestDeleteGuide(kWithoutStory);
+}
+
+bool cNewbieGuideLogic::RequestDeleteGuideServiceData(const engine::Callback<>& afterStory) {
+    if (g_GetPlayerId() == 0) return false;
+    const MapOverType where = GetMapOverType();
+    if (where == MapOverType::InTutorial) g_SkipGuideTo(kSummon, 0);
+    if (where != MapOverType::TutorialJustDone) return false;
+    m_afterStory = afterStory.retaining();
+    requestDeleteGuide({});
+    return true;
+}
+
+void cNewbieGuideLogic::requestDeleteGuide(const std::string& routingParam) {
+    GetPlayerCmd(eHttpServices::Player, "deleteGuide")
+        ->Submit(ComposeTag(eHttpServices::Player, Request::DeleteGuide, routingParam),
+                 {this, &cNewbieGuideLogic::onGuideDeleted});
+}
+
+void cNewbieGuideLogic::onGuideDeleted(const Reply& reply) {
+    const Json msg = reply.msg();
+    if (!reply.okOrShowError() || msg.isNull()) return;
+    for (const Json id : msg["removePlayerCard"]) g_GetCardBag()->DelCardByID(id.integer());
+    g_GetCardBag()->AddCards(msg["card"]);
+    // TODO(#8): hand "formation" to the deployment logic.
+    g_SkipGuideTo(kFirstMapDone, 1, false);
+    if (reply.route().param.empty())
+        PlayNewbieCartoon(Cartoon::FirstMapStory, {this, &cNewbieGuideLogic::PlayMapStoryOver});
+}
+
+void cNewbieGuideLogic::PlayNewbieCartoon([[maybe_unused]] Cartoon kind, const CartoonCallback& onEnd) {
+    // TODO(#10): return once cLoadVedioLayer::Create("openmovie", onEnd) or cCartoonNode::Create("2(6)", onEnd) has
+    // joined the running scene.
+    onEnd(nullptr, nullptr);
+}
+
+void cNewbieGuideLogic::PlayMapStoryOver() {
+    std::exchange(m_afterStory, {})();
+}

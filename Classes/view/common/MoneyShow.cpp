@@ -1,0 +1,27 @@
+#include "Classes/view/common/MoneyShow.h"
+
+#include "Classes/model/GameData.h"
+#include "Classes/view/goods/ExchangePage.h"
+
+namespace {
+constexpr int kLayoutTag = 50000;
+}
+
+bool MoneyShow::init() {
+    m_layout = LayoutBinder(*this, "content/ui/moneyShowPage.json", {.tag = kLayoutTag}).in("moneyShowPagePanel");
+    m_layout.onTap("moneyBg", this, &MoneyShow::payMoney);
+    // TODO(#11): MoneyLoading::getInstance()->setM_pMoneyShowUILayer(this); held weakly, it needs no unregistering.
+    return m_layout.complete();
+}
+
+void MoneyShow::moneyShowInit() {
+    m_layout.setNumber("moneyNum", g_GetPlayerData()->money);
+}
+
+void MoneyShow::moneyBgEnb(bool enabled) {
+    m_layout.setAvailable("moneyBg", enabled);
+}
+
+void MoneyShow::payMoney() {
+    // TODO(#11): ExchangePage::open().
+}

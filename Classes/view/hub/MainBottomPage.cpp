@@ -1,0 +1,88 @@
+#include "Classes/view/hub/MainBottomPage.h"
+
+#include <functional>
+
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/util/Nodes.h"
+#include "Classes/util/Sounds.h"
+#include "Classes/view/hub/LevelGate.h"
+#include "Classes/view/hub/cMainLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+/// The tags of the pages on the hub.
+enum PageTag { kFirstPageTag = 5021, kArenaTag, kWarehouseTag, kCardsTag, kSummonOrGoodsTag = 5026 };
+
+/// Closes the open page, and only then makes the next: pages register with their logic as they are made.
+void switchTo(MainBottomPage::Tab tab, int tag, const std::function<engine::Node*()>& createPage) {
+    cMainLayer* hub = g_GetMainLayer();
+    if (!hub) return;
+    for (int open = kFirstPageTag; open <= kSummonOrGoodsTag; ++open) g_RemoveChildNodeByTag(hub, open);
+    if (engine::Node* page = createPage ? createPage() : nullptr) hub->addChild(page, 0, tag);
+    hub->replaceBottomBar(tab);
+}
+
+}  // namespace
+
+bool MainBottomPage::init(int selected) {
+    m_layout = LayoutBinder(*this, "content/ui/mainBottomPage.json").in("mainBottomPagePanel").in("bottomPanel");
+    const auto bind = [&](Tab tab, const char* name, void (MainBottomPage::*handler)()) {
+        m_layout.onTap(name, this, handler);
+        m_layout.setAvailable(name, tab != selected);
+    };
+    bind(kArena, "arenaBtn", &MainBottomPage::onArena);
+    bind(kWarehouse, "warehouseBtn", &MainBottomPage::onWarehouse);
+    bind(kHome, "homepageBtn", &MainBottomPage::onHome);
+    bind(kCards, "roleBtn", &MainBottomPage::onCards);
+    bind(kSummon, "askgodBtn", &MainBottomPage::onSummon);
+    bind(kGoods, "goodsBtn", &MainBottomPage::onGoods);
+
+    // TODO(#11): WarehouseLoading's setM_mainBottomPage(this) (held weakly, it needs no unregistering) and
+    // loadGetPlayerWareHouseCount(); show the count that it holds now.
+    warehouseTipShow(0);
+    return m_layout.complete();
+}
+
+void MainBottomPage::warehouseTipShow(int count) {
+    m_layout.setVisible("warehouseTip", count > 0);
+    m_layout.setNumber("warehouseNum", count);
+}
+
+void MainBottomPage::onArena() {
+    g_PlaySoundPress(0);
+    engine::Scene& scene = *engine::Director::instance().runningScene();
+    if (!g_RequireHeroLevel(openingLevel::kArena, "Arena_Need_MaxLevel", scene)) return;
+    // TODO(#15): the page is cArenaNode::Create().
+    switchTo(kArena, kArenaTag, {});
+}
+
+void MainBottomPage::onWarehouse() {
+    g_PlaySoundPress(0);
+    // TODO(#11): WarehouseLoading's loadGetPlayerWareHouseCount() first; the page is WarehouseLayer::create().
+    switchTo(kWarehouse, kWarehouseTag, {});
+}
+
+void MainBottomPage::onHome() {
+    switchTo(kHome, kDefaultTag, {});
+    if (cMainLayer* hub = g_GetMainLayer()) cNewbieGuideLogic::getInstance()->NoticeShowMainView(hub);
+}
+
+void MainBottomPage::onCards() {
+    g_PlaySoundPress(0);
+    // TODO(#8): the page is cCardExtra::create(0, false).
+    switchTo(kCards, kCardsTag, {});
+}
+
+void MainBottomPage::onSummon() {
+    g_PlaySoundPress(0);
+    // TODO(#12): the page is ContractLayer::create(1).
+    switchTo(kSummon, kSummonOrGoodsTag, {});
+}
+
+void MainBottomPage::onGoods() {
+    g_PlaySoundPress(0);
+    // TODO(#11): the page is ItemLayer::create(1, 1).
+    switchTo(kGoods, kSummonOrGoodsTag, {});
+}

@@ -1,0 +1,92 @@
+#include "Classes/view/hub/MorePage.h"
+
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/util/Nodes.h"
+#include "Classes/view/hub/LevelGate.h"
+#include "Classes/view/hub/cSettingNode.h"
+#include "Classes/view/web/cWebViewManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tavixsupport/ui/layout/LayoutBinder.h"
+
+namespace {
+
+constexpr int kLayoutTag = 20000;
+/// From the button's top right corner.
+constexpr engine::Point kBadgeInset{10, 20};
+
+void addBadge(engine::Widget* button, int count) {
+    if (button) g_AddConnerSignNode(button->renderer(), button->size().center() - kBadgeInset, count, true);
+}
+
+}  // namespace
+
+bool MorePage::init() {
+    const auto buttons = LayoutBinder(*this, "content/ui/morePage.json", {.tag = kLayoutTag}).in("buttonPanel");
+    buttons.onTap("closeBtn", this, &MorePage::close);
+    buttons.onTap("troopBtn", this, &MorePage::onTeams);
+    buttons.onTap("inviteBtn", this, &MorePage::onInvite);
+    buttons.onTap("peachBtn", this, &MorePage::onPeachGarden);
+    buttons.onTap("friendBtn", this, &MorePage::onFriends);
+    buttons.onTap("cardmapBtn", this, &MorePage::onCatalogue);
+    buttons.onTap("cdkeyBtn", this, &MorePage::onGiftCode);
+    buttons.onTap("helpBtn", this, &MorePage::onHelp);
+    buttons.onTap("setBtn", this, &MorePage::onSettings);
+    buttons.onTap("gestinyBtn", this, &MorePage::onDestiny);
+
+    // TODO(#16): the counts are cInviteLogic::ShowTip(), and both friend tip counts + GetMsgBoardTipNum().
+    addBadge(buttons.widget("inviteBtn"), 0);
+    addBadge(buttons.widget("friendBtn"), 0);
+
+    cNewbieGuideLogic::getInstance()->NoticeShowMoreView(engine::Director::instance().runningScene());
+    return buttons.complete();
+}
+
+void MorePage::replaceWith(engine::Node* screen) {
+    if (screen) parent()->addChild(screen);
+    close();
+}
+
+void MorePage::onTeams() {
+    // TODO(#9): replaceWith(MakeDeploymentLayer::create((the main deployment's index + 1) % 3)).
+    close();
+}
+
+void MorePage::onInvite() {
+    // TODO(#16): cInviteLogic::OpenInviteNode().
+    close();
+}
+
+void MorePage::onPeachGarden() {
+    if (!g_RequireHeroLevel(openingLevel::kPeachGarden, "MorePage_peach", *this)) return;
+    // TODO(#15): cPeachGardenLogic::RequestPlayerPeach().
+    close();
+}
+
+void MorePage::onFriends() {
+    // TODO(#16): cFriendLogic::RequestFriendMsg(0, 0).
+    close();
+}
+
+void MorePage::onCatalogue() {
+    // TODO(#12): add cIllustrated::create() to this page, which stays open under it.
+}
+
+void MorePage::onGiftCode() {
+    // TODO(#10): replaceWith(CdkeyPage::create()).
+    close();
+}
+
+void MorePage::onHelp() {
+    cWebViewManager::getInstance()->ShowHelpWeb(eHelpTopic::Contents);
+    close();
+}
+
+void MorePage::onSettings() {
+    replaceWith(cSettingNode::Create());
+}
+
+void MorePage::onDestiny() {
+    // TODO(#12): replaceWith(DestinyLayer::create()).
+    close();
+}

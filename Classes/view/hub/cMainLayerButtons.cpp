@@ -1,0 +1,96 @@
+// Where the hub's buttons lead.
+
+#include "Classes/app/MainLogic.h"
+#include "Classes/util/Nodes.h"
+#include "Classes/util/Sounds.h"
+#include "Classes/util/Texts.h"
+#include "Classes/view/goods/ExchangePage.h"
+#include "Classes/view/hub/LevelGate.h"
+#include "Classes/view/hub/MorePage.h"
+#include "Classes/view/hub/cMainLayer.h"
+
+namespace {
+
+constexpr int kPlayerPageTag = 12;
+constexpr int kAboveBottomBar = 1;
+/// From the button's top right corner.
+constexpr engine::Point kMoreBadgeInset{35, 30};
+
+}  // namespace
+
+void cMainLayer::bindButtons() {
+    m_layout.onTap("heroiconPanel", this, &cMainLayer::showPersonInfor);
+    m_layout.onTap("activiyInfPanel", this, &cMainLayer::onActivity);
+    m_layout.onTap("niceactivityBtn", this, &cMainLayer::onNiceActivity);
+
+    const LayoutBinder top = m_layout.in("topchoosePanel");
+    top.onTap("daily_paperBtn", this, &cMainLayer::onDailyPaper);
+    top.onTap("lvgiftBtn", this, &cMainLayer::onLevelGift);
+    top.onTap("opengiftBtn", this, &cMainLayer::onOpeningGift);
+    // TODO(#11): top.onTap("chargeBtn", &ExchangePage::open).
+
+    const LayoutBinder choices = m_layout.in("choosePanel");
+    choices.onTap("adventureBtn", this, &cMainLayer::onAdventure);
+    choices.onTap("sacrificeBtn", this, &cMainLayer::onRefine);
+    choices.onTap("tradeBtn", this, &cMainLayer::onTrade);
+    if (engine::Widget* more = choices.optional().onTap("moreBtn", this, &cMainLayer::onMore)) {
+        m_moreBadge = g_AddConnerSignNode(more->renderer(), more->size().center() - kMoreBadgeInset,
+                                          MainLogic::getInstance()->GetMoreTipNum(), true);
+    }
+    showAdventureTitle();
+}
+
+void cMainLayer::showAdventureTitle() {
+    // TODO(#9): true when cMapLogic has an open map.
+    const bool resumesMap = false;
+    m_layout.setText("adventureBtnFont",
+                     g_Text(resumesMap ? "cMainLayer_adventureBtn_text" : "cMainLayer_adventureBtn1_text"));
+}
+
+void cMainLayer::showPersonInfor() {
+    g_PlaySoundPress(0);
+    g_RemoveChildNodeByTag(this, kPlayerPageTag);
+    // TODO(#16): add cPlayerInfoNode::Create(g_GetPlayer(), -1, null, false) with z 0 and kPlayerPageTag.
+}
+
+void cMainLayer::onDailyPaper() {
+    if (!g_RequireHeroLevel(openingLevel::kDailyPaper, "VelmoraDaily_Need_MaxLevel", *this)) return;
+    // TODO(#14): cNoticeLogic::ShowDailyPaperNode(the running scene).
+}
+
+void cMainLayer::onLevelGift() {
+    // TODO(#15): add cActivityViewManager::GetGiftBagNode(4), when there is one.
+}
+
+void cMainLayer::onOpeningGift() {
+    // TODO(#15): add cActivityViewManager::GetGiftBagNode(5), when there is one.
+}
+
+void cMainLayer::onNiceActivity() {
+    // TODO(#15): add cActivityViewManager::GetGiftBagNode(6), when there is one.
+}
+
+void cMainLayer::onActivity() {
+    g_PlaySoundPress(0);
+    // TODO(#14): cActivityViewManager::ShowActivityIntroduce(activityId) for the current activity, when there is one.
+}
+
+void cMainLayer::onAdventure() {
+    g_PlaySoundPress(0);
+    // TODO(#9): cMapLogic::GoRisk(-1, false, false, false).
+}
+
+void cMainLayer::onRefine() {
+    g_PlaySoundPress(0);
+    // TODO(#12): add CreateRefining() at kAboveBottomBar.
+}
+
+void cMainLayer::onTrade() {
+    if (!g_RequireHeroLevel(openingLevel::kMarket, "MorePage_market", *this)) return;
+    // TODO(#13): add MarketLayer::create().
+}
+
+void cMainLayer::onMore() {
+    g_PlaySoundPress(0);
+    if (auto* page = MorePage::create()) addChild(page, kAboveBottomBar);
+}
