@@ -1,0 +1,45 @@
+#pragma once
+
+// The orders in which card lists can be shown. Each comparator tells whether `a` comes before `b`.
+
+#include <string>
+#include <vector>
+
+#include "Classes/model/stCard.h"
+
+using CardList = std::vector<engine::Ref<stCard>>;
+
+/// The order of the player's bag.
+bool AllCardSortNormal(const stCard* a, const stCard* b);
+bool AllCardSortLevelDown(const stCard* a, const stCard* b);
+bool AllCardSortLevelUp(const stCard* a, const stCard* b);
+bool AllCardSkillLevelDown(const stCard* a, const stCard* b);
+bool AllCardSkillLevelUp(const stCard* a, const stCard* b);
+bool AllCardQualityDown(const stCard* a, const stCard* b);
+bool AllCardQualityUp(const stCard* a, const stCard* b);
+
+/// 0 for a card without skills.
+int GetSkillMinLevel(const stCard* card);
+
+/// Choices 1 to 6 are the comparators after the first; any other leaves the list as it is.
+void g_SortCards(CardList& cards, int choice);
+/// Appends the labels of the six choices.
+void GetCardSortVector(std::vector<std::string>& labels);
+
+/// A screen's sort choice, which is kept between sessions under a user-default key.
+class CardSortChoice {
+public:
+    /// `fallback` holds while nothing is stored, or something that is not one of the six choices.
+    explicit CardSortChoice(std::string key, int fallback = 0);
+
+    int value() const { return m_value; }
+    /// Whether this is one of the six, rather than the screen's own order.
+    bool isChosen() const;
+    std::string label() const;
+    /// Takes the index that the sort pop-up reports. False when that changes nothing.
+    bool choose(int index);
+
+private:
+    std::string m_key;
+    int m_value;
+};

@@ -1,0 +1,44 @@
+#include "Classes/view/cards/cMyCardShow.h"
+
+#include "Classes/util/Nodes.h"
+#include "Classes/util/Paths.h"
+#include "Classes/view/cards/CardDetailPage.h"
+#include "Classes/view/cards/cCardShowConfig.h"
+
+namespace {
+
+constexpr int kLayoutTag = 10001;
+
+}  // namespace
+
+bool cMyCardShow::init(eMyCardShowFrom from) {
+    const bool standAlone = from == eMyCardShowFrom::StandAlone;
+    m_layout =
+        LayoutBinder(*this, g_GetUIName(standAlone ? "MyCardShow.json" : "MyCardShow_Page.json"), {.tag = kLayoutTag});
+    if (engine::Button* back = standAlone ? m_layout.button("btGoHome") : nullptr) {
+        back->setPictures(g_GetUICommonName("BackBotton_normal.png"), g_GetUICommonName("BackBotton_selected.png"));
+        back->onRelease({this, [this] { removeFromParent(); }});
+    }
+    m_layout.onTap("SoreButton", this, [this] { cCardShowConfig::showSortChoices({this, &cMyCardShow::Sort}); });
+    m_grid.attach(m_layout.scrollPanel("AllCardScrollView"), CardGrid::Style::Cards,
+                  {this, &cMyCardShow::onCardTapped});
+    // TODO(#8): guide 4:2 and 5:2.
+    return m_layout.complete();
+}
+
+void cMyCardShow::LoadCards(const CardList& cards) {
+    m_grid.show(cards, m_sort.value());
+    if (m_sort.isChosen()) m_layout.setText("lbmfSort", m_sort.label());
+}
+
+void cMyCardShow::Sort(int index) {
+    if (m_sort.choose(index)) LoadCards(m_grid.cards());
+}
+
+void cMyCardShow::onCardTapped(engine::Widget* card) {
+    if (m_onItemClick) {
+        m_onItemClick(card);
+    } else {
+        g_AddToRunningScene(CardDetailPage::create(card->tag(), eDetailedType::Confirm, /*byCardKind=*/false));
+    }
+}
