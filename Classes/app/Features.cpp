@@ -1,5 +1,8 @@
 #include "Classes/app/Features.h"
 
+#include "Classes/logic/cards/DeploymentLogic.h"
+#include "Classes/logic/cards/cCardLogic.h"
+#include "Classes/logic/cards/cFightCapacity.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
 
@@ -8,7 +11,7 @@ namespace features {
 void onLoginAccepted(Json msg) {
     cNewbieGuideLogic::getInstance()->UpdateGuildData(msg);
 
-    // TODO(#8): cCardLogic::ReadLocalIllustrateData().
+    cCardLogic::GetInstance()->ReadLocalIllustrateData();
 }
 
 void afterLoginAccepted() {
@@ -28,7 +31,7 @@ void onLoginInfo([[maybe_unused]] Json msg) {
 
     // TODO(#16): cInviteLogic::RequestByInviteRewardStage().
 
-    // TODO(#8): DeploymentLogic::loadDeploymentData().
+    DeploymentLogic::getInstance()->loadDeploymentData();
 }
 
 void beforeFirstHub() {
@@ -72,7 +75,8 @@ void release() {
 
     // TODO(#13): release MarketLoading.
 
-    // TODO(#8): release DeploymentLogic and cFightCapacity.
+    DeploymentLogic::releaseInstance();
+    cFightCapacity::ReleaseInstance();
 }
 
 int pendingCount() {

@@ -1,7 +1,9 @@
 #include "Classes/net/cDownloadLogic.h"
 
 #include "Classes/app/cClientConfig.h"
+#include "Classes/logic/cards/cCardLogic.h"
 #include "Classes/net/cHttpCmd.h"
+#include "Classes/view/cards/cCardSprite.h"
 #include "engine/core/Immortal.h"
 #include "engine/io/FileSystem.h"
 #include "tavixsupport/file/cDataProcess.h"
@@ -18,10 +20,11 @@ constexpr char kCardRoot[] = "content/card/";
 /// Card pictures of one kind: their subfolder, and the card forms from `firstForm` up to `endForm`.
 struct CardFamily {
     const char* subfolder;
-    int firstForm;
-    int endForm;
+    eCardForm firstForm;
+    eCardForm endForm;
 };
-constexpr CardFamily kCardFamilies[] = {{"role/", 0, 23}, {"treasure/", 23, 28}};
+constexpr CardFamily kCardFamilies[] = {{"role/", eCardForm::Card, eCardForm::TreasureCard},
+                                        {"treasure/", eCardForm::TreasureCard, eCardForm::Title}};
 
 const CardFamily* familyOf(const std::string& name) {
     for (const CardFamily& family : kCardFamilies) {
@@ -31,11 +34,17 @@ const CardFamily* familyOf(const std::string& name) {
 }
 
 /// The files on this device for one card picture or, with `everyForm`, for all the pictures of a card.
-std::vector<std::string> cardFiles([[maybe_unused]] const CardFamily& family, [[maybe_unused]] const std::string& stem,
-                                   [[maybe_unused]] bool everyForm) {
-    // TODO(#8): for each suffix (cCardSprite::GetCardSuffix(firstForm, endForm) with everyForm, else only ""), list
-    // kCardRoot + cCardLogic::GetCardMidFold() + subfolder + stem + suffix + cCardLogic::GetLoadCardExt().
-    return {};
+std::vector<std::string> cardFiles(const CardFamily& family, const std::string& stem, bool everyForm) {
+    std::vector<std::string> suffixes{""};
+    if (everyForm) cCardSprite::GetCardSuffix(family.firstForm, family.endForm, suffixes);
+
+    const cCardLogic& format = *cCardLogic::GetInstance();
+    std::vector<std::string> files;
+    for (const std::string& suffix : suffixes) {
+        files.push_back(kCardRoot + format.GetCardMidFold() + family.subfolder + stem + suffix +
+                        format.GetLoadCardExt());
+    }
+    return files;
 }
 
 /// What names the resource to the server.

@@ -4,7 +4,6 @@
 #include "Classes/model/Records.h"
 #include "Classes/net/NotificationWrapper.h"
 #include "Classes/net/iHttpCmd.h"
-#include "common/text/StringFormat.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -95,7 +94,7 @@ void DeploymentLogic::handleDeploymentData(Json msg) {
     m_mainIndex = std::max(msg["tid"].integer(), 0) - 1;
     m_deployments = loadRecords<Deployment>(msg["team"]);
     if (std::ssize(m_deployments) != GetDeploymentCount()) {
-        engine::log(nsCommon::StringFormat("deployment error: %s", msg.print()));
+        engine::log("deployment error: %s", msg.print().c_str());
     }
     handleFormationData(msg["formation"]);
 }
@@ -106,7 +105,7 @@ void DeploymentLogic::handleFormationData(Json array) {
 
 const Formation* DeploymentLogic::getFormationById(int id) const {
     const Formation* formation = findRecord(m_formations, &Formation::fid, id);
-    if (!formation) engine::log(nsCommon::StringFormat("not found formation by id: %i", id));
+    if (!formation) engine::log("not found formation by id: %i", id);
     return formation;
 }
 

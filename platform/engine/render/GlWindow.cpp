@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureCompression.h"
 #include "engine/render/View.h"
 
 namespace engine {
 
 std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& error) {
+    setReportsTextureCompression(false);
     if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const auto fail = [&error](const char* what) {
         error = std::string(what) + ": " + SDL_GetError();

@@ -1,5 +1,7 @@
 #include "engine/widget/ScrollPanel.h"
 
+#include "engine/widget/WidgetRenderer.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,10 @@ void ScrollPanel::setInnerSize(Size inner) {
     const Point scrolled = m_container->position() - homeOffset();
     m_container->setSize({std::max(inner.width, size().width), std::max(inner.height, size().height)});
     jumpTo(homeOffset() + scrolled);
+}
+
+void ScrollPanel::setCullsChildren(bool culls) {
+    static_cast<WidgetRenderer*>(m_container->renderer())->setCullsChildren(culls);
 }
 
 void ScrollPanel::refreshLook() {

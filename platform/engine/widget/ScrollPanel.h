@@ -30,6 +30,9 @@ public:
     /// Lets the finger pull the content past its edges, from where it springs back.
     void setBounceEnabled(bool enabled) { m_bounce = enabled; }
 
+    /// Skips drawing the children that are scrolled out of view. For long lists whose rows stay close to their bounds.
+    void setCullsChildren(bool culls);
+
     /// These jump at once and tell no listener.
     void scrollToTop();
     void scrollToBottom();

@@ -42,7 +42,27 @@ void WidgetRenderer::update(float seconds) {
     if (const Ref<Widget> widget = m_widget.lock()) widget->update(seconds);
 }
 
+void WidgetRenderer::visitChildrenInView() {
+    // Room for the marks that hang over a child's edges.
+    constexpr float kOverhang = 32;
+    const Rect view = toParentTransform().inverse().apply(m_widget->parent()->bounds());
+    const Rect reach{view.minX() - kOverhang, view.minY() - kOverhang, view.size.width + 2 * kOverhang,
+                     view.size.height + 2 * kOverhang};
+
+    Renderer& renderer = Renderer::instance();
+    renderer.pushMatrix();
+    applyTransform();
+    sortChildren();
+    for (Node* child : children()) {
+        const auto* drawn = dynamic_cast<const WidgetRenderer*>(child);
+        const Widget* widget = drawn ? drawn->widget() : nullptr;
+        if (!widget || reach.intersects(child->toParentTransform().apply(widget->bounds()))) child->visit();
+    }
+    renderer.popMatrix();
+}
+
 void WidgetRenderer::visit() {
+    if (m_cullsChildren && isVisible() && m_widget && m_widget->parent()) return visitChildrenInView();
     if (!isVisible() || !m_widget || !m_widget->isClipping()) {
         Node::visit();
         return;

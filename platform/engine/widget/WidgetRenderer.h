@@ -15,6 +15,8 @@ public:
     /// Null once the widget has died.
     Widget* widget() const { return m_widget; }
     void setUpdatesWidget(bool updates);
+    /// For a scrolled container: draws only the child widgets that are within its parent's bounds.
+    void setCullsChildren(bool culls) { m_cullsChildren = culls; }
 
     Color3 color() const override;
     void setColor(const Color3& color) override;
@@ -26,8 +28,11 @@ public:
     void visit() override;
 
 private:
+    void visitChildrenInView();
+
     Weak<Widget> m_widget;
     bool m_updatesWidget = false;
+    bool m_cullsChildren = false;
 };
 
 }  // namespace engine
