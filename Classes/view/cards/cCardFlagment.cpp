@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/net/iHttpCmd.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Paths.h"
@@ -49,7 +50,7 @@ bool cCardFlagment::init() {
     if (!m_list) return false;
     m_list->setCullsChildren(true);
     cExchangeLogic::GetInstance()->RequestCardPieceList();
-    // TODO(#8): guide 20:0.
+    g_ShowGuide(this, guide::kCardPieces);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/view/cards/cDismiss.h"
 
 #include "Classes/logic/cards/DeploymentLogic.h"
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/Amount.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/NotificationWrapper.h"
@@ -57,7 +58,7 @@ bool cDismiss::init() {
     SetAllMoney(g_GetPlayerData()->gold);
     UpdateDissmisValue();
     DisplayCards();
-    // TODO(#8): guide 13:0.
+    g_ShowGuide(this, guide::kDismiss);
     return m_layout.complete();
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/view/cards/cIllustrated.h"
 
 #include "Classes/logic/cards/cCardLogic.h"
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/Records.h"
 #include "Classes/net/iHttpCmd.h"
 #include "Classes/util/Effects.h"
@@ -48,7 +49,7 @@ bool cIllustrated::init() {
 
     RequestOwnerCards();
     RequestCardPage(0, 0);
-    // TODO(#8): guide 14:0.
+    g_ShowGuide(this, guide::kCatalogue);
     return true;
 }
 

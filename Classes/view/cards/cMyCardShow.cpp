@@ -1,5 +1,6 @@
 #include "Classes/view/cards/cMyCardShow.h"
 
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Paths.h"
 #include "Classes/view/cards/CardDetailPage.h"
@@ -22,7 +23,8 @@ bool cMyCardShow::init(eMyCardShowFrom from) {
     m_layout.onTap("SoreButton", this, [this] { cCardShowConfig::showSortChoices({this, &cMyCardShow::Sort}); });
     m_grid.attach(m_layout.scrollPanel("AllCardScrollView"), CardGrid::Style::Cards,
                   {this, &cMyCardShow::onCardTapped});
-    // TODO(#8): guide 4:2 and 5:2.
+    g_ShowGuide(this, guide::kSetTeam, 2);
+    g_ShowGuide(this, guide::kSetSubstitute, 2);
     return m_layout.complete();
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Sounds.h"
+#include "Classes/view/cards/cCardExtra.h"
 #include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/hub/cMainLayer.h"
 #include "engine/scene/Director.h"
@@ -71,8 +72,7 @@ void MainBottomPage::onHome() {
 
 void MainBottomPage::onCards() {
     g_PlaySoundPress(0);
-    // TODO(#8): the page is cCardExtra::create(0, false).
-    switchTo(kCards, kCardsTag, {});
+    switchTo(kCards, kCardsTag, [] { return cCardExtra::create(eCardExternType::MyCards, /*withReturn=*/false); });
 }
 
 void MainBottomPage::onSummon() {

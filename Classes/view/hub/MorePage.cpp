@@ -2,6 +2,7 @@
 
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/util/Nodes.h"
+#include "Classes/view/cards/cIllustrated.h"
 #include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/hub/cSettingNode.h"
 #include "Classes/view/web/cWebViewManager.h"
@@ -69,7 +70,7 @@ void MorePage::onFriends() {
 }
 
 void MorePage::onCatalogue() {
-    // TODO(#12): add cIllustrated::create() to this page, which stays open under it.
+    if (cIllustrated* catalogue = cIllustrated::create()) addChild(catalogue);
 }
 
 void MorePage::onGiftCode() {

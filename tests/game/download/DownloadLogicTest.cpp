@@ -72,6 +72,12 @@ TEST_F(DownloadPolicy, ReadsTheNamesOfTheVersionList) {
     const Case cases[] = {
         {"content/ui/a.png", true, false, {"content/ui/a.png"}},
         {"content/html/old/", true, true},
+        {"content/card/any/role/7_big.pvr", true, false, {"content/card/card_png/role/7_big.png"}},
+        {"content/card/treasure/7",
+         true,
+         false,
+         {"content/card/card_png/treasure/7.png", "content/card/card_png/treasure/7_model.png",
+          "content/card/card_png/treasure/7_small.png"}},
         {"content/ui/noExtension", false},
         {"content/card/other/1.png", false},
         {"", false},

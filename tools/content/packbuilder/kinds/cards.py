@@ -5,11 +5,11 @@ import functools
 
 from ..art import cards, controls
 from ..errors import check_keys
-from ..pack import PACKAGE, Picture
+from ..pack import DOWNLOAD, PACKAGE, Picture
 from ..sources import by_name
 from . import Stage
 
-SECTIONS = ("card_pictures", "prop_pictures", "series_scenes")
+SECTIONS = ("card_pictures", "prop_pictures", "series_scenes", "downloaded_cards")
 STAGE = Stage.ASSETS
 
 _PICTURES = "content/card/card_png"
@@ -20,7 +20,10 @@ _FIELDS = [field.name for field in dataclasses.fields(cards.Subject)]
 
 def build(pack):
     scenes = {name: entry.value for name, entry in by_name(pack.sections["series_scenes"]).items()}
+    downloaded = by_name(pack.sections["downloaded_cards"])
     for entry in _world_entries(pack, ("cards",), scenes) + pack.sections["card_pictures"]:
+        if entry.name in downloaded:
+            entry = dataclasses.replace(entry, tree=DOWNLOAD)
         with entry.blamed():
             subject = _subject(entry)
             _add(pack, f"{_PICTURES}/role/{entry.name}", cards.role_files(subject) | cards.mood_files(subject), entry)
