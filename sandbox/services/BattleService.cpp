@@ -2,6 +2,7 @@
 
 #include "sandbox/Service.h"
 #include "sandbox/battle/Battle.h"
+#include "sandbox/battle/Capture.h"
 
 namespace sandbox {
 
@@ -10,6 +11,7 @@ void registerBattleService(Registry& registry) {
     registry.command("battleQueueService", "getArenaBattleInfo", fightBattle);
     registry.command("playerPeachService", "battlePeachInfo", fightBattle);
     registry.command("battleQueueService", "deleteBattleCache", forgetBattle);
+    registry.command("battleQueueService", "catchCardMonster", attemptCapture);
 }
 
 }  // namespace sandbox
