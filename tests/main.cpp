@@ -8,6 +8,15 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// Fontconfig links its configuration by offsets instead of pointers, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 #endif
 
