@@ -141,6 +141,11 @@ bool cClientConfig::ReloadTableProperty() {
     return true;
 }
 
+bool cClientConfig::ReloadTable(int number) {
+    return m_writableTables &&
+           GetTableManager()->LoadPropertyTable(number, gameTable::kNames[number], m_writableTables.get());
+}
+
 bool cClientConfig::LoadTable(cTableLoadJsonHelper& writable, cTableLoadJsonHelper& packaged) {
     bool allLoaded = loadEnums(writable, packaged);
     for (int number = 0; number < gameTable::kCount; ++number) allLoaded &= loadTable(number, writable, packaged);

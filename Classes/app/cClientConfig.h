@@ -60,6 +60,8 @@ public:
     void StopBackGroundMusic() const;
 
     bool ReloadTableProperty();
+    /// Reads one table again from its writable copy, which a developer may have edited meanwhile.
+    bool ReloadTable(int number);
     /// A writable copy that loads wins, since downloaded rows live there; else the packaged table becomes that copy.
     static bool LoadTable(nsCommon::cTableLoadJsonHelper& writable, nsCommon::cTableLoadJsonHelper& packaged);
     void SaveTable();

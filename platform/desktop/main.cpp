@@ -5,6 +5,7 @@
 
 #include "Classes/app/AppDelegate.h"
 #include "Classes/logic/login/cPushNotice.h"
+#include "Classes/view/effects/cMagicView.h"
 #include "common/json/Json.h"
 #include "desktop/Options.h"
 #include "desktop/Window.h"
@@ -53,7 +54,7 @@ void play(const desktop::Options& options) {
     if (options.serverList.empty()) server.emplace(sandbox::Options{.dataDir = options.dataDir + "/sandbox"});
     AppDelegate::Options launch{.serverConfig =
                                     writeServerConfig(server ? server->serverListUrl() : options.serverList)};
-    // TODO(#8): with options.effects, launch.firstScene makes the effect preview.
+    if (options.effects) launch.firstScene = &cMagicView::scene;
 
     desktop::DesktopHost host({.platformTag = options.platformTag});
     window->addOverlay(host.webView());

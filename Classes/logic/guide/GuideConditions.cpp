@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/Deployment.h"
 #include "Classes/model/GameData.h"
@@ -36,7 +37,7 @@ bool hasOpenMap() {
 
 template <class Predicate>
 bool taughtPlaceIs(Predicate matches) {
-    const Deployment* team = nullptr;  // TODO(#8): the main deployment.
+    const Deployment* team = DeploymentLogic::getInstance()->getMainDeployment();
     return team && std::any_of(team->items.begin(), team->items.end(),
                                [&](const DeploymentItem& item) { return item.x == kTaughtColumn && matches(item); });
 }
@@ -62,8 +63,9 @@ bool cNewbieGuideLogic::conditionHolds(unsigned type, unsigned step) {
 
 bool cNewbieGuideLogic::DealWithShowGuide(unsigned type, unsigned key) {
     if (type == kSwapOnMap) return IsCanToMainScene();
-    const bool alreadyLearnt = (key == guide::key(kSetSubstitute) && IsPlayerHaveReplaceCard()) ||
-                               (key == guide::key(kSetTeam) && IsNoNeedGuideSetTeam());
+    const bool alreadyLearnt =
+        (key == guide::key(kSetSubstitute) && DeploymentLogic::getInstance()->IsHaveReplaceCard()) ||
+        (key == guide::key(kSetTeam) && IsNoNeedGuideSetTeam());
     if (alreadyLearnt && type < m_types.size()) GotoStep(type, m_types[type].maxKey, false);
     return !alreadyLearnt;
 }
@@ -91,12 +93,18 @@ bool cNewbieGuideLogic::IsCanGuideSetTeam() {
 }
 
 bool cNewbieGuideLogic::IsCanGuideTeamReplace() {
-    return !IsPlayerHaveReplaceCard() && IsHaveMoreCardToTeam();
+    return !DeploymentLogic::getInstance()->IsHaveReplaceCard() && IsHaveMoreCardToTeam();
 }
 
 std::vector<int> cNewbieGuideLogic::GetCardsIdInDeployment() {
     std::vector<int> ids;
-    // TODO(#8): collect from the deployment logic.
+    auto* teams = DeploymentLogic::getInstance();
+    for (int index = 0; const Deployment* team = teams->getDeploymentByIdx(index); ++index) {
+        for (const DeploymentItem& item : team->items) {
+            if (item.sid > 0) ids.push_back(item.sid);
+            if (item.cid > 0) ids.push_back(item.cid);
+        }
+    }
     return ids;
 }
 

@@ -1,5 +1,6 @@
 // A newcomer's first map: the way in, and the handing back of the cards that were lent for it.
 
+#include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
@@ -48,7 +49,7 @@ void cNewbieGuideLogic::onGuideDeleted(const Reply& reply) {
     if (!reply.okOrShowError() || msg.isNull()) return;
     for (const Json id : msg["removePlayerCard"]) g_GetCardBag()->DelCardByID(id.integer());
     g_GetCardBag()->AddCards(msg["card"]);
-    // TODO(#8): hand "formation" to the deployment logic.
+    if (msg["formation"].exists()) DeploymentLogic::getInstance()->handleDeploymentData(msg["formation"]);
     g_SkipGuideTo(kFirstMapDone, 1, false);
     if (reply.route().param.empty())
         PlayNewbieCartoon(Cartoon::FirstMapStory, {this, &cNewbieGuideLogic::PlayMapStoryOver});

@@ -4,6 +4,7 @@
 
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/util/Paths.h"
+#include "Classes/view/cards/cCardSprite.h"
 #include "tavixsupport/ui/builder/ViewBuilders.h"
 #include "tavixsupport/ui/layout/LayoutBinder.h"
 #include "tavixsupport/ui/view/cGameTableView.h"
@@ -24,7 +25,7 @@ void addPrizes(engine::Widget& panel) {
         grid->SetTableHeadData(column, GGF_GetTableHeadFromNode("title", static_cast<int>(size.width) / kColumns));
     }
     for (int index = 0; index < std::ssize(kPrizes); ++index) {
-        engine::Node* picture = engine::Node::create();  // TODO(#8): the prize's picture.
+        auto* picture = cCardSprite::Create(kPrizes[index], eCardForm::SmallTreasure, eCardBGForm::Normal);
         grid->SetTableData(index / kColumns, index % kColumns, GGF_GetTableElementFromNode(picture));
     }
     grid->CommitData();

@@ -1,6 +1,8 @@
 #include "Classes/view/hub/HeroCarousel.h"
 
 #include "Classes/model/GameData.h"
+#include "Classes/view/cards/CardDetailPage.h"
+#include "Classes/view/cards/cCardContentView.h"
 #include "engine/action/Actions.h"
 
 using engine::Widget;
@@ -40,7 +42,11 @@ void HeroCarousel::start() {
 void HeroCarousel::fill(Widget& panel, stCard& card) {
     panel.removeAllChildren();
     panel.setTag(card.playerCardId);
-    // TODO(#8): add the card's face.
+    if (auto* face = cCardContentView::create(&card, eCardForm::Big, true)) {
+        face->setAnchor({0, 0});
+        face->setPosition({0, 0});
+        panel.addChild(face);
+    }
 }
 
 void HeroCarousel::slide(Direction direction) {
@@ -84,8 +90,8 @@ void HeroCarousel::onMove(Widget* panel) {
     resumeSliding();
 }
 
-void HeroCarousel::onRelease(Widget*) {
+void HeroCarousel::onRelease(Widget* panel) {
     if (!m_touching) return;
     resumeSliding();
-    // TODO(#8): open the details of the card that the panel is tagged with.
+    if (auto* page = CardDetailPage::create(panel->tag(), eDetailedType::Confirm, false)) parent()->addChild(page);
 }

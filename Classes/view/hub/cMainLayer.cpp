@@ -6,6 +6,7 @@
 
 #include "Classes/app/MainLogic.h"
 #include "Classes/app/cActionRecovery.h"
+#include "Classes/logic/cards/cFightCapacity.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/NotificationWrapper.h"
@@ -15,6 +16,7 @@
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
 #include "Classes/util/TimeText.h"
+#include "Classes/view/cards/cCardSprite.h"
 #include "Classes/view/hub/HeroCarousel.h"
 #include "Classes/view/hub/MainBottomLayer.h"
 #include "engine/action/Actions.h"
@@ -35,8 +37,8 @@ constexpr float kHeroCheckInterval = 0.1f;
 constexpr int kFirstDayHour = 6;
 constexpr int kLastDayHour = 17;
 
-[[maybe_unused]] constexpr engine::Point kHeroPictureCorner{-5, -8};
-[[maybe_unused]] constexpr float kHeroPictureScale = 0.75f;
+constexpr engine::Point kHeroPictureCorner{-5, -8};
+constexpr float kHeroPictureScale = 0.75f;
 
 /// By the broadcast's type, from 1.
 constexpr std::array<engine::Color3, 4> kBroadcastColors{
@@ -144,7 +146,12 @@ void cMainLayer::infoOtherShow() {
 
     engine::Node* frame = m_layout.widget("heroiconPanel")->renderer();
     g_RemoveChildNodeByTag(frame, kHeroPictureTag);
-    // TODO(#8): add the hero's picture.
+    if (auto* picture = cCardSprite::Create(hero->icon, eCardForm::Avatar, eCardBGForm::None)) {
+        picture->setAnchor({0, 0});
+        picture->setPosition(kHeroPictureCorner);
+        picture->setScale(picture->scale() * kHeroPictureScale);
+        frame->addChild(picture, 0, kHeroPictureTag);
+    }
 }
 
 void cMainLayer::ChangeGoldshow() {
@@ -220,5 +227,5 @@ cMainLayer* g_GetMainLayer() {
 }
 
 void UpdateMainLayerFightCapacity(engine::Node* node) {
-    if (auto* hub = dynamic_cast<cMainLayer*>(node)) hub->DisplayFightCapacity();  // TODO(#8): after FlushFight.
+    if (auto* hub = dynamic_cast<cMainLayer*>(node)) FlushFight({hub, &cMainLayer::DisplayFightCapacity});
 }

@@ -1,10 +1,220 @@
+#include "Classes/app/MainLogic.h"
+#include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
+#include "Classes/util/Texts.h"
+#include "Classes/view/cards/CardDetailPage.h"
+#include "Classes/view/cards/cCardExtra.h"
+#include "Classes/view/common/MoneyShow.h"
+#include "Classes/view/hub/MainBottomLayer.h"
+#include "Classes/view/hub/cMainLayer.h"
+#include "engine/audio/Audio.h"
 #include "tests/support/journey/Journey.h"
-TEST_F(Journey, OpensTheHub) {
+
+namespace {
+
+using engine::Point;
+using std::to_string;
+using testing::Contains;
+
+class Hub : public Journey {
+protected:
+    /// The card in the carousel's frame, once no slide is under way.
+    int shownCard() {
+        wait(0.4f);
+        engine::Widget* first = screen::widget("HeroPanel1");
+        return (first->children().empty() ? screen::widget("HeroPanel2") : first)->tag();
+    }
+
+    static int cardAt(int position) { return g_GetPlayer()->GetCardByPos(position)->playerCardId; }
+
+    void push(int type, const std::string& msg) {
+        server().push(g_GetPlayerId(), nsCommon::StringFormat(R"({"type": %d, "msg": %s})", type, msg));
+        receivePushes();
+    }
+
+    /// Makes the local time this hour of the day.
+    static void setHour(int hour) {
+        const long utcHour = std::time(nullptr) / 3600 % 24;
+        setenv("TZ", ("LOCAL" + to_string(utcHour - hour)).c_str(), 1);
+        tzset();
+    }
+
+    static constexpr Point kCarousel{320, 520};
+};
+
+TEST(HubTexts, CountdownsAndSceneryChangeAtTheirBoundaries) {
+    const std::pair<int, const char*> countdowns[] = {{0, "[00:00]"},  {9, "[00:09]"},  {10, "[00:10]"},
+                                                      {59, "[00:59]"}, {60, "[01:00]"}, {65, "[01:05]"}};
+    for (const auto& [time, text] : countdowns) EXPECT_EQ(cMainLayer::countdownText(time), text);
+    for (const int hour : {6, 17}) EXPECT_STREQ(cMainLayer::sceneryEffect(hour), "zhuyetexiaobai");
+    for (const int hour : {5, 18}) EXPECT_STREQ(cMainLayer::sceneryEffect(hour), "zhuyetexiaohei");
+}
+
+TEST_F(Hub, ShowsWhatTheServerHoldsAndFollowsItsChanges) {
+    setHour(12);
+    server().arrange("Rosalind", [&](sandbox::Player& player) {
+        player.gold = 48200;
+        player.money = 360;
+        player.stamina = {12, server().now()};
+        player.energy = {1, server().now()};
+        player.hero().level = 8;
+        player.hero().exp = 40;
+    });
+    logIn("Rosalind");
+    EXPECT_EQ(textOf("nameLabel"), "Rosalind");
+    EXPECT_EQ(textOf("levelLbAtlas"), "8");
+    EXPECT_EQ(textOf("moneynumLabel"), "48200");
+    EXPECT_EQ(textOf("goldnumLabel"), "360");
+    EXPECT_EQ(textOf("hpLbAtlas"), "12/30");
+    EXPECT_NE(textOf("progressLabel_2"), "[00:00]");
+    EXPECT_EQ(textOf("agLbAtlas"), to_string(g_GetHeroCard()->maxExp - 40));
+    EXPECT_GT(GameData::getInstance()->GetFightCapacity(), 0u);
+    EXPECT_EQ(textOf("fightnumLabelAtlas"), to_string(GameData::getInstance()->GetFightCapacity()));
+    saveScreen("hub-day");
+
+    g_GetPlayerData()->gold = 5;
+    g_Notify(NotificationId::CurrencyChanged);
+    EXPECT_EQ(textOf("moneynumLabel"), "5");
+
+    const engine::Node* portrait = screen::widget("heroiconPanel")->renderer();
+    const int pictures = portrait->childCount();
+    push(pushId::kMoneyExchanged, R"({"addMoney": 100, "money": 460})");
+    tap("tbSure");
+    EXPECT_EQ(textOf("goldnumLabel"), "460");
+    EXPECT_EQ(portrait->childCount(), pictures) << "the hero's picture is replaced";
+
+    server().arrange("Rosalind", [&](sandbox::Player& player) { player.stamina.value = 30; });
+    waitFor([&] { return textOf("hpLbAtlas") == "30/30"; }, "the stamina refresh", 65);
+}
+
+TEST_F(Hub, TheCarouselSlidesByItselfAndOnSwipesAndATapOpensTheCard) {
     logIn();
-    wait(1);
-    saveScreen("hub");
+    EXPECT_EQ(shownCard(), g_GetHeroCard()->playerCardId);
+    drag(kCarousel, kCarousel - Point{60, 0});
+    EXPECT_EQ(shownCard(), cardAt(g_GetPlayer()->GetCardNumber() - 1));
+    drag(kCarousel, kCarousel + Point{60, 0});
+    EXPECT_EQ(shownCard(), cardAt(0));
+    wait(5);
+    EXPECT_EQ(shownCard(), cardAt(1));
+
+    press(kCarousel);
+    moveTo(kCarousel + Point{19, 0});
+    wait(6);
+    EXPECT_EQ(shownCard(), cardAt(1)) << "a resting finger holds it";
+    release(kCarousel + Point{19, 0});
+    waitForNode<CardDetailPage>();
+    waitForText(g_GetPlayer()->GetCardByPos(1)->cardName);
+}
+
+TEST_F(Hub, BroadcastsRunOneAfterAnotherEvenWithoutASpeed) {
+    setHour(23);
+    logIn();
+    push(pushId::kBroadcast,
+         R"([{"id": 1, "type": 3, "count": 1, "speed": 9, "context": "A dragon wakes in the north!"},
+                                 {"id": 2, "type": 4, "count": 1, "context": "Slow"},
+                                 {"id": 3, "type": 5, "count": 1, "speed": 9, "context": "Last"}])");
+    engine::Widget* line = screen::widget("sysMessageLabel");
+    EXPECT_EQ(textOf("sysMessageLabel"), "A dragon wakes in the north!");
+    EXPECT_EQ(line->color(), (engine::Color3{236, 201, 38}));
+    wait(7);
+    saveScreen("hub-night");
+
+    waitForText("Slow");
+    waitForText("Last", 100);
+    EXPECT_EQ(line->color(), (engine::Color3{60, 254, 0})) << "an unknown type keeps the colour";
+}
+
+TEST_F(Hub, LockedFeaturesRefuseWithTheirLevel) {
+    server().arrange("novice", [](sandbox::Player& player) { player.hero().level = 9; });
+    logIn("novice");
+    const std::pair<const char*, const char*> locked[] = {
+        {"daily_paperBtn", "level 10"}, {"tradeBtn", "level 20"}, {"arenaBtn", "level 25"}};
+    for (const auto& [button, level] : locked) {
+        tap(button);
+        waitForText(level);
+        tap("tbSure");
+    }
+    EXPECT_TRUE(screen::widget("arenaBtn")->isBright());
+
     tap("moreBtn");
     saveScreen("more");
-    tap("setBtn");
-    saveScreen("settings");
+    tap("peachBtn");
+    waitForText("level 30");
+    saveScreen("locked");
+    tap("tbSure");
+    tap("closeBtn");
+    EXPECT_FALSE(sees("buttonPanel"));
 }
+
+TEST_F(Hub, TheBottomBarKeepsOnePageOpenAndStaysAboveIt) {
+    logIn();
+    EXPECT_FALSE(screen::widget("homepageBtn")->isBright());
+    tap("roleBtn");
+    EXPECT_TRUE(screen::find<cCardExtra>());
+    EXPECT_FALSE(screen::widget("roleBtn")->isBright());
+    tap("homepageBtn");
+    EXPECT_FALSE(screen::find<cCardExtra>());
+
+    MainLogic::getInstance()->rebuildBottomBar = true;
+    wait(1.1f);
+    ASSERT_EQ(screen::widgets("homepageBtn").size(), 1u);
+    EXPECT_TRUE(screen::widget("homepageBtn")->isBright());
+
+    EXPECT_FALSE(sees("warehouseTip"));
+    screen::find<MainBottomPage>()->warehouseTipShow(7);
+    EXPECT_EQ(textOf("warehouseNum"), "7");
+}
+
+TEST_F(Hub, SettingsOutlastARestartAndLoggingOutLeadsToAFreshHub) {
+    earlierVisit([&] {
+        logIn();
+        tap("moreBtn");
+        tap("setBtn");
+        tap("btn_set_music");
+        EXPECT_FALSE(engine::Audio::instance().isMusicPlaying());
+        saveScreen("settings");
+    });
+
+    logIn();
+    EXPECT_FALSE(engine::Audio::instance().isMusicPlaying());
+    tap("moreBtn");
+    tap("setBtn");
+    EXPECT_EQ(textOf("btn_set_music"), "Off");
+    EXPECT_EQ(textOf("btn_set_effect"), "On");
+    tap("btn_set_music");
+    EXPECT_TRUE(engine::Audio::instance().isMusicPlaying());
+
+    // The old hub dies late here, as it does while a reply or an effect still holds it.
+    engine::Ref<cMainLayer> oldHub = g_GetMainLayer();
+    std::vector<std::string> commands;
+    host().onCommand = [&](const std::string& name, const std::string&) { commands.push_back(name); };
+    tap("escaccount");
+    host().onCommand = nullptr;
+    EXPECT_THAT(commands, Contains("JNI_GAME_CANCE_LOGIN"));
+    logIn("rival");
+    oldHub.reset();
+    EXPECT_EQ(textOf("nameLabel"), server().player("rival").name);
+    EXPECT_EQ(g_GetMainLayer(), screen::find<cMainLayer>());
+}
+
+TEST_F(Hub, TheSceneryNeverBlinksWhenItsLoopStartsOver) {
+    logIn();
+    const Point ground{150, 130};
+    const engine::Color4 color = pixelAt(ground);
+    wait(10);
+    for (int frame = 0; frame < 150; ++frame) {
+        step();
+        ASSERT_THAT(pixelAt(ground), IsColor(color, 8)) << frame;
+    }
+}
+
+TEST_F(Hub, TheMoreMenuOpensTheHelp) {
+    logIn();
+    tap("moreBtn");
+    tap("helpBtn");
+    waitFor([&] { return host().webView().isOpen(); }, "the help page");
+    EXPECT_THAT(host().webView().path(), testing::HasSubstr("help/index.html"));
+    EXPECT_FALSE(sees("buttonPanel"));
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include <filesystem>
+
+#include "Classes/view/effects/EffectExport.h"
+#include "Classes/view/effects/cMagicView.h"
+#include "common/table/iTableManager.h"
+#include "engine/io/FileSystem.h"
+#include "tavixsupport/ui/effect/iMagicEffectManager.h"
+#include "tavixsupport/ui/effect/stMagicEffectProperty.h"
+#include "tests/support/journey/Journey.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class EffectPreview : public Journey {
+protected:
+    EffectPreview() {
+        launch("tmk", &cMagicView::scene);
+        waitForNode<cMagicView>();
+    }
+
+    static nsCommon::iPropertyTable& table() {
+        return *nsCommon::GetTableManager()->GetPropertyTable(kMagicEffectTable);
+    }
+    static std::string nameAt(unsigned index) { return table().GetProperty(index)->text(0); }
+    static bool lists(const std::string& name) {
+        const auto texts = screen::texts();
+        return std::find(texts.begin(), texts.end(), name) != texts.end();
+    }
+    static fs::path dataFolder() { return engine::FileSystem::instance().writableRoot(); }
+
+    static int playingCount() {
+        const auto nodes = screen::nodes();
+        return static_cast<int>(std::count_if(nodes.begin(), nodes.end(), [](const engine::Node* node) {
+            return GetMagicEffectManager()->IsHaveMagicOnNode(node);
+        }));
+    }
+};
+
+TEST_F(EffectPreview, PagesThroughTheTablePlaysAnEffectAndReloads) {
+    EXPECT_TRUE(lists(nameAt(0)));
+    EXPECT_FALSE(lists(nameAt(20)));
+    tap(engine::Point{565, 885});
+    EXPECT_TRUE(lists(nameAt(20)));
+    EXPECT_FALSE(lists(nameAt(0)));
+
+    tap(engine::Point{60, 935});
+    wait(0.2f);
+    EXPECT_GT(playingCount(), 0);
+    saveScreen("effect-preview");
+
+    const std::string first = nameAt(0);
+    table().DeleteProperty(0u);
+    tapText("reflesh");
+    EXPECT_TRUE(lists(first));
+    EXPECT_EQ(playingCount(), 0);
+}
+
+TEST_F(EffectPreview, PlaysOnTheMarkerWhereverItIsDragged) {
+    const engine::Point target{420, 120};
+    drag({320, 480}, target);
+    tapText("test");
+    tap(engine::Point{60, 935});
+    const auto nodes = screen::nodes();
+    EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [&](const engine::Node* node) {
+        return node->position().distanceTo(target) < 1 && GetMagicEffectManager()->IsHaveMagicOnNode(node);
+    }));
+}
+
+TEST_F(EffectPreview, ExportsTheFramesOfLayersButNoNameThatLeavesTheFolder) {
+    g_ExportEffectFrames("new");
+    EXPECT_FALSE(fs::exists(dataFolder() / "effect_src")) << "it has no frame animation";
+
+    g_ExportEffectFrames("finger");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder() / "effect_src/play"), {}), 12);
+
+    // A downloaded effect, whose one frame is named to land beside the saved games.
+    const fs::path effect = dataFolder() / "content/effect/evil";
+    fs::create_directories(effect / "pack");
+    fs::copy_file(engine::FileSystem::instance().fullPath("content/ui/icon/gold.png"), effect / "pack/pack.png");
+    engine::saveFile(effect / "layers.json", R"json({"play": [{"Image": "evil/pack/play(1)"}]})json");
+    engine::saveFile(effect / "pack/pack.xml",
+                     "<pack><plist>pack.plist</plist><animation><name>play</name><delay>1</delay>"
+                     "<spriteFrame>../../out.png</spriteFrame><spriteFrame>in.png</spriteFrame></animation></pack>");
+    const std::string frame =
+        "<dict><key>frame</key><string>{{0,0},{8,8}}</string>"
+        "<key>sourceSize</key><string>{8,8}</string></dict>";
+    engine::saveFile(effect / "pack/pack.plist",
+                     "<plist><dict><key>frames</key><dict><key>../../out.png</key>" + frame + "<key>in.png</key>" +
+                         frame +
+                         "</dict><key>metadata</key>"
+                         "<dict><key>format</key><integer>2</integer></dict></dict></plist>");
+    ASSERT_TRUE(table().AddProperty({"evil", "", "", "evil/layers/play", "0", "0", "2", "0", "4", "4", "", "0", ""}));
+    g_ExportEffectFrames("evil");
+    EXPECT_TRUE(fs::exists(dataFolder() / "effect_src/play/in.png"));
+    EXPECT_FALSE(fs::exists(dataFolder() / "out.png"));
+}
+
+}  // namespace
