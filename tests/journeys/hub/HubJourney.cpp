@@ -208,6 +208,18 @@ TEST_F(Hub, TheSceneryNeverBlinksWhenItsLoopStartsOver) {
     }
 }
 
+TEST_F(Hub, TheMoneyBarShowsTheAmountEvenWhileItOffersNoRecharge) {
+    logIn();
+    show(MoneyShow::create(), {0, 111})->moneyShowInit();
+    EXPECT_EQ(textOf("moneyNum"), to_string(server().player("veteran").money));
+    saveScreen("money-bar");
+
+    screen::find<MoneyShow>()->moneyBgEnb(false);
+    press(screen::widget("moneyBg")->worldCenter());
+    EXPECT_FALSE(screen::widget("moneyBg")->isPressed());
+    EXPECT_TRUE(sees("moneyNum"));
+}
+
 TEST_F(Hub, TheMoreMenuOpensTheHelp) {
     logIn();
     tap("moreBtn");
