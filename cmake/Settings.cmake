@@ -9,6 +9,8 @@ set(VELMORA_ND91_APP_KEY "E7A1D9F03B6C2E8A4D5F1B7D8E3A6D0F2C8B4E1A7D3F9B5C" CACH
 set(VELMORA_UC_CP_ID "1" CACHE STRING "The UC store's publisher id")
 set(VELMORA_UC_GAME_ID "2" CACHE STRING "The UC store's game id")
 set(VELMORA_UC_SERVER_ID "3" CACHE STRING "The UC store's server id")
+string(REPEAT "SandboxPay" 16 sample_pay_key)
+set(VELMORA_LX_PAY_KEY "${sample_pay_key}" CACHE STRING "The lx store's pay key: 160 characters of Base64")
 set(VELMORA_SANDBOX_PASSWORD "sandbox" CACHE STRING "Password of the accounts that a sandbox starts with")
 
 configure_file(cmake/Settings.h.in ${PROJECT_BINARY_DIR}/generated/velmora/Settings.h @ONLY)

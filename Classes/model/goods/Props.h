@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "Classes/model/Treasure.h"
 
@@ -10,6 +12,15 @@ enum class PropType { Stamina = 4, Energy = 5, Tool = 7, Healing = 9, Reviving =
 inline PropType typeOf(const Treasure& prop) {
     return static_cast<PropType>(prop.type);
 }
+
+/// An entry of the backpack, with its definition.
+struct HeldProp {
+    Treasure prop;
+    int count = 0;
+};
+
+/// The entries of these types, in the backpack's order. Those that have run out are among them.
+std::vector<HeldProp> g_GetHeldProps(std::initializer_list<PropType> types);
 
 /// What a treasure piece makes, and how many of it that takes. Each is -1 when the piece does not say.
 struct PieceRecipe {

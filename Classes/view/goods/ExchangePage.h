@@ -4,6 +4,7 @@
 
 #include "tavixsupport/bridge/JniKxLayer.h"
 
+class iHttpCmd;
 class Reply;
 
 /// The recharge page: orders money from the server, and hands the order to the build's store for payment.
@@ -27,6 +28,7 @@ private:
     void recharge(int amount);
     void createOrder(const char* method, Field amountText, int payTag, int flag);
     void askQq(const char* method, const char* tag, Field first, Field second);
+    void submitOrder(iHttpCmd& command, const std::string& tag);
     void onOrder(const Reply& reply);
     void leave();
 

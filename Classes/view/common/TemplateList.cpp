@@ -1,0 +1,106 @@
+#include "Classes/view/common/TemplateList.h"
+
+#include "Classes/util/Paths.h"
+#include "engine/core/Log.h"
+#include "engine/widget/BitmapFontWidget.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/CharMapWidget.h"
+#include "engine/widget/ImageView.h"
+#include "engine/widget/LabelWidget.h"
+#include "engine/widget/ScrollPanel.h"
+#include "tavixsupport/ui/layout/LayoutBinder.h"
+
+namespace {
+
+constexpr float kRowGap = 5;
+constexpr int kDigitWidth = 18;
+constexpr int kDigitHeight = 20;
+
+}  // namespace
+
+bool TemplateList::init(engine::ScrollPanel* view) {
+    const engine::Widget* sample = view ? LayoutBinder(view).widget("cellPanel_0") : nullptr;
+    if (!sample) return false;
+    m_view = view;
+    m_cellSize = sample->size();
+    for (const auto& part : sample->children()) m_places[part->name()] = {part->position(), part->anchor()};
+    reset(0);
+    return true;
+}
+
+void TemplateList::reset(size_t rows) {
+    m_view->removeAllChildren();
+    m_view->setInnerSize({m_cellSize.width, rows * (m_cellSize.height + kRowGap)});
+    m_rows = 0;
+}
+
+TemplateList::Row TemplateList::addRow(int id) {
+    auto* panel = engine::create<engine::Panel>();
+    panel->setName(WidgetName("cellPanel_%d", id).text());
+    panel->setTag(id);
+    panel->setSize(m_cellSize);
+    panel->setBackground(g_GetUICommonName("cellBg.png"));
+    panel->setPosition({0, m_view->innerSize().height - m_rows++ * (m_cellSize.height + kRowGap) - m_cellSize.height});
+    m_view->addChild(panel);
+    return {*this, panel, id};
+}
+
+TemplateList::Place TemplateList::placeOf(const char* pattern) const {
+    const std::string name = WidgetName(pattern, 0).text();
+    const auto found = m_places.find(name);
+    if (found != m_places.end()) return found->second;
+    engine::reportMissing("widget", name);
+    return {};
+}
+
+template <class Kind>
+Kind* TemplateList::Row::add(const char* name, const char* place) const {
+    auto* part = engine::create<Kind>();
+    part->setName(WidgetName(name, m_id).text());
+    part->setPosition(m_list.placeOf(place ? place : name).position);
+    m_panel->addChild(part);
+    return part;
+}
+
+void TemplateList::Row::image(const char* name, const std::string& file) const {
+    add<engine::ImageView>(name)->setPicture(file);
+}
+
+void TemplateList::Row::picture(const char* name, engine::Node* node, const char* place) const {
+    auto* holder = add<engine::ImageView>(name, place);
+    if (node) holder->addNode(node);
+}
+
+engine::LabelWidget* TemplateList::Row::label(const char* name, const std::string& text, float fontSize,
+                                              engine::Color3 color) const {
+    auto* label = add<engine::LabelWidget>(name);
+    label->setAnchor({0, 0.5f});
+    label->setFontName(kGameFont);
+    label->setFontSize(fontSize);
+    label->setColor(color);
+    label->setText(text);
+    return label;
+}
+
+engine::CharMapWidget* TemplateList::Row::digits(const char* name, const std::string& text, const char* place,
+                                                 const char* strip) const {
+    auto* digits = add<engine::CharMapWidget>(name, place);
+    digits->setAnchor(m_list.placeOf(place ? place : name).anchor);
+    digits->setCharMap(g_GetUICommonName(strip), kDigitWidth, kDigitHeight, '.');
+    digits->setText(text);
+    return digits;
+}
+
+engine::Button* TemplateList::Row::button(const char* name, const std::string& text, int tag,
+                                          engine::Widget::Listener onTap) const {
+    auto* title = engine::create<engine::BitmapFontWidget>();
+    title->setFontFile(g_GetFontName("configFont.fnt"));
+    title->setText(text);
+
+    auto* button = add<engine::Button>(name);
+    button->setPictures(g_GetUICommonName("btnB_normall.png"), g_GetUICommonName("btnB_selected.png"));
+    button->setTag(tag);
+    button->onRelease(std::move(onTap));
+    button->addChild(title);
+    return button;
+}

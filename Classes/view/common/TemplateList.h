@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/widget/Widget.h"
+
+namespace engine {
+class Button;
+class CharMapWidget;
+class LabelWidget;
+class Panel;
+class ScrollPanel;
+}  // namespace engine
+
+/// Fills a scroll panel with rows that are laid out like its sample row, "cellPanel_0".
+///
+///     m_list.reset(goods.size());
+///     for (const Good& good : goods) m_list.addRow(good.id).label("label_%d_1", good.name, 28, kCream);
+///
+/// A part is named by a pattern: filled with the row's id it is the new widget's name, and filled with 0 it is the
+/// part of the sample whose place the widget takes. A `place` argument names another part of the sample instead.
+class TemplateList {
+public:
+    /// Adds the parts of one row. Good until the list is reset.
+    class Row {
+    public:
+        engine::Panel* panel() const { return m_panel; }
+
+        void image(const char* name, const std::string& file) const;
+        /// A node of any kind, such as a card's picture, centred on its place.
+        void picture(const char* name, engine::Node* node, const char* place = nullptr) const;
+        /// In the game's font, growing to the right.
+        engine::LabelWidget* label(const char* name, const std::string& text, float fontSize,
+                                   engine::Color3 color) const;
+        /// From a strip of small digits, anchored like its place.
+        engine::CharMapWidget* digits(const char* name, const std::string& text, const char* place = nullptr,
+                                      const char* strip = "labelatlasWhite.png") const;
+        engine::Button* button(const char* name, const std::string& text, int tag,
+                               engine::Widget::Listener onTap) const;
+
+    private:
+        friend class TemplateList;
+
+        Row(const TemplateList& list, engine::Panel* panel, int id) : m_list(list), m_panel(panel), m_id(id) {}
+        template <class Kind>
+        Kind* add(const char* name, const char* place = nullptr) const;
+
+        const TemplateList& m_list;
+        engine::Panel* m_panel;
+        int m_id;
+    };
+
+    /// Takes the measures of the sample and removes it. False when there is no panel, or no sample in it.
+    bool init(engine::ScrollPanel* view);
+
+    /// Empties the list and makes room for so many rows. It stays scrolled as far as it can.
+    void reset(size_t rows);
+    /// The row's panel is "cellPanel_<id>", and has the id as its tag.
+    Row addRow(int id);
+
+private:
+    struct Place {
+        engine::Point position;
+        engine::Point anchor;
+    };
+
+    Place placeOf(const char* pattern) const;
+
+    engine::ScrollPanel* m_view = nullptr;
+    engine::Size m_cellSize;
+    std::map<std::string, Place> m_places;
+    int m_rows = 0;
+};

@@ -1,0 +1,52 @@
+#include "Classes/view/goods/PropPage.h"
+
+#include "Classes/logic/goods/PropLoading.h"
+#include "Classes/model/goods/Props.h"
+#include "Classes/util/Sounds.h"
+#include "Classes/util/Texts.h"
+#include "Classes/view/goods/GoodsLook.h"
+#include "Classes/view/goods/ItemLayer.h"
+#include "Classes/view/goods/UsePropPage.h"
+#include "engine/widget/Button.h"
+
+namespace {
+
+constexpr int kLayoutTag = 30000;
+
+}  // namespace
+
+bool PropPage::init() {
+    const LayoutBinder layout(*this, "content/ui/propPage.json", {.tag = kLayoutTag});
+    if (!m_list.init(layout.in("propPagePanel").scrollPanel("propScrollView"))) return false;
+    propPageInit();
+    return true;
+}
+
+void PropPage::propPageInit() {
+    using enum PropType;
+    const std::vector<HeldProp> props = g_GetHeldProps({Stamina, Energy, Tool, Healing, Reviving, Token});
+    m_list.reset(props.size());
+    for (const HeldProp& held : props) {
+        const int id = held.prop.treasureId;
+        goodsLook::addPropRow(m_list, held.prop, held.count)
+            .button("textButton_%d", g_Text("Prop_button_text"), kLayoutTag + id,
+                    {this, [this, id] { openDialog(id); }})
+            ->setVisible(held.prop.isDirectUse == 1);
+    }
+}
+
+void PropPage::openDialog(int treasureId) {
+    g_PlaySoundPress(0);
+    UsePropPage* dialog = UsePropPage::create(treasureId);
+    if (!dialog) return;
+    ItemLayer::showDialog(*parent(), dialog);
+    dialog->uiInit();
+}
+
+bool PropLayer::init() {
+    PropPage* page = PropPage::create();
+    if (!page) return false;
+    addChild(page);
+    PropLoading::getInstance()->setM_propPage(page);
+    return true;
+}

@@ -1,0 +1,95 @@
+#include "Classes/view/goods/ShopPage.h"
+
+#include "Classes/logic/goods/ShopLoading.h"
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/model/GameData.h"
+#include "Classes/util/Paths.h"
+#include "Classes/util/Sounds.h"
+#include "Classes/util/Texts.h"
+#include "Classes/util/TimeText.h"
+#include "Classes/view/goods/BuyShopPage.h"
+#include "Classes/view/goods/GoodsLook.h"
+#include "Classes/view/goods/ItemLayer.h"
+#include "Classes/view/hub/MoneyShow.h"
+
+namespace {
+
+constexpr int kLayoutTag = 90000;
+constexpr int kShopGuide = 11;
+constexpr float kCountdownInterval = 30;
+constexpr engine::Point kAboveHubBar{0, 111};
+constexpr engine::Color3 kCountdownColor{130, 220, 210};
+
+std::string countdownOf(const Shop& item) {
+    return g_GetStringCH(item.secondsLeft(g_GetServerTime()));
+}
+
+}  // namespace
+
+bool ShopPage::init(int mode) {
+    m_layout = LayoutBinder(*this, "content/ui/shopPage.json", {.tag = kLayoutTag}).in("shopPagePanel");
+    m_money = MoneyShow::create();
+    if (!m_list.init(m_layout.scrollPanel("shopScrollView")) || !m_money) return false;
+
+    if (mode == ItemLayer::kFromHub) m_money->setPosition(kAboveHubBar);
+    m_money->moneyShowInit();
+    m_layout.root()->addNode(m_money);
+    schedule({this, &ShopPage::refreshCountdowns}, kCountdownInterval);
+    return true;
+}
+
+void ShopPage::shopPageInit() {
+    m_money->moneyShowInit();
+    const auto shop = GameData::getInstance()->shopList;
+    if (!shop) return;
+    m_list.reset(shop->items.size());
+    for (const Shop& item : shop->items) addRow(item);
+}
+
+void ShopPage::addRow(const Shop& item) {
+    using namespace goodsLook;
+    const int id = item.shopId;
+    const TemplateList::Row row = m_list.addRow(id);
+    row.image("iconBg_%d", g_GetUICommonName("iconBg128.png"));
+    row.picture("imageView_%d", smallPicture(item.icon));
+    row.label("label_%d_1", item.name, kNameSize, kName);
+    if (item.hasCountdown()) {
+        row.label("label_%d_2", g_Text("ShopPage_limitNum", item.limits), kDetailSize, kWarning);
+        row.label("time_%d", countdownOf(item), kDetailSize, kCountdownColor);
+    }
+    if (const int treasureId = item.soleTreasureId()) {
+        row.image("goodsIcon_%d", g_GetUICommonName("goodsNumicon.png"));
+        row.label("goodsLabel_%d", "X", kTimesSize, kDetail);
+        row.digits("labelAtlas_%d", std::to_string(g_GetBackpack()->countOf(treasureId)), "goodsNum_0");
+    }
+    row.digits("labelAtlas_%d", std::to_string(item.price));
+    row.label("label_%d_5", g_Text("ShopPage_label_cellId_5"), kDetailSize, kDetail);
+    row.button("textButton_%d", g_Text("ShopPage_button_text"), kLayoutTag + id,
+               {this, [this, id] { openDialog(id); }});
+}
+
+void ShopPage::refreshCountdowns() {
+    const auto shop = GameData::getInstance()->shopList;
+    if (!shop) return;
+    for (const Shop& item : shop->items) {
+        if (item.hasCountdown()) m_layout.optional().setText({"time_%d", item.shopId}, countdownOf(item));
+    }
+}
+
+void ShopPage::openDialog(int shopId) {
+    g_PlaySoundPress(0);
+    BuyShopPage* dialog = BuyShopPage::create(shopId);
+    if (!dialog) return;
+    ItemLayer::showDialog(*parent(), dialog);
+    dialog->uiInit();
+}
+
+bool ShopLayer::init(int mode) {
+    ShopPage* page = ShopPage::create(mode);
+    if (!page) return false;
+    addChild(page);
+    ShopLoading::getInstance()->setM_shopPage(page);
+    ShopLoading::getInstance()->loadShopListForChche();
+    cNewbieGuideLogic::GetInstance()->ShowGuide(this, kShopGuide, 0, true, true);
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Classes/view/common/TemplateList.h"
+#include "engine/widget/WidgetLayer.h"
+#include "tavixsupport/ui/layout/LayoutBinder.h"
+
+class MoneyShow;
+struct Shop;
+
+/// Lists what the shop sells, with the player's money below.
+class ShopPage : public engine::WidgetLayer {
+public:
+    /// `mode` is the goods screen's.
+    static ShopPage* create(int mode) { return engine::create<ShopPage>(mode); }
+    bool init(int mode);
+
+    void shopPageInit();
+
+private:
+    void addRow(const Shop& item);
+    void refreshCountdowns();
+    void openDialog(int shopId);
+
+    LayoutBinder m_layout;
+    TemplateList m_list;
+    MoneyShow* m_money = nullptr;
+};
+
+/// The shop tab of the goods screen.
+class ShopLayer : public engine::Layer {
+public:
+    static ShopLayer* create(int mode) { return engine::create<ShopLayer>(mode); }
+    bool init(int mode);
+};
