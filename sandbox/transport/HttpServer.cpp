@@ -104,7 +104,7 @@ HttpServer::HttpServer(const Options& options, Realm& realm, const PushServer& p
       m_downloads(options.downloadDir),
       m_server(std::make_unique<httplib::Server>()) {
     m_server->Get("/servers", std::bind_front(&HttpServer::serveList, this));
-    m_server->Get("/sdk/([12])/(\\w+)", std::bind_front(&HttpServer::serveEndpoint, this));
+    m_server->Get("/sdk/([12])/(?:SdkServer/servlet/)?(\\w+)", std::bind_front(&HttpServer::serveEndpoint, this));
     m_server->Get("/download/(.+)", std::bind_front(&HttpServer::serveFile, this));
     // With a reader, so that the library does not take the body for a form.
     m_server->Post("/(?:game|sdk)/([12])", [this](const httplib::Request& request, httplib::Response& response,

@@ -1,9 +1,8 @@
 #include "Classes/logic/goods/MoneyLoading.h"
 
-#include "Classes/app/MainLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
-#include "Classes/view/hub/MoneyShow.h"
+#include "Classes/view/common/MoneyShow.h"
 #include "Classes/view/hub/cMainLayer.h"
 
 void MoneyLoading::loadGetMoney() {
@@ -13,6 +12,6 @@ void MoneyLoading::loadGetMoney() {
 void MoneyLoading::onMoney(const Reply& reply) {
     if (!reply.okOrShowError()) return;
     g_GetPlayerData()->money = reply.msg()["money"].integer();
-    if (cMainLayer* hub = MainLogic::getInstance()->getM_cMainLayer()) hub->infoOtherShow();
+    if (cMainLayer* hub = g_GetMainLayer()) hub->infoOtherShow();
     if (m_bar) m_bar->moneyShowInit();
 }

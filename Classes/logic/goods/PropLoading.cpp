@@ -95,14 +95,13 @@ void PropLoading::loadUseTreasure(int playerId, int treasureId, int type, const 
 }
 
 void PropLoading::onUsed(const Reply& reply) {
-    const MainLogic* main = MainLogic::getInstance();
-    if (!succeeded(reply) || !main->IsPlayerValid()) return;
+    if (!succeeded(reply) || !MainLogic::getInstance()->IsPlayerValid()) return;
     applyUse(reply.msg());
 
     if (m_usePropPage) m_usePropPage->uiInit();
     if (m_propPage) m_propPage->propPageInit();
     if (m_useGoodsPage) m_useGoodsPage->pageInit();
-    if (cMainLayer* hub = main->getM_cMainLayer()) hub->informationShow();
+    if (cMainLayer* hub = g_GetMainLayer()) hub->informationShow();
     m_onUsed(useGoods::kUsed);
     g_Notify(NotificationId::RefreshMapDeployment);
 }

@@ -48,14 +48,13 @@ void ShopLoading::onBought(const Reply& reply) {
     if (!reply.okOrShowError() || reply.msg().isNull()) return;
     applyPurchase(reply.msg());
 
-    const MainLogic* main = MainLogic::getInstance();
-    if (!main->IsPlayerValid()) return;
+    if (!MainLogic::getInstance()->IsPlayerValid()) return;
     GetPlayerCmd(eHttpServices::PlayerRewardMsg, "getRewardMsg")
         ->AddParam(kPurchaseRewards)
         ->Submit("", {this, &ShopLoading::onRewards});
     if (const auto dialog = m_buyShopPage.lock()) dialog->removeFromParent();
     if (m_useGoodsPage) m_useGoodsPage->pageInit();
-    if (cMainLayer* hub = main->getM_cMainLayer()) hub->infoOtherShow();
+    if (cMainLayer* hub = g_GetMainLayer()) hub->infoOtherShow();
     m_onBought();
     loadShopListForChche();
 }

@@ -1,6 +1,5 @@
 #include "Classes/logic/goods/WarehouseLoading.h"
 
-#include "Classes/app/MainLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
 #include "Classes/util/Texts.h"
@@ -72,7 +71,7 @@ void WarehouseLoading::onCount(const Reply& reply) {
 
 void WarehouseLoading::refreshAfterTaking() {
     if (m_page) m_page->showTab(m_currentTab);
-    if (cMainLayer* hub = MainLogic::getInstance()->getM_cMainLayer()) hub->infoOtherShow();
+    if (cMainLayer* hub = g_GetMainLayer()) hub->infoOtherShow();
     loadGetPlayerWareHouseCount();
 }
 

@@ -11,6 +11,13 @@ cMessageBoxSelect* cMessageBoxSelect::show(const std::string& text, const Answer
     return box;
 }
 
+void cMessageBoxSelect::showOn(engine::Node& page, const std::string& text, const Answer& onOk) {
+    cMessageBoxSelect* box = create();
+    if (!box) return;
+    box->SetInfo(text, onOk);
+    page.addChild(box);
+}
+
 bool cMessageBoxSelect::init() {
     if (!cMessageBoxTip::init()) return false;
     m_layout.onTap("tbCancel", this, [this] { answer(m_onCancel); });

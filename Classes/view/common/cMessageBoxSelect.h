@@ -8,6 +8,8 @@ public:
     static cMessageBoxSelect* create() { return engine::create<cMessageBoxSelect>(); }
     /// Creates a box and adds it to the running scene.
     static cMessageBoxSelect* show(const std::string& text, const Answer& onOk, const Answer& onCancel = {});
+    /// The same on a page, with which the box then goes.
+    static void showOn(engine::Node& page, const std::string& text, const Answer& onOk);
 
     bool init();
     void addCancelEvent(const Answer& onCancel) { m_onCancel = onCancel; }

@@ -36,6 +36,13 @@ cMessageBoxTip* cMessageBoxTip::show(const std::string& text, const Answer& onOk
     return box;
 }
 
+void cMessageBoxTip::showOn(engine::Node& page, const std::string& text, const Answer& onOk) {
+    cMessageBoxTip* box = create();
+    if (!box) return;
+    box->SetInfo(text, onOk);
+    page.addChild(box);
+}
+
 bool cMessageBoxTip::init() {
     setZOrder(kZOrder);
     m_layout = LayoutBinder(*this, g_GetUIName(getJosnName()), {.touchPriority = kTouchPriority});

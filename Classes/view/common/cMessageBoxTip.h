@@ -16,6 +16,8 @@ public:
     static cMessageBoxTip* create() { return engine::create<cMessageBoxTip>(); }
     /// Creates a box and adds it to the running scene.
     static cMessageBoxTip* show(const std::string& text, const Answer& onOk = {});
+    /// The same on a page, with which the box then goes.
+    static void showOn(engine::Node& page, const std::string& text, const Answer& onOk = {});
 
     bool init();
     void SetInfo(const std::string& text, const Answer& onOk = {});

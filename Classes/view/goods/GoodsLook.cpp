@@ -14,7 +14,7 @@ constexpr engine::Color3 kOtherTab{236, 201, 38};
 }  // namespace
 
 engine::Node* smallPicture(int icon) {
-    return cCardSprite::Create(icon, eCardForm::TreasureSmall, eCardBGForm::None);
+    return cCardSprite::Create(icon, eCardForm::SmallTreasure, eCardBGForm::None);
 }
 
 void showPicture(const LayoutBinder& layout, const WidgetName& placeholder, int icon, float scale) {

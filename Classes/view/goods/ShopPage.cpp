@@ -7,10 +7,10 @@
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
 #include "Classes/util/TimeText.h"
+#include "Classes/view/common/MoneyShow.h"
 #include "Classes/view/goods/BuyShopPage.h"
 #include "Classes/view/goods/GoodsLook.h"
 #include "Classes/view/goods/ItemLayer.h"
-#include "Classes/view/hub/MoneyShow.h"
 
 namespace {
 

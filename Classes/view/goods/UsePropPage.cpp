@@ -18,7 +18,7 @@ constexpr char kServesAll[] = "1";
 std::vector<int> cardsInNeedOf(PropType type) {
     std::vector<int> ids;
     for (const auto& card : g_GetCardBag()->GetAllCard()) {
-        const bool wounded = card->hp > 0 && card->hp < card->PropertyHp;
+        const bool wounded = card->hp > 0 && card->hp < card->fullHp;
         if (type == PropType::Healing ? wounded : card->hp == 0) ids.push_back(card->playerCardId);
     }
     return ids;

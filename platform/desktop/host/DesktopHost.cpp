@@ -1,5 +1,6 @@
 #include "desktop/host/DesktopHost.h"
 
+#include "Classes/app/ServerConfig.h"
 #include "engine/core/Log.h"
 #include "tavixsupport/bridge/JavaBridge.h"
 
@@ -31,6 +32,10 @@ void DesktopHost::send(const std::string& command, const std::string& payload) {
     if (command == "openJsp") return m_webView.runScript(payload);
     if (command == "closeWeb") return m_webView.close();
     if (command == "JNI_WEB_BTN_VISIBLE") return m_webView.setCloseButtonVisible(payload == "true");
+
+    if (StandInStore::isPayment(command)) {
+        return m_store.pay(payload, ServerConfig::getInstance()->GetServerUrl(eNetworkHttpServerType::Sdk));
+    }
 
     if (command == "GAME_EXIT") return m_answers.post({"GAME_OVER"});
     if (command == "JNI_GAME_LOGIN") return logIn();

@@ -1,5 +1,8 @@
 #include "desktop/host/StandInStore.h"
 
+#include "engine/core/Log.h"
+#include "engine/io/HttpClient.h"
+
 namespace desktop {
 namespace {
 
@@ -12,6 +15,8 @@ struct StoreLogin {
 constexpr char kUser[] = "desktop-user";
 constexpr char kUserAndToken[] = "desktop-user:desktop-token";
 constexpr char kUserTokenAndName[] = "desktop-user:desktop-token:Traveller";
+
+constexpr char kLoopback[] = "http://127.0.0.1:";
 
 constexpr StoreLogin kStoreLogins[] = {
     {"91", "JNI_GAME_ND91_GET_UCID", kUserAndToken},
@@ -47,6 +52,23 @@ std::optional<HostMessage> StandInStore::loginAnswer() const {
         if (m_tag == login.tag) return HostMessage{login.command, login.payload};
     }
     return std::nullopt;
+}
+
+bool StandInStore::isPayment(const std::string& command) {
+    return command == "ND91_PAY" || command == "JNI_QH360_SHIP" || command == "JNI_GAME_UC_PAY" ||
+           command == "JNI_GAME_DL_PAY";
+}
+
+void StandInStore::pay(const std::string& payload, const std::string& sdkServer) const {
+    if (!sdkServer.starts_with(kLoopback)) return engine::log("The stand-in store pays only a sandbox.");
+
+    // Every payload begins with the order's number or, for the stores that take no order, with the amount.
+    const std::string first = payload.substr(0, payload.find('_'));
+    const bool takesOrder = m_tag != "uc" && m_tag != "dl" && m_tag != "mz";
+    const auto request = engine::make<engine::HttpRequest>();
+    request->url = sdkServer + "/SdkServer/servlet/" + m_tag + "Pay?" +
+                   (takesOrder ? "order=" + first : "amount=" + first + "&user=" + kUser);
+    engine::HttpClient::instance().send(request);
 }
 
 }  // namespace desktop
