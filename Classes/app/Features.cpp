@@ -3,6 +3,10 @@
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/cards/cCardLogic.h"
 #include "Classes/logic/cards/cFightCapacity.h"
+#include "Classes/logic/goods/MoneyLoading.h"
+#include "Classes/logic/goods/PropLoading.h"
+#include "Classes/logic/goods/ShopLoading.h"
+#include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
 
@@ -15,11 +19,12 @@ void onLoginAccepted(Json msg) {
 }
 
 void afterLoginAccepted() {
-    // TODO(#11): PropLoading::loadTreasureAll().
+    PropLoading::getInstance()->loadTreasureAll();
 }
 
 void onLoginInfoRequested() {
-    // TODO(#11): PropLoading::loadBackpackMap(player id), ShopLoading::loadShopListForChche().
+    PropLoading::getInstance()->loadBackpackMap(g_GetPlayerId());
+    ShopLoading::getInstance()->loadShopListForChche();
 }
 
 void onLoginInfo([[maybe_unused]] Json msg) {
@@ -69,7 +74,10 @@ void release() {
 
     // TODO(#9): release SkillMagic.
 
-    // TODO(#11): release PropLoading, ShopLoading, WarehouseLoading and MoneyLoading.
+    PropLoading::releaseInstance();
+    ShopLoading::releaseInstance();
+    WarehouseLoading::releaseInstance();
+    MoneyLoading::releaseInstance();
 
     // TODO(#12): release ContractLoading and DestinyLoading.
 

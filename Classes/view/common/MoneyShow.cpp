@@ -1,5 +1,6 @@
 #include "Classes/view/common/MoneyShow.h"
 
+#include "Classes/logic/goods/MoneyLoading.h"
 #include "Classes/model/GameData.h"
 #include "Classes/view/goods/ExchangePage.h"
 
@@ -10,7 +11,7 @@ constexpr int kLayoutTag = 50000;
 bool MoneyShow::init() {
     m_layout = LayoutBinder(*this, "content/ui/moneyShowPage.json", {.tag = kLayoutTag}).in("moneyShowPagePanel");
     m_layout.onTap("moneyBg", this, &MoneyShow::payMoney);
-    // TODO(#11): MoneyLoading::getInstance()->setM_pMoneyShowUILayer(this); held weakly, it needs no unregistering.
+    MoneyLoading::getInstance()->setM_pMoneyShowUILayer(this);
     return m_layout.complete();
 }
 
@@ -23,5 +24,5 @@ void MoneyShow::moneyBgEnb(bool enabled) {
 }
 
 void MoneyShow::payMoney() {
-    // TODO(#11): ExchangePage::open().
+    ExchangePage::open();
 }

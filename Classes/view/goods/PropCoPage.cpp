@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kLayoutTag = 30000;
-constexpr int kPiecesGuide = 21;
 constexpr engine::Color3 kEnough{18, 144, 12};
 
 void combine(int pieceId) {
@@ -27,7 +26,7 @@ bool PropCoPage::init() {
     m_layout = LayoutBinder(*this, "content/ui/propCoPage.json", {.tag = kLayoutTag}).in("propCoPagePanel");
     if (!m_list.init(m_layout.scrollPanel("propCoScrollView"))) return false;
     propCoPageInit();
-    cNewbieGuideLogic::GetInstance()->ShowGuide(this, kPiecesGuide, 0, true, true);
+    g_ShowGuide(this, guide::kTreasurePieces);
     return m_layout.complete();
 }
 

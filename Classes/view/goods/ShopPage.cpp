@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kLayoutTag = 90000;
-constexpr int kShopGuide = 11;
 constexpr float kCountdownInterval = 30;
 constexpr engine::Point kAboveHubBar{0, 111};
 constexpr engine::Color3 kCountdownColor{130, 220, 210};
@@ -90,6 +89,6 @@ bool ShopLayer::init(int mode) {
     addChild(page);
     ShopLoading::getInstance()->setM_shopPage(page);
     ShopLoading::getInstance()->loadShopListForChche();
-    cNewbieGuideLogic::GetInstance()->ShowGuide(this, kShopGuide, 0, true, true);
+    g_ShowGuide(this, guide::kShop);
     return true;
 }

@@ -21,14 +21,12 @@ constexpr int kCardEntry = 1;
 constexpr std::array kTabButtons{"generalBtn", "temporaryBtn", "socialBtn"};
 constexpr int kTabCount = kTabButtons.size();
 
-constexpr int kWarehouseGuide = 15;
 constexpr int kGuideOpened = 0xf0000;
 constexpr int kGuideTemporaryTab = 0xf0001;
 constexpr int kGuideTookAll = 0xf0002;
 
 void offerGuide(int step) {
-    cNewbieGuideLogic::GetInstance()->ShowGuide(engine::Director::instance().runningScene(), kWarehouseGuide, step,
-                                                true, true);
+    g_ShowGuide(engine::Director::instance().runningScene(), guide::kWarehouse, step);
 }
 
 void addCardPicture(const TemplateList::Row& row, const Warehouse& entry) {

@@ -2,10 +2,13 @@
 
 #include <functional>
 
+#include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/view/cards/cCardExtra.h"
+#include "Classes/view/goods/ItemLayer.h"
+#include "Classes/view/goods/WarehouseLayer.h"
 #include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/hub/cMainLayer.h"
 #include "engine/scene/Director.h"
@@ -40,9 +43,10 @@ bool MainBottomPage::init(int selected) {
     bind(kSummon, "askgodBtn", &MainBottomPage::onSummon);
     bind(kGoods, "goodsBtn", &MainBottomPage::onGoods);
 
-    // TODO(#11): WarehouseLoading's setM_mainBottomPage(this) (held weakly, it needs no unregistering) and
-    // loadGetPlayerWareHouseCount(); show the count that it holds now.
-    warehouseTipShow(0);
+    WarehouseLoading& warehouse = *WarehouseLoading::getInstance();
+    warehouse.setM_mainBottomPage(this);
+    warehouse.loadGetPlayerWareHouseCount();
+    warehouseTipShow(warehouse.badgeCount());
     return m_layout.complete();
 }
 
@@ -61,8 +65,8 @@ void MainBottomPage::onArena() {
 
 void MainBottomPage::onWarehouse() {
     g_PlaySoundPress(0);
-    // TODO(#11): WarehouseLoading's loadGetPlayerWareHouseCount() first; the page is WarehouseLayer::create().
-    switchTo(kWarehouse, kWarehouseTag, {});
+    WarehouseLoading::getInstance()->loadGetPlayerWareHouseCount();
+    switchTo(kWarehouse, kWarehouseTag, &WarehouseLayer::create);
 }
 
 void MainBottomPage::onHome() {
@@ -83,6 +87,5 @@ void MainBottomPage::onSummon() {
 
 void MainBottomPage::onGoods() {
     g_PlaySoundPress(0);
-    // TODO(#11): the page is ItemLayer::create(1, 1).
-    switchTo(kGoods, kSummonOrGoodsTag, {});
+    switchTo(kGoods, kSummonOrGoodsTag, [] { return ItemLayer::create(ItemLayer::kPropsTab, ItemLayer::kFromHub); });
 }

@@ -27,7 +27,7 @@ void cMainLayer::bindButtons() {
     top.onTap("daily_paperBtn", this, &cMainLayer::onDailyPaper);
     top.onTap("lvgiftBtn", this, &cMainLayer::onLevelGift);
     top.onTap("opengiftBtn", this, &cMainLayer::onOpeningGift);
-    // TODO(#11): top.onTap("chargeBtn", &ExchangePage::open).
+    top.onTap("chargeBtn", &ExchangePage::open);
 
     const LayoutBinder choices = m_layout.in("choosePanel");
     choices.onTap("adventureBtn", this, &cMainLayer::onAdventure);
