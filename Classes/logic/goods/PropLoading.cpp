@@ -36,7 +36,7 @@ void spendProp(Json use, int count) {
 void refill(int& points, Json use) {
     use.read("value", points);
     spendProp(use, 1);
-    cMapLogic::GetInstance()->ActiveViewUpdate();
+    // TODO(#11): cMapLogic::GetInstance()->ActiveViewUpdate();
 }
 
 void restoreCards(Json use) {

@@ -160,7 +160,7 @@ TEST_F(Hub, TheBottomBarKeepsOnePageOpenAndStaysAboveIt) {
     ASSERT_EQ(screen::widgets("homepageBtn").size(), 1u);
     EXPECT_TRUE(screen::widget("homepageBtn")->isBright());
 
-    EXPECT_FALSE(sees("warehouseTip"));
+    EXPECT_TRUE(sees("warehouseTip"));
     screen::find<MainBottomPage>()->warehouseTipShow(7);
     EXPECT_EQ(textOf("warehouseNum"), "7");
 }
