@@ -29,7 +29,7 @@ UIImageViewEx* makeWholeCard(const stCard& card) {
     level->setFontName(kGameFont);
     level->setFontSize(30);
     level->setAnchor({0, 1});
-    level->setPosition({-width / 2 + 20, -100});
+    level->setPosition({-width / 2 + 40, -88});
     cell->addChild(level);
 
     if (g_IsCardInAction(card.playerCardId)) {

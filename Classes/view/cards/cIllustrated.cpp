@@ -139,7 +139,7 @@ void cIllustrated::updatePageButtons() {
 
     const bool moreToSee = logic.IsHaveNewIllustrate(m_owned);
     if (moreToSee && m_nextPageEffect == 0) {
-        m_nextPageEffect = g_PlayEffectAtRunNode(kNewEffect, next->renderer());
+        m_nextPageEffect = g_PlayEffectAtRunNode(kNewEffect, next->virtualRenderer());
     } else if (!moreToSee && m_nextPageEffect != 0) {
         GetMagicEffectManager()->RemoveMagic(std::exchange(m_nextPageEffect, 0));
     }
