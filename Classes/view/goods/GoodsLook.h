@@ -15,7 +15,6 @@ inline constexpr float kTimesSize = 20;
 
 inline constexpr engine::Color3 kName{255, 232, 176};
 inline constexpr engine::Color3 kDetail{206, 198, 230};
-inline constexpr engine::Color3 kWarning{255, 110, 100};
 
 /// The picture that a row shows.
 engine::Node* smallPicture(int icon);

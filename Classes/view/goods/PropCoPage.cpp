@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kLayoutTag = 30000;
 constexpr engine::Color3 kEnough{18, 144, 12};
+constexpr engine::Color3 kTooFew{200, 30, 30};
 
 void combine(int pieceId) {
     g_PlaySoundPress(0);
@@ -51,8 +52,9 @@ void PropCoPage::addRow(const HeldProp& piece) {
 
     const TemplateList::Row row = addPropRow(m_list, piece.prop, g_GetBackpack()->countOf(recipe.wholeId));
     row.label("label_%d_3", g_Text("PropCo_label_0_3"), kDetailSize, kDetail);
-    row.label("label_%d_4", std::to_string(piece.count), kDetailSize, enough ? kEnough : kWarning)
-        ->setAnchor({1, 0.5f});
+    row.image("countBg_%d", "content/ui/propPage/countBg.png");
+    row.label("label_%d_4", std::to_string(piece.count), kDetailSize, enough ? kEnough : kTooFew)
+        ->setAnchor({0.5f, 0.5f});
     row.digits("labelAtlas_%d_3", "/" + std::to_string(recipe.needed), nullptr, "labelatlasYellow.png");
     row.button("textButton_%d", g_Text("PropCo_button_text"), kLayoutTag + id, [id] { combine(id); })
         ->setVisible(enough);

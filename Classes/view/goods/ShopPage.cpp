@@ -17,6 +17,7 @@ namespace {
 constexpr int kLayoutTag = 90000;
 constexpr float kCountdownInterval = 30;
 constexpr engine::Point kAboveHubBar{0, 111};
+constexpr engine::Color3 kLimitColor{255, 130, 120};
 constexpr engine::Color3 kCountdownColor{130, 220, 210};
 
 std::string countdownOf(const Shop& item) {
@@ -53,7 +54,7 @@ void ShopPage::addRow(const Shop& item) {
     row.picture("imageView_%d", smallPicture(item.icon));
     row.label("label_%d_1", item.name, kNameSize, kName);
     if (item.hasCountdown()) {
-        row.label("label_%d_2", g_Text("ShopPage_limitNum", item.limits), kDetailSize, kWarning);
+        row.label("label_%d_2", g_Text("ShopPage_limitNum", item.limits), kDetailSize, kLimitColor);
         row.label("time_%d", countdownOf(item), kDetailSize, kCountdownColor);
     }
     if (const int treasureId = item.soleTreasureId()) {

@@ -60,6 +60,7 @@ bool StandInStore::isPayment(const std::string& command) {
 }
 
 void StandInStore::pay(const std::string& payload, const std::string& sdkServer) const {
+    if (!loginAnswer()) return;
     if (!sdkServer.starts_with(kLoopback)) return engine::log("The stand-in store pays only a sandbox.");
 
     // Every payload begins with the order's number or, for the stores that take no order, with the amount.

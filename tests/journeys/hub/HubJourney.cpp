@@ -160,7 +160,8 @@ TEST_F(Hub, TheBottomBarKeepsOnePageOpenAndStaysAboveIt) {
     ASSERT_EQ(screen::widgets("homepageBtn").size(), 1u);
     EXPECT_TRUE(screen::widget("homepageBtn")->isBright());
 
-    EXPECT_TRUE(sees("warehouseTip"));
+    screen::find<MainBottomPage>()->warehouseTipShow(0);
+    EXPECT_FALSE(sees("warehouseTip"));
     screen::find<MainBottomPage>()->warehouseTipShow(7);
     EXPECT_EQ(textOf("warehouseNum"), "7");
 }
