@@ -1,0 +1,34 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "Classes/net/Reply.h"
+
+/// The requests of the activity services, numbered as their routing tags.
+enum class ActivityRequest {
+    List,
+    Activity,
+    ScoreAwards,
+    PlayerScore,
+    FightScore,
+    TopRanks,
+    MyRanks,
+    Friends,
+    ShareScore,
+    Group,
+    BossInfo,
+    Challengers,
+    BossRewards,
+    BossList,
+    HelpCandidates,
+    CallForHelp,
+    KillReward,
+    BossBattle,
+};
+
+/// `subject` is the activity or the boss that the request is about, which its tag brings back with the reply.
+void sendRequest(ActivityRequest request, std::initializer_list<int> parameters, const ReplyCallback& onReply,
+                 std::optional<int> subject = {});
+int subjectOf(const Reply& reply);

@@ -1,0 +1,327 @@
+#include "Classes/logic/reward/cRewardLogic.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Classes/logic/cards/DeploymentLogic.h"
+#include "Classes/logic/map/cMapLogic.h"
+#include "Classes/model/Amount.h"
+#include "Classes/model/GameData.h"
+#include "Classes/util/Texts.h"
+#include "Classes/view/hub/cMainLayer.h"
+#include "Classes/view/reward/cGainFightScoreNode.h"
+#include "Classes/view/reward/cRewardLayer.h"
+#include "common/text/StringUtils.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+using Type = eRewardType;
+
+constexpr int kZOrderInParent = 200;
+constexpr int kZOrderInScene = 2;
+constexpr int kPvPScore = 2;
+constexpr int kScoreReached = 3;
+
+/// The member of a reward object for each type; empty for the steps that have none.
+constexpr std::array<const char*, static_cast<size_t>(Type::PastEnd)> kKeys{"",
+                                                                            "addExp",
+                                                                            "upgradeCard",
+                                                                            "activityScore",
+                                                                            "rewardReason",
+                                                                            "destiny",
+                                                                            "money",
+                                                                            "gold",
+                                                                            "treasure",
+                                                                            "chip",
+                                                                            "card",
+                                                                            "formation",
+                                                                            "cardNum",
+                                                                            "title",
+                                                                            "",
+                                                                            "",
+                                                                            "redDestiny",
+                                                                            "redBoxMoney",
+                                                                            "redBoxGold",
+                                                                            "redBoxTreasure",
+                                                                            "redBoxChip",
+                                                                            "",
+                                                                            "goldDestiny",
+                                                                            "goldBoxMoney",
+                                                                            "goldBoxGold",
+                                                                            "goldBoxTreasure",
+                                                                            "goldBoxChip",
+                                                                            "finishMapMsg",
+                                                                            "mapId",
+                                                                            "presentcostmoney",
+                                                                            "presentlogin",
+                                                                            "presentlevel",
+                                                                            ""};
+
+bool isPresentable(Type type) {
+    return type > Type::BeforeFirst && type < Type::PastEnd;
+}
+
+Json gainOf(Json reward, Type type) {
+    const std::string_view key = kKeys[static_cast<size_t>(type)];
+    return key.empty() ? Json() : reward[key];
+}
+
+void addReasonTag(JsonDocument& reward, const std::string& tag) {
+    const auto parts = nsCommon::StringSplit(tag, "#");
+    if (parts.size() == 2 && !reward[parts[0]].exists()) reward.set(parts[0], parts[1]);
+}
+
+void addEach(int& amount, Json gains) {
+    for (const Json gain : gains) addAmount(amount, gain.integer());
+}
+
+}  // namespace
+
+cRewardLogic* cRewardLogic::GetInstance() {
+    return &engine::immortal<cRewardLogic>();
+}
+
+cRewardLogic::cRewardLogic() = default;
+cRewardLogic::~cRewardLogic() = default;
+
+// Starting and ending
+
+bool cRewardLogic::UpdateRewardData(Json reward, bool showView, const Completion& onDone, void* userData,
+                                    engine::Node* parent, bool mapPassed, const std::string& reasonTag) {
+    JsonDocument copy(reward);
+    Clear();
+    if (copy.root().isObject()) {
+        addReasonTag(copy, reasonTag);
+        copy = std::move(JsonDocument::array().append(std::move(copy)));
+    }
+    if (!copy.root().isArray() || copy.root().size() == 0) return false;
+
+    m_document = std::move(copy);
+    AddData(m_document.root());
+    m_onDone = onDone;
+    m_userData = userData;
+    m_mapPassed = mapPassed;
+    engine::Scheduler::instance().schedule({this, &cRewardLogic::update});
+    if (showView) GenerateLayer(parent);
+
+    m_following = m_document.root().begin();
+    beginNextReward();
+    m_type = GetNextRewardType(Type::BeforeFirst);
+    if (GotoDeal()) return true;
+    Clear();
+    return false;
+}
+
+bool cRewardLogic::GenerateLayer(engine::Node* parent) {
+    dropLayer();
+    engine::Node* host = parent ? parent : engine::Director::instance().runningScene();
+    if (!host) return false;
+    m_layer = cRewardLayer::Create();
+    host->addChild(m_layer, parent ? kZOrderInParent : kZOrderInScene);
+    return true;
+}
+
+void cRewardLogic::dropLayer() {
+    if (const auto layer = std::exchange(m_layer, nullptr)) layer->removeFromParent();
+}
+
+void cRewardLogic::update() {
+    if (m_layer && !m_layer->parent()) {
+        dropLayer();
+        GotoDeal();
+    }
+    if (!IsEnd()) return;
+
+    const unsigned generation = m_generation;
+    std::exchange(m_onDone, {})(nullptr, m_userData);
+    if (generation == m_generation) Clear();
+}
+
+void cRewardLogic::Clear() {
+    ++m_generation;
+    m_upgradeEffectDue = true;
+    m_mapPassed = false;
+    m_addedCards = m_newCards = 0;
+    m_reward = {};
+    m_following = Json::Iterator();
+    m_document = {};
+    m_type = Type::PastEnd;
+    m_reason.clear();
+    dropLayer();
+    engine::Scheduler::instance().unscheduleAll(this);
+}
+
+// Applying
+
+bool cRewardLogic::AddData(Json reward) {
+    if (reward.isObject()) applyObject(reward);
+    for (const Json element : reward) applyObject(element);
+    if (cMainLayer* hub = g_GetMainLayer()) hub->infoOtherShow();
+    return true;
+}
+
+void cRewardLogic::applyObject(Json reward) {
+    stPlayerData& player = *g_GetPlayerData();
+    for (const Type type : {Type::Money, Type::RedBoxMoney, Type::GoldBoxMoney}) {
+        addEach(player.money, gainOf(reward, type));
+    }
+    for (const Type type : {Type::Gold, Type::RedBoxGold, Type::GoldBoxGold}) {
+        addEach(player.gold, gainOf(reward, type));
+    }
+    for (const Type type : {Type::Treasure, Type::RedBoxTreasure, Type::GoldBoxTreasure}) {
+        g_GetBackpack()->addTreasurepack(gainOf(reward, type));
+    }
+    AddCard(gainOf(reward, Type::Card));
+    g_GetCardBag()->UpgradeCards(gainOf(reward, Type::UpgradeCard), true);
+    if (const Json formation = gainOf(reward, Type::Formation); formation.exists()) {
+        DeploymentLogic::getInstance()->handleFormationData(formation["formation"]);
+    }
+    addAmount(player.cardNum, gainOf(reward, Type::CardCapacity).integer());
+}
+
+void cRewardLogic::AddCard(Json cards) {
+    m_addedCards = m_newCards = 0;
+    int ownedBefore = 0;
+    for (const Json card : cards) {
+        card.read("isHave", ownedBefore);
+        if (ownedBefore == 0) ++m_newCards;
+        if (card["isWarehouse"].integer() != 0) continue;
+        g_GetCardBag()->AddCard(card);
+        ++m_addedCards;
+    }
+}
+
+int cRewardLogic::takeNewCardCount() {
+    return std::exchange(m_newCards, 0);
+}
+
+// Finding the next gain
+
+void cRewardLogic::beginNextReward() {
+    m_reward = *m_following;
+    if (m_reward.exists()) ++m_following;
+    m_progress = {};
+    progress(Type::MapId).needsView = progress(Type::End).needsView = false;
+}
+
+bool cRewardLogic::SetRewardNeedView(Type type, bool needed) {
+    if (isPresentable(type)) progress(type).needsView = needed;
+    return isPresentable(type);
+}
+
+bool cRewardLogic::IsRewardNeedView(Type type) const {
+    return isPresentable(type) && m_progress[static_cast<size_t>(type)].needsView;
+}
+
+bool cRewardLogic::HaveExit(Type type) const {
+    if (!isPresentable(type) || !m_reward.exists() || m_progress[static_cast<size_t>(type)].done) return false;
+    const auto anyOf = [this](std::initializer_list<Type> types) {
+        return std::ranges::any_of(types, [this](Type other) { return HaveExit(other); });
+    };
+    switch (type) {
+        case Type::MapPassed: return m_mapPassed || HaveExit(Type::MapId);
+        case Type::BoxSummary: return anyOf({Type::RedBox, Type::GoldBox});
+        // Gold alone opens no box.
+        case Type::RedBox:
+            return anyOf({Type::RedBoxDestiny, Type::RedBoxMoney, Type::RedBoxTreasure, Type::RedBoxChip});
+        case Type::GoldBox:
+            return anyOf({Type::GoldBoxDestiny, Type::GoldBoxMoney, Type::GoldBoxTreasure, Type::GoldBoxChip});
+        case Type::End: return m_following == Json::Iterator();
+        default: return (m_layer || !IsRewardNeedView(type)) && gainOf(m_reward, type).exists();
+    }
+}
+
+Type cRewardLogic::GetNextRewardType(Type type) {
+    for (; m_reward.exists(); type = Type::BeforeFirst) {
+        for (; type < Type::PastEnd; type = static_cast<Type>(static_cast<int>(type) + 1)) {
+            if (JoinToDeal(type)) return type;
+        }
+        beginNextReward();
+    }
+    return Type::PastEnd;
+}
+
+// Presenting
+
+bool cRewardLogic::GotoDeal() {
+    if (!m_reward.exists()) return false;
+    const unsigned generation = m_generation;
+    const Outcome first = dealOne();
+    Outcome last = first;
+    while (last != Outcome::Waits && generation == m_generation && m_reward.exists()) last = dealOne();
+    return first != Outcome::Unusable;
+}
+
+cRewardLogic::Outcome cRewardLogic::dealOne() {
+    const Type type = m_type;
+    const unsigned generation = m_generation;
+    const Json gain = gainOf(m_reward, type);
+    progress(type).done = true;
+
+    Outcome outcome = Outcome::GoesOn;
+    if (m_layer && IsRewardNeedView(type)) {
+        outcome = present(type, gain);
+    } else if (type == Type::MapId) {
+        cMapLogic::GetInstance()->DealEndMap(JsonDocument(gain).root());
+    }
+    if (generation == m_generation) m_type = GetNextRewardType(type);
+    return outcome;
+}
+
+cRewardLogic::Outcome cRewardLogic::present(Type type, Json gain) {
+    switch (type) {
+        case Type::MapPassed: return waitsIf(m_layer->PlayMagic("passmap"));
+        // The effects are named the other way round.
+        case Type::RedBox: return waitsIf(m_layer->PlayMagic("goldbox"));
+        case Type::GoldBox: return waitsIf(m_layer->PlayMagic("redbox"));
+        case Type::Experience: return waitsIf(m_layer->PlayTextMagic(gain.text()));
+        case Type::FinishMapMessage: return waitsIf(m_layer->PlayText(gain.text()));
+        case Type::UpgradeCard: return waitsIf(presentUpgrades(gain));
+        case Type::ActivityScore: return presentScore(gain);
+        case Type::Reason: gain.read("name", m_reason); return m_reason.empty() ? Outcome::Unusable : Outcome::GoesOn;
+        case Type::Formation: return waitsIf(m_layer->ShowGainUI(type, gain["name"], 0, 0, m_reason));
+        case Type::Card:
+        case Type::CardCapacity:
+        case Type::Title: return waitsIf(m_layer->ShowGainUI(type, gain, 0, 0, m_reason));
+        case Type::BoxSummary: {
+            const cMapLogic& map = *cMapLogic::GetInstance();
+            return waitsIf(m_layer->ShowGainUI(type, {}, map.redBoxCount(), map.goldBoxCount()));
+        }
+        case Type::MapId:
+        case Type::End: return Outcome::GoesOn;
+        default: return waitsIf(presentElements(type, gain));
+    }
+}
+
+cRewardLogic::Outcome cRewardLogic::presentScore(Json score) {
+    const int mode = score["type"].integer();
+    if (mode == kPvPScore || mode == kScoreReached) {
+        const char* key = mode == kPvPScore ? "activity_texteffect_PVPscore" : "activity_texteffect_scoreArrive";
+        return waitsIf(m_layer->PlayTextMagic(g_Text(key, score["score"].integer())));
+    }
+    if (!cGainFightScoreNode::knowsMode(mode)) return Outcome::Unusable;
+    return waitsIf(m_layer->ShowGainUI(Type::ActivityScore, score, mode));
+}
+
+/// Each card gets the effect first, and its popup on the next visit.
+bool cRewardLogic::presentUpgrades(Json cards) {
+    if (!cards.isArray() || cards.size() == 0) return false;
+    m_upgradeEffectDue = !m_upgradeEffectDue;
+    if (m_upgradeEffectDue) return presentElements(Type::UpgradeCard, cards);
+    progress(Type::UpgradeCard).done = false;
+    return m_layer->PlayMagic("lvup");
+}
+
+bool cRewardLogic::presentElements(Type type, Json elements) {
+    const int count = elements.isArray() ? elements.size() : 0;
+    Progress& state = progress(type);
+    bool waits = false;
+    while (!waits && state.elementsShown < count) {
+        waits = m_layer->ShowGainUI(type, elements[state.elementsShown++], 0, 0, m_reason);
+    }
+    state.done = state.elementsShown == count;
+    return waits;
+}

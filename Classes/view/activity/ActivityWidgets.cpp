@@ -1,0 +1,62 @@
+#include "Classes/view/activity/ActivityWidgets.h"
+
+#include "Classes/model/activity/ActivityRecords.h"
+#include "Classes/util/Paths.h"
+#include "Classes/view/activity/cActivityViewManager.h"
+#include "Classes/view/cards/cCardSprite.h"
+#include "tavixsupport/ui/builder/Placement.h"
+
+namespace {
+
+constexpr int kPictureTag = 1;
+constexpr int kLowHealthPercent = 30;
+
+void showPicture(engine::Widget* panel, int icon, eCardForm form, eCardBGForm background) {
+    if (!panel) return;
+    panel->renderer()->removeChildByTag(kPictureTag);
+    if (auto* picture = placeIn(panel->renderer(), cCardSprite::Create(icon, form, background), {})) {
+        picture->setTag(kPictureTag);
+    }
+}
+
+}  // namespace
+
+ActivityCell::ActivityCell(const std::string& file, const WidgetName& rootPanel) {
+    LayoutBinder::operator=(LayoutBinder(*m_node, g_GetUIName(file), {.keepParsed = true}).in(rootPanel));
+    if (root()) m_node->setContentSize(root()->size());
+}
+
+LayoutBinder g_LoadDataPage(cActivityNode& page, const std::string& file, int activityId) {
+    const LayoutBinder layout(page, g_GetUIName(file));
+    layout.onTap("underPanel", &page, &cActivityNode::Close);
+    layout.onTap("helpButton", &page,
+                 [activityId] { cActivityViewManager::getInstance()->ShowActivityIntroduce(activityId); });
+    return layout;
+}
+
+void g_ShowHead(const LayoutBinder& layout, const WidgetName& panel, int icon) {
+    showPicture(layout.widget(panel), icon, eCardForm::Head, eCardBGForm::Normal);
+}
+
+void g_ShowGood(const LayoutBinder& layout, const WidgetName& panel, const stActivityRewardGoods& good) {
+    if (good.type == stActivityRewardGoods::kCard) {
+        showPicture(layout.widget(panel), good.icon, eCardForm::Avatar, eCardBGForm::Square);
+    } else {
+        showPicture(layout.widget(panel), good.icon, eCardForm::SmallTreasure, eCardBGForm::Normal);
+    }
+}
+
+void g_ShowBossHealth(const LayoutBinder& layout, const WidgetName& redBar, const WidgetName& greenBar, int percent) {
+    const bool low = percent <= kLowHealthPercent;
+    layout.setVisible(redBar, low);
+    layout.setVisible(greenBar, !low);
+    layout.setPercent(low ? redBar : greenBar, percent);
+}
+
+void g_OpenPlayerInfo([[maybe_unused]] int playerId) {
+    // TODO(#16): cFriendLogic::RequestGetPlayerInfo(playerId, false).
+}
+
+void g_FindActivityFriend() {
+    // TODO(#16): cFriendLogic::RequestSearchAllowMsg(1).
+}

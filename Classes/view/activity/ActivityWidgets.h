@@ -1,0 +1,32 @@
+#pragma once
+
+// What the activity pages have in common.
+
+#include <string>
+
+#include "tavixsupport/ui/layout/LayoutBinder.h"
+
+class cActivityNode;
+struct stActivityRewardGoods;
+
+/// The layout of a list's cell, in a new node as large as its root panel.
+class ActivityCell : public LayoutBinder {
+public:
+    ActivityCell(const std::string& file, const WidgetName& rootPanel);
+    /// Null when the layout lacks a widget that was asked for.
+    engine::Node* node() const { return complete() ? m_node : nullptr; }
+
+private:
+    engine::Node* m_node = engine::Node::create();
+};
+
+/// Loads the layout of a data page, which a touch beside its window closes, and whose help button opens the help.
+LayoutBinder g_LoadDataPage(cActivityNode& page, const std::string& file, int activityId);
+
+void g_ShowHead(const LayoutBinder& layout, const WidgetName& panel, int icon);
+void g_ShowGood(const LayoutBinder& layout, const WidgetName& panel, const stActivityRewardGoods& good);
+/// Shows the red bar for a boss that is nearly beaten, else the green one.
+void g_ShowBossHealth(const LayoutBinder& layout, const WidgetName& redBar, const WidgetName& greenBar, int percent);
+
+void g_OpenPlayerInfo(int playerId);
+void g_FindActivityFriend();

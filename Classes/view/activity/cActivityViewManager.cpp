@@ -1,0 +1,275 @@
+// The slots, boxes, fights and text effects. The help page is in cActivityViewManagerHelp.cpp.
+
+#include "Classes/view/activity/cActivityViewManager.h"
+
+#include "Classes/logic/activity/cActivityLogic.h"
+#include "Classes/logic/map/cMapLogic.h"
+#include "Classes/model/GameData.h"
+#include "Classes/model/activity/cActivityPlayerBoss.h"
+#include "Classes/model/battle/Battle.h"
+#include "Classes/util/Effects.h"
+#include "Classes/util/Nodes.h"
+#include "Classes/util/Texts.h"
+#include "Classes/util/TimeText.h"
+#include "Classes/view/activity/BossListPages.h"
+#include "Classes/view/activity/cActivityBossDataNode.h"
+#include "Classes/view/activity/cActivityBossInfoNode.h"
+#include "Classes/view/activity/cActivityMapNode.h"
+#include "Classes/view/activity/cActivityPVPDataNode.h"
+#include "Classes/view/activity/cActivityRankNode.h"
+#include "Classes/view/activity/cActivityRewardNode.h"
+#include "Classes/view/activity/cActivityTowerDataNode.h"
+#include "Classes/view/battle/BattleLayer.h"
+#include "Classes/view/battle/BattleLoadingLayer.h"
+#include "Classes/view/cards/CardDetailPage.h"
+#include "Classes/view/common/TextEffect.h"
+#include "Classes/view/common/cMessageBoxTip.h"
+#include "Classes/view/goods/UseGoodsLayer.h"
+#include "Classes/view/scene/cMapScene.h"
+#include "engine/scene/Director.h"
+
+using engine::Node;
+
+namespace {
+
+constexpr int kTextEffectTag = 0xEFFFF;
+constexpr int kTextEffectZOrder = 0xEFFFF;
+constexpr float kTextEffectFontSize = 40;
+constexpr engine::Color3 kTextEffectColor{255, 155, 0};
+
+cActivityLogic& activities() {
+    return *cActivityLogic::getInstance();
+}
+
+cMapLogic& map() {
+    return *cMapLogic::GetInstance();
+}
+
+}  // namespace
+
+// Slots
+
+cActivityNode* cActivityViewManager::pageIn(eActivitySlot slot) const {
+    const auto index = static_cast<size_t>(slot);
+    return index < m_pages.size() ? m_pages[index].get() : nullptr;
+}
+
+cActivityNode* cActivityViewManager::store(eActivitySlot slot, cActivityNode* page) {
+    if (const auto index = static_cast<size_t>(slot); index < m_pages.size()) m_pages[index] = page;
+    return page;
+}
+
+void cActivityViewManager::UpdateActivityNode(eActivitySlot slot) {
+    if (const engine::Ref<cActivityNode> page = pageIn(slot)) page->UpdateView();
+}
+
+void cActivityViewManager::SetActivityNode(eActivitySlot slot, cActivityNode* page) {
+    if (page) store(slot, page);
+}
+
+void cActivityViewManager::CloseActivityNode(eActivitySlot slot) {
+    store(slot, nullptr);
+}
+
+cActivityNode* cActivityViewManager::GetActivityMapShowNode() {
+    return store(eActivitySlot::InfoBar, cActivityMapNode::Create());
+}
+
+cActivityNode* cActivityViewManager::GetActivityRankNode(int activityId) {
+    return store(eActivitySlot::Rank, cActivityRankNode::Create(activityId));
+}
+
+cActivityNode* cActivityViewManager::GetActivityRewardNode(int activityId) {
+    return store(eActivitySlot::ScoreReward, cActivityRewardNode::Create(activityId));
+}
+
+cActivityNode* cActivityViewManager::GetActivityMapBtnNode() {
+    const cActivityPlayerBase* state = activities().GetActivityPlayer();
+    if (!state || !state->activity->isRunning() || !IsActivityInfoValid()) return nullptr;
+    switch (state->activity->kind) {
+        case eActivityKind::BossHunt: return store(eActivitySlot::Data, cActivityBossDataNode::Create());
+        case eActivityKind::GroupPvP: return store(eActivitySlot::Data, cActivityPVPDataNode::Create());
+        case eActivityKind::Tower: return store(eActivitySlot::Data, cActivityTowerDataNode::Create());
+        default: return nullptr;
+    }
+}
+
+cActivityNode* cActivityViewManager::GetActivityNode(eActivitySlot slot, int activityId) {
+    switch (slot) {
+        case eActivitySlot::InfoBar: return GetActivityMapShowNode();
+        case eActivitySlot::Rank: return GetActivityRankNode(activityId);
+        case eActivitySlot::ScoreReward: return GetActivityRewardNode(activityId);
+        case eActivitySlot::Data: return GetActivityMapBtnNode();
+        default: return nullptr;
+    }
+}
+
+cActivityNode* cActivityViewManager::GetActivityNode(eActivitySlot slot, const cActivity* activity) {
+    return activity ? GetActivityNode(slot, activity->activityId) : nullptr;
+}
+
+cActivityNode* cActivityViewManager::GetGiftBagNode(eActivitySlot slot) {
+    cActivityNode* page = nullptr;
+    // TODO(#15): LevelGiftBag cGiftBagNode::Create(8), OpenGiftBag cGiftBagNode::Create(1),
+    // NiceActivity cGiftBagActivityNode::Create(), Arena cArenaNode::Create().
+    SetActivityNode(slot, page);
+    return page;
+}
+
+bool cActivityViewManager::AddNodeToScene(Node* node, Node* scene) {
+    if (!node || !scene) return g_AddToRunningScene(node);
+    scene->addChild(node);
+    return true;
+}
+
+// Queries
+
+bool cActivityViewManager::IsActivityInfoValid() const {
+    if (!activities().isRunning()) return false;
+    return activities().GetCurrentActivity()->mapType == eActivityMapType::OrdinaryMaps ||
+           !MapIds::isBaseScene(map().currentScene());
+}
+
+std::string cActivityViewManager::GetActivityOverTime() const {
+    const cActivity* activity = activities().GetCurrentActivity();
+    if (!activity || activity->endTime < g_GetServerTime()) return {};
+    const uint32_t left = activity->endTime - g_GetServerTime();
+    return std::to_string(left / kSecondsPerDay) + g_Text("time_daily") +
+           std::to_string(left % kSecondsPerDay / kSecondsPerHour) + g_Text("time_houre") +
+           std::to_string(left % kSecondsPerHour / kSecondsPerMinute) + g_Text("time_min");
+}
+
+// Pages and boxes
+
+void cActivityViewManager::ShowBossNode(eBossPage page, int queueId) {
+    if (page == eBossPage::Info) AddNodeToScene(cActivityBossInfoNode::Create(queueId));
+    if (page == eBossPage::Challengers) AddNodeToScene(cActivityBossChallengerNode::Create(queueId));
+    if (page == eBossPage::Rewards) AddNodeToScene(cActivityBossRewardNode::Create(queueId));
+    if (page == eBossPage::CallForHelp) AddNodeToScene(cActivityBossForHelpNode::Create(queueId));
+}
+
+void cActivityViewManager::AskToActivityMap(const std::string& text) {
+    if (!text.empty()) cMessageBoxTip::show(text);
+}
+
+void cActivityViewManager::ShowActivityOver(bool mapSceneOnly) {
+    const bool isPvP = activities().currentKind() == eActivityKind::GroupPvP;
+    if (!isPvP && !activities().IsInActivityMap()) return;
+    if (mapSceneOnly && engine::Director::instance().runningScene() != map().GetMapScene()) return;
+    cMessageBoxTip* box = cMessageBoxTip::create();
+    if (!box) return;
+    box->SetInfo(g_Text(isPvP ? "messagebox_activity_pvp_over" : "messagebox_activity_map_over"),
+                 {this, &cActivityViewManager::BtnActivityOverOk});
+    map().AddNodeToMapScene(box);
+}
+
+void cActivityViewManager::BtnActivityOverOk() {
+    if (activities().IsInActivityMap()) return map().RequestExitmap();
+    UpdateActivityNode(eActivitySlot::InfoBar);
+    map().ActiveViewUpdate();
+}
+
+void cActivityViewManager::ShowGetShareScore(int score) {
+    PlayTextEffect(g_Text("activity_playerData_getShareScore", score),
+                   {&activities(), [] { activities().RewardShowCallBack(cActivityLogic::RewardKind::ShareScore); }});
+}
+
+void cActivityViewManager::ShowCardDetailByCardId(int cardId, Node* parent) {
+    AddNodeToScene(CardDetailPage::create(cardId, eDetailedType::Confirm, true), parent);
+}
+
+Node* cActivityViewManager::ShowTreasureUse(int kind, Node* parent, const engine::Callback<int>& onResult) {
+    Node* popup = UseGoodsLayer::create(kind, onResult);
+    if (popup && parent) parent->addChild(popup);
+    return popup;
+}
+
+// Fights
+
+bool cActivityViewManager::ShowFightView() {
+    BattleLoadingLayer* loader = BattleLoadingLayer::create();
+    if (!AddNodeToScene(loader)) return false;
+    loader->loadBattleData(g_GetPlayerId(), static_cast<int>(map().currentScene()));
+    return true;
+}
+
+void cActivityViewManager::ShowBossFightView(Json json) {
+    if (Battle battle; !json.isNull() && battle.Load(json)) BattleLayer::show(std::move(battle));
+}
+
+bool cActivityViewManager::ShowPVPView() {
+    if (!activities().IsActivityPVPValid()) return false;
+    // TODO(#14): when PvPLogic is valid, fetch its rivals if need be, add a SelectPVPLayer and give true.
+    return false;
+}
+
+bool cActivityViewManager::ShowPVPResult() {
+    if (!activities().IsActivityPVPValid() || GameData::getInstance()->battleType != battleType::kPvP) return false;
+    // TODO(#14): return map().AddNodeToMapScene(PVPResultLayer::create()).
+    return false;
+}
+
+// Text effects
+
+bool cActivityViewManager::PlayTextEffectByNode(Node* parent, const std::string& text, const TextCallback& onEnd,
+                                                void* data) {
+    if (!parent || text.empty()) return false;
+    const TextStage stage = g_MakeTextStage(text, kTextEffectFontSize, kTextEffectColor);
+    const engine::Size room = parent->contentSize();
+    const engine::Size size = stage.holder->contentSize();
+    stage.holder->setPosition((room.width - size.width) / 2, (room.height - size.height) / 2);
+    parent->addChild(stage.holder, kTextEffectZOrder, kTextEffectTag);
+
+    const auto finish = [holder = engine::Weak<Node>(stage.holder), onEnd, data] {
+        if (holder) holder->removeFromParent();
+        map().ReleaseWaitExternal();
+        onEnd(nullptr, data);
+    };
+    if (!g_PlayEffectAtRunNode("wordappare", stage.label, {this, finish})) {
+        stage.holder->removeFromParent();
+        return false;
+    }
+    g_PlayEffectAtRunNode("whiteshuiwen", stage.holder);
+    map().RetainWaitExternal();
+    m_textEffect = stage.holder;
+    return true;
+}
+
+bool cActivityViewManager::PlayTextEffect(const std::string& text, const TextCallback& onEnd, void* data) {
+    return PlayTextEffectByNode(engine::Director::instance().runningScene(), text, onEnd, data);
+}
+
+bool cActivityViewManager::isTextEffectRunning() const {
+    return m_textEffect && m_textEffect->parent();
+}
+
+void cActivityViewManager::PlayFoundBoss(bool worldBoss) {
+    PlayTextEffect(g_Text(worldBoss ? "activity_texteffect_FoundWorldBoss" : "activity_texteffect_FoundBoss"),
+                   {this, &cActivityViewManager::askForFoundBoss});
+}
+
+void cActivityViewManager::askForFoundBoss() {
+    map().ReleaseWaitExternal();
+    const cActivityPlayerBoss* state = activities().bossState();
+    if (!state) return;
+    map().RetainWaitExternal();
+    activities().RequestBossInfoByQueueId(state->currentQueueId);
+}
+
+void cActivityViewManager::PlayYouMingEffect(bool ofFriend) {
+    const auto announce = [this, ofFriend] {
+        map().ReleaseWaitExternal();
+        PlayTimeRift(ofFriend);
+    };
+    map().RetainWaitExternal();
+    if (!g_PlayEffectAtRunSence("youming", {this, announce})) announce();
+}
+
+void cActivityViewManager::PlayTimeRift(bool ofFriend) {
+    const auto fight = [this] {
+        map().ReleaseWaitExternal();
+        ShowFightView();
+    };
+    const char* key = ofFriend ? "activity_texteffect_FriendTimeRift" : "activity_texteffect_TimeRift";
+    if (!PlayTextEffect(g_Text(key), {this, fight})) fight();
+}
