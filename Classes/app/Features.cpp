@@ -9,6 +9,7 @@
 #include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/view/battle/SkillMagic.h"
 
 namespace features {
 
@@ -72,7 +73,7 @@ void release() {
 
     cNewbieGuideLogic::releaseInstance();
 
-    // TODO(#9): release SkillMagic.
+    SkillMagic::releaseInstance();
 
     PropLoading::releaseInstance();
     ShopLoading::releaseInstance();

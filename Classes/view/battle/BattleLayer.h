@@ -11,7 +11,6 @@ class SpriteMenuItem;
 }
 class ArmyItem;
 class BattleField;
-class BattlePlayback;
 class Reply;
 class ReportLayer;
 
@@ -25,8 +24,6 @@ public:
     /// Pushes a battle scene that holds a new layer.
     static bool show(Battle battle, bool autoFight = false, bool fade = true);
 
-    BattleLayer();
-    ~BattleLayer() override;
     bool initWithBattle(Battle battle, bool autoFight);
 
     /// Indexes are unique over both sides. Null when there is no such card.
@@ -39,7 +36,7 @@ public:
 
 private:
     void addBackground();
-    void addArmies();
+    void addOwnCard(const BattleArmy& army);
     bool addMenu();
 
     void announceNext();
@@ -55,7 +52,6 @@ private:
 
     Battle m_battle;
     BattleReport m_report;
-    engine::Ref<BattlePlayback> m_playback;
     BattleField* m_field = nullptr;
     ReportLayer* m_reportPage = nullptr;
     engine::SpriteMenuItem* m_startButton = nullptr;

@@ -47,7 +47,7 @@ private:
 
     LayoutBinder m_layout;
     engine::Ref<DeploymentSlots> m_slots;
-    DeploymentGroupList* m_groups = nullptr;
+    engine::Ref<DeploymentGroupList> m_groups;
     engine::PageView* m_pages = nullptr;
     engine::Weak<engine::Node> m_cardList;
     std::vector<Formation> m_formations;

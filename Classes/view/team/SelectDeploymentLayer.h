@@ -12,6 +12,9 @@ struct Notification;
 class SelectDeploymentLayer : public engine::Layer {
 public:
     static SelectDeploymentLayer* create(int sceneId) { return engine::create<SelectDeploymentLayer>(sceneId); }
+
+    SelectDeploymentLayer();
+    ~SelectDeploymentLayer() override;
     bool init(int sceneId);
 
     /// Draws a deployment on its formation.
@@ -21,6 +24,7 @@ private:
     void bindButtons();
     void select(int index);
     void onDeploymentChanged(const Notification& notification);
+    void openPage(engine::Node* page);
     void refreshMoney();
     void goHome();
 
@@ -31,9 +35,10 @@ private:
 
     void setOff();
     void enterScene();
+    void enterActivityMap();
 
     LayoutBinder m_layout;
-    DeploymentGroupList* m_groups = nullptr;
+    engine::Ref<DeploymentGroupList> m_groups;
     MoneyShow* m_money = nullptr;
     uint32_t m_sceneId = 0;
     int m_selection = 0;
