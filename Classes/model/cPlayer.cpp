@@ -1,6 +1,7 @@
 #include "Classes/model/cPlayer.h"
 
 #include "Classes/model/cStorage.h"
+#include "Classes/model/social/cFriendManager.h"
 
 void stPlayerData::LoadData(Json json) {
     say = json["say"].text();
@@ -15,8 +16,7 @@ void stPlayerData::LoadData(Json json) {
     isOpenAllFormation = json["isOpenAllFormation"].integer() == 1;
 }
 
-// TODO(#16): make m_friends.
-cPlayer::cPlayer() : m_storage(std::make_unique<cStorage>()) {}
+cPlayer::cPlayer() : m_storage(std::make_unique<cStorage>()), m_friends(std::make_unique<cFriendManager>()) {}
 
 cPlayer::~cPlayer() = default;
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Classes/logic/cBaseLogic.h"
+#include "Classes/model/social/FriendTypes.h"
+#include "Classes/net/Reply.h"
+
+class cFriendNode;
+class cPlayerInfoNode;
+struct KxProtocol;
+
+/// Sends the friend requests, keeps the pushed counts of waiting ones, and owns the friend page and the page of
+/// another player. The lists themselves are in `g_GetFriendManager()`.
+class cFriendLogic : public cBaseLogic {
+public:
+    static cFriendLogic* GetInstance();
+    cFriendLogic();
+    ~cFriendLogic() override;
+
+    /// Takes the "friends" of the login reply, and starts listening for pushes.
+    bool DealLoginData(Json friends);
+    void ClearLogicData();
+    bool ClearView() override;
+    bool ClearUselessView() override;
+
+    /// How many requests wait for the player's answer.
+    int GetNormalFriendTipCount() const { return m_normalTipCount; }
+    int GetActivityFriendTipCount() const { return m_activityTipCount; }
+    /// Both of those, and the unread messages: the badge of the button that opens the friend page.
+    int pendingCount() const;
+    bool SetActiveFriendNum(int count, int maximum);
+
+    // These open the friend page on what they ask for.
+    /// Friends, or the requests sent or received.
+    bool RequestFriendMsg(eFriendType type, eFriendStatue status);
+    bool RequestSearchById(eFriendType type, int id);
+    /// The players who may be asked to be activity friends.
+    bool RequestSearchAllowMsg(eFriendType type);
+    bool RequestGetMsgLeaverInfo();
+
+    /// Opens that player's page when the answer comes. An activity friend's has no friend actions.
+    bool RequestGetPlayerInfo(int targetId, bool asActivityFriend);
+
+    bool RequestAddInvite(eFriendType type, int targetId);
+    /// Withdraws a request that the player has sent.
+    bool RequestRemoveInvite(eFriendType type, int targetId);
+    bool RequestRefuseInvite(eFriendType type, int targetId);
+    bool RequestAgreeInvite(eFriendType type, int targetId);
+    bool RequestRemoveFriend(eFriendType type, int targetId);
+
+    /// Opens the friend page, unless it is open.
+    cFriendNode* GetFriendNode(eFriendType type = eFriendType::Normal, eFriendStatue status = eFriendStatue::Friend);
+    bool GeneratePlayerInfoNode(int id, bool noActions, Json details);
+    void UpdateFriendStatue(int id, eFriendStatue relation);
+    /// Shows the visitors that have just arrived from the server.
+    void UpdateMsgLeaverInfo();
+
+private:
+    struct Method;
+
+    /// Sends what the player does about another, to the service of that type of friend.
+    bool sendAbout(eFriendType type, int targetId, const Method& normal, const Method& inActivity,
+                   const ReplyCallback& onReply);
+
+    // Each of these gives what is to be done with the reply to one request.
+    ReplyCallback DealGetFriend(eFriendType type, eFriendStatue status);
+    ReplyCallback DealAnsweredInvite(eFriendType type, int targetId);
+    ReplyCallback DealAddInvite(eFriendType type, int targetId);
+    ReplyCallback DealRemoveInvite(eFriendType type, int targetId);
+    ReplyCallback DealRemoveFriend(eFriendType type, int targetId);
+    ReplyCallback DealGetPlayerInfo(int targetId, bool noActions);
+
+    void dropFromList(eFriendType type, eFriendStatue status, int targetId, Json remark);
+    void showTab(eFriendType type, eFriendTab tab);
+    void showList(eFriendType type, eFriendStatue status);
+
+    void onNormalFriendCount(const KxProtocol& message);
+    void onActivityFriendCount(const KxProtocol& message);
+
+    engine::Ref<cFriendNode> m_friendPage;
+    engine::Ref<cPlayerInfoNode> m_playerPage;
+    int m_normalTipCount = 0;
+    int m_activityTipCount = 0;
+};

@@ -1,0 +1,141 @@
+#include "Classes/logic/social/cMsgBoardLogic.h"
+
+#include "Classes/logic/social/ServerNotes.h"
+#include "Classes/logic/social/cFriendLogic.h"
+#include "Classes/model/GameData.h"
+#include "Classes/model/Records.h"
+#include "Classes/net/KxServiceWrapper.h"
+#include "Classes/net/RoutingTag.h"
+#include "Classes/net/iHttpCmd.h"
+#include "Classes/util/Nodes.h"
+#include "Classes/util/TimeText.h"
+#include "Classes/view/social/SocialViews.h"
+#include "Classes/view/social/cMsgBoardNode.h"
+#include "engine/core/Immortal.h"
+
+namespace {
+
+constexpr eHttpServices kService = eHttpServices::PlayerMessage;
+
+enum class Kind { Board, Post, Visitors };
+
+std::string tagOf(Kind kind, int playerId, const std::string& text) {
+    return ComposeTag(kService, kind, std::to_string(playerId) + "#" + text);
+}
+
+}  // namespace
+
+cMsgBoardLogic* cMsgBoardLogic::GetInstance() {
+    return &engine::immortal<cMsgBoardLogic>();
+}
+
+cMsgBoardLogic::cMsgBoardLogic() = default;
+cMsgBoardLogic::~cMsgBoardLogic() = default;
+
+void cMsgBoardLogic::IniLogicData() {
+    m_unreadCount = 0;
+    KxServiceWrapper::getInstance()->registerCallback(pushId::kUnreadBoardMessages,
+                                                      {this, &cMsgBoardLogic::onMsgTipCount});
+}
+
+void cMsgBoardLogic::ClearLogicData() {
+    m_entries.clear();
+    m_visitors.clear();
+    m_unreadCount = 0;
+    KxServiceWrapper::getInstance()->unregisterCallback(pushId::kUnreadBoardMessages,
+                                                        {this, &cMsgBoardLogic::onMsgTipCount});
+}
+
+bool cMsgBoardLogic::ClearView() {
+    if (m_page) m_page->removeFromParent();
+    m_page.reset();
+    return true;
+}
+
+bool cMsgBoardLogic::ClearUselessView() {
+    dropIfDetached(m_page);
+    return true;
+}
+
+bool cMsgBoardLogic::IniMsgBoardNode() {
+    dropIfDetached(m_page);
+    if (m_page) return true;
+    m_page = cMsgBoardNode::Create();
+    return g_AddToRunningScene(m_page, social::kPageZOrder);
+}
+
+bool cMsgBoardLogic::RequestGetMsg(int ownerId, const std::string& name) {
+    // The board changes hands now, so that a late or failed reply cannot leave the player writing to the last owner.
+    if (std::exchange(m_ownerId, ownerId) != ownerId) m_entries.clear();
+    const strMsgLeaverInfo* visitor = GetMsgLeaverInfoById(ownerId);
+    m_ownerName = name.empty() && visitor ? visitor->name : name;
+    if (!IniMsgBoardNode()) return false;
+    m_page->UpdateMsgBoard();
+
+    GetPlayerCmd(kService, "getPlayerMessage")
+        ->AddParam(ownerId)
+        ->Submit(tagOf(Kind::Board, ownerId, m_ownerName),
+                 g_WhenAccepted(this, [=, this](Json board) { DealGetMsg(ownerId, board); }));
+    return true;
+}
+
+void cMsgBoardLogic::DealGetMsg(int ownerId, Json board) {
+    if (!board.exists() || ownerId != m_ownerId) return;
+    m_entries.clear();
+    for (const Json entry : board["playerMessage"]) m_entries.emplace_back(entry, strMsgBoard::Type::Message);
+    for (const Json entry : board["playerApply"]) m_entries.emplace_back(entry, strMsgBoard::Type::FriendApplication);
+    std::ranges::stable_sort(m_entries, {}, &strMsgBoard::createTime);
+    if (m_page) m_page->UpdateMsgBoard();
+}
+
+bool cMsgBoardLogic::RequestAddMsg(int ownerId, const std::string& text) {
+    if (text.empty()) return false;
+    const int writerId = g_GetPlayerId();
+    GetPlayerCmd(kService, "addPlayerMessage")
+        ->AddParam(ownerId)
+        ->AddParam(text)
+        ->Submit(tagOf(Kind::Post, writerId, text),
+                 g_WhenAccepted(this, [=, this](Json result) { DealAddMsg(writerId, result); }));
+    return true;
+}
+
+void cMsgBoardLogic::DealAddMsg(int writerId, Json result) {
+    if (!result.exists()) return;
+    if (writerId == g_GetPlayerId()) {
+        strMsgBoard& entry = m_entries.emplace_back();
+        entry.playerName = g_GetPlayerData()->playerName;
+        entry.content = result["content"].text();
+        entry.playerId = writerId;
+        entry.level = g_GetHeroLevel();
+        entry.icon = g_GetPlayerHeroIcon();
+        entry.createTime = static_cast<int>(g_GetCurTime());
+        if (m_page) m_page->UpdateMsgBoard();
+    }
+    g_ShowServerTip(result["status"]);
+}
+
+bool cMsgBoardLogic::RequestGetMsgLeaverInfo() {
+    return GetPlayerCmd(kService, "getTargetMessageList")
+        ->Submit(ComposeTag(kService, Kind::Visitors), {this, &cMsgBoardLogic::DealGetMsgLeaverInfo});
+}
+
+void cMsgBoardLogic::DealGetMsgLeaverInfo(const Reply& reply) {
+    if (!reply.okOrShowError()) return;
+    m_visitors = loadRecords<strMsgLeaverInfo>(reply.msg());
+    if (!reply.msg().exists()) return;
+    std::ranges::stable_sort(m_visitors, std::greater{}, &strMsgLeaverInfo::lastTime);
+    m_unreadCount = 0;
+    cFriendLogic::GetInstance()->UpdateMsgLeaverInfo();
+}
+
+const strMsgBoard* cMsgBoardLogic::GetMsgBoard(unsigned index) const {
+    return index < m_entries.size() ? &m_entries[index] : nullptr;
+}
+
+const strMsgLeaverInfo* cMsgBoardLogic::GetMsgLeaverInfoById(int id) const {
+    return findRecord(m_visitors, &strMsgLeaverInfo::targetId, id);
+}
+
+void cMsgBoardLogic::onMsgTipCount(const KxProtocol& message) {
+    m_unreadCount = g_GetPushedCount(message);
+}
