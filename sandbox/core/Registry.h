@@ -8,6 +8,7 @@
 namespace sandbox {
 
 struct BattleResult;
+struct MapVisit;
 
 /// What the services offer: their commands, and their share in the things that they do together.
 class Registry {
@@ -19,6 +20,7 @@ public:
     using PlayerHook = std::function<void(Game&, Player&)>;
     using PlayerInfo = std::function<Json(Game&, Player&)>;
     using Settlement = std::function<void(Game&, Player&, BattleResult&)>;
+    using MapHook = std::function<void(Game&, Player&, const MapVisit&)>;
 
     /// Moments in a player's day that any number of services may act on.
     enum class Event {
@@ -56,6 +58,8 @@ public:
     /// Supplies one member of the reply to "getPlayerLoginInfo".
     void loginInfo(const std::string& member, PlayerInfo info);
     void on(Event event, PlayerHook hook);
+    /// Hears of every walk on the map, and may put its own encounters there (services/MapService.h).
+    void onMap(MapHook hook) { m_mapHooks.push_back(std::move(hook)); }
     /// Says what follows from a battle of this kind, once it has been fought.
     void battle(const std::string& kind, Settlement settlement);
 
@@ -66,6 +70,9 @@ public:
     const std::map<std::string, Seeder>& seeders() const { return m_seeders; }
     const std::map<std::string, PlayerInfo>& loginInfo() const { return m_loginInfo; }
     void fire(Event event, Game& game, Player& player) const;
+    void fire(const MapVisit& visit, Game& game, Player& player) const {
+        for (const MapHook& hook : m_mapHooks) hook(game, player, visit);
+    }
 
 private:
     std::map<std::string, Handler> m_commands;
@@ -74,6 +81,7 @@ private:
     std::map<std::string, PlayerInfo> m_loginInfo;
     std::map<std::string, Settlement> m_settlements;
     std::vector<std::pair<Event, PlayerHook>> m_hooks;
+    std::vector<MapHook> m_mapHooks;
 };
 
 /// Calls `register<Name>Service` of every services/<Name>Service.cpp. The build writes it.

@@ -3,6 +3,7 @@
 #include "sandbox/services/GuideService.h"
 
 #include "sandbox/Service.h"
+#include "sandbox/services/MapService.h"
 
 namespace sandbox {
 namespace {
@@ -69,6 +70,7 @@ void skipGuide(Game& game, Player& player) {
     auto& progress = game.state<GuideProgress>(player);
     progress.steps.fill(kBeyondEveryStep);
     progress.graduated = true;
+    skipTutorialScenes(game, player);
     takeBackLentCards(player);
 }
 

@@ -11,7 +11,7 @@ struct Player;
 std::string guideProgress(Game& game, const Player& player);
 /// Saves the step at which one tutorial resumes.
 void setGuideStep(Game& game, const Player& player, int type, int step);
-/// Marks every tutorial as over, and takes back the lent card.
+/// Marks every tutorial as over, its scenes too, and takes back the lent card.
 void skipGuide(Game& game, Player& player);
 
 }  // namespace sandbox

@@ -106,7 +106,7 @@ class Pack:
         self.files = {}
         self.world = {}
         self.layouts = {}
-        self.effect_rows = []
+        self.table_rows = []
 
     def add(self, path, content, origin, tree=PACKAGE):
         if path.startswith("/") or ".." in path.split("/"):

@@ -33,7 +33,7 @@ def build(pack):
     for entry in effects.values():
         with entry.blamed():
             row = _Effect(pack, entry).add_files() | _common_cells(pack, entry.value, effects)
-            pack.effect_rows.append(dataclasses.replace(entry, name="magiceffect", value={entry.name: row}))
+            pack.table_rows.append(dataclasses.replace(entry, name="magiceffect", value={entry.name: row}))
 
 
 def _common_cells(pack, effect, effects):

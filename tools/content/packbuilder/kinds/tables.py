@@ -20,7 +20,7 @@ def build(pack):
     for name, entry in by_name(pack.sections["columns"]).items():
         with entry.blamed():
             tables[name] = _Table(entry)
-    for entry in pack.sections["tables"] + pack.effect_rows:
+    for entry in pack.sections["tables"] + pack.table_rows:
         with entry.blamed():
             look_up("table", entry.name, tables).add_rows(entry)
     for name, table in tables.items():

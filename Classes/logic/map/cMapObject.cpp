@@ -1,0 +1,48 @@
+#include "Classes/logic/map/cMapObject.h"
+
+void cMapObject::Init() {
+    if (m_state == State::Empty) m_state = State::Prepared;
+}
+
+bool cMapObject::Start() {
+    if (m_state != State::Prepared) return false;
+    m_state = State::Started;
+    return true;
+}
+
+void cMapObject::Clear() {
+    m_state = State::Empty;
+    m_kinds = {};
+}
+
+bool cMapObject::AddObject(Json info) {
+    if (m_state != State::Prepared || !info["role"].exists()) return false;
+    AddObject(info["role"], eObjectType::Role);
+    AddObject(info["treasure"], eObjectType::Treasure);
+    return true;
+}
+
+void cMapObject::AddObject(Json list, eObjectType type) {
+    // An element without an icon has that of the one before it.
+    strObjectInfo object;
+    for (const Json element : list) {
+        element.read("icon", object.icon);
+        const int index = m_map.GetIndex(element["x"].id(), element["y"].id());
+        if (index != strMapInfo::kOutside) kind(type).standing[index] = object;
+    }
+}
+
+void cMapObject::RemoveObject(int index) {
+    for (Kind& each : m_kinds) each.removed.insert(each.standing.extract(index));
+}
+
+void cMapObject::ClearRecordObjet() {
+    for (Kind& each : m_kinds) each.removed.clear();
+}
+
+void cMapObject::RecoverObject(bool withTreasure) {
+    const auto putBack = [](Kind& each) { each.standing.merge(each.removed); };
+    putBack(kind(eObjectType::Role));
+    if (withTreasure) putBack(kind(eObjectType::Treasure));
+    ClearRecordObjet();
+}

@@ -1,0 +1,69 @@
+#include "Classes/logic/talk/cTalkLogic.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Classes/view/talk/cTalkLayer.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr int kLayerZOrder = 2;
+/// In the order of the heads' pictures.
+constexpr std::array<std::string_view, 11> kEmotions{"",          "angry", "sad", "laugh", "lour",  "suprise",
+                                                     "cattiness", "hurt",  "shy", "cry",   "appall"};
+
+}  // namespace
+
+strTalkInfo::strTalkInfo(Json line) {
+    line.read("id", id);
+    line.read("type", type);
+    line.read("name", name);
+    line.read("msg", msg);
+    const auto emotion = std::find(kEmotions.begin(), kEmotions.end(), line["expr"].text());
+    if (emotion != kEmotions.end()) face = static_cast<int>(emotion - kEmotions.begin());
+}
+
+cTalkLogic* cTalkLogic::GetInstance() {
+    return &engine::immortal<cTalkLogic>();
+}
+
+bool cTalkLogic::PlayTalk(Json script, const engine::Callback<>& onEnd, engine::Node* parent) {
+    m_onEnd = {};
+    m_lines.clear();
+    dropLayer();
+    if (!parent) parent = engine::Director::instance().runningScene();
+    if (!parent) return false;
+
+    for (const Json line : script) m_lines.emplace_back(line);
+    m_layer = cTalkLayer::Create();
+    if (!m_layer) return false;
+    m_onEnd = onEnd.retaining();
+    parent->addChild(m_layer, kLayerZOrder);
+    engine::Scheduler::instance().schedule({this, &cTalkLogic::DealTalkEndCallBack});
+    return true;
+}
+
+bool cTalkLogic::IsTalkEnd() const {
+    return !m_layer || !m_layer->parent();
+}
+
+bool cTalkLogic::GetTalkBeginAndErease(strTalkInfo& line) {
+    if (m_lines.empty()) return false;
+    line = std::move(m_lines.front());
+    m_lines.pop_front();
+    return true;
+}
+
+void cTalkLogic::DealTalkEndCallBack() {
+    if (!IsTalkEnd()) return;
+    dropLayer();
+    std::exchange(m_onEnd, {})();
+}
+
+void cTalkLogic::dropLayer() {
+    engine::Scheduler::instance().unscheduleAll(this);
+    if (const engine::Ref<cTalkLayer> layer = std::exchange(m_layer, nullptr).lock()) layer->removeFromParent();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "tavixsupport/ui/tilemap/KxTMXLayerEx.h"
+
+/// Says where the cells of an isometric map lie, in the unscaled space of its ground.
+class MapGrid {
+public:
+    static constexpr engine::Size kTileSize{64, 32};
+
+    MapGrid() = default;
+    explicit MapGrid(nsTavixsuport::KxTMXLayerEx* ground) : m_ground(ground) {}
+
+    /// The bottom left of the box around a cell's tile.
+    engine::Point cornerOf(engine::Point cell) const { return m_ground ? m_ground->positionAt(cell) : engine::Point{}; }
+    /// The tile's lowest tip, where a figure stands.
+    engine::Point footOf(engine::Point cell) const { return cornerOf(cell) + engine::Point{kTileSize.width / 2, 0}; }
+    engine::Point centerOf(engine::Point cell) const { return cornerOf(cell) + kTileSize.center(); }
+
+private:
+    engine::Weak<nsTavixsuport::KxTMXLayerEx> m_ground;
+};

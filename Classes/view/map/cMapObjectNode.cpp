@@ -1,0 +1,83 @@
+#include "Classes/view/map/cMapObjectNode.h"
+
+#include "Classes/logic/map/MapTables.h"
+#include "Classes/logic/map/cMapLogic.h"
+#include "Classes/model/GameData.h"
+#include "Classes/util/Effects.h"
+#include "Classes/util/Sounds.h"
+#include "Classes/view/cards/cCardSprite.h"
+#include "engine/action/Actions.h"
+
+using engine::Node;
+using engine::Point;
+
+namespace {
+
+constexpr uint32_t kEnemyPicture = 10000;
+constexpr uint32_t kBossPicture = 10001;
+constexpr int kFirstHeroPicture = 10001;
+constexpr uint32_t kFirstBoxPicture = 3;
+constexpr uint32_t kLastBoxPicture = 5;
+constexpr int kHeroTag = -1;
+constexpr float kHopHeight = 50;
+constexpr int kLandingSound = 1;
+
+}  // namespace
+
+bool cMapObjectNode::init(const MapGrid& grid) {
+    m_grid = grid;
+    m_shadow = engine::Sprite::create(g_GetMapUIName("shadow.png"));
+    if (!m_shadow) return false;
+    m_figures = Node::create();
+    addChild(m_shadow);
+    addChild(m_figures);
+    return true;
+}
+
+void cMapObjectNode::UpdateObject() {
+    const cMapLogic& map = *cMapLogic::GetInstance();
+    m_figures->removeAllChildren();
+    for (const auto& [index, treasure] : map.objects().objects(eObjectType::Treasure)) {
+        const bool isBox = treasure.icon >= kFirstBoxPicture && treasure.icon <= kLastBoxPicture;
+        Node* model = cCardSprite::Create(treasure.icon, eCardForm::TreasureModel);
+        g_PlayEffectAtRunNode(isBox ? "baoxiangfaguang2" : "baoxiangfaguang1",
+                              addFigure(model, map.mapInfo().cellAt(index), index));
+    }
+    for (const auto& [index, role] : map.objects().objects(eObjectType::Role)) {
+        Node* enemy = cCardSprite::Create(role.isBoss() ? kBossPicture : kEnemyPicture, eCardForm::Enemy);
+        g_PlayEffectWithActionAtRunNode(role.isBoss() ? "bossqizi" : "putongqizi",
+                                        addFigure(enemy, map.mapInfo().cellAt(index), index), {}, {}, nullptr, false);
+    }
+    m_hero = addFigure(cCardSprite::Create(g_GetPlayerHeroIcon(), eCardForm::MapFigure), map.position(), kHeroTag);
+    m_shadow->setPosition(m_grid.centerOf(map.position()));
+}
+
+Node* cMapObjectNode::addFigure(Node* figure, Point cell, int tag) {
+    if (!figure) return nullptr;
+    // Figures keep their own size on the enlarged ground.
+    figure->setScale(1 / cMapLogic::GetScaleGround());
+    figure->setAnchor({0.5f, 0});
+    figure->setPosition(m_grid.footOf(cell));
+    m_figures->addChild(figure, 0, tag);
+    return figure;
+}
+
+void cMapObjectNode::RemoveObject(int index) {
+    if (index != kHeroTag) m_figures->removeChildByTag(index);
+}
+
+void cMapObjectNode::MoveTo(Point cell) {
+    using namespace engine::actions;
+    if (!m_hero) return;
+    const Point target = m_grid.footOf(cell);
+    const Point peak = (m_hero->position() + target) / 2 + Point{0, kHopHeight};
+    m_hero->runAction(sequence(
+        {moveTo(kHopSeconds / 2, peak), moveTo(kHopSeconds / 2, target), call({this, &cMapObjectNode::onReach})}));
+    g_PlayEffectAtRunNode("heroaction" + std::to_string(g_GetPlayerHeroIcon() - kFirstHeroPicture), m_hero);
+    m_shadow->runAction(moveTo(kHopSeconds, m_grid.centerOf(cell)));
+}
+
+void cMapObjectNode::onReach() {
+    g_PlaySoundUI(kLandingSound);
+    cMapLogic::GetInstance()->AvtiveViewReach();
+}

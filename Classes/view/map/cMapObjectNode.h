@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Classes/view/map/MapGrid.h"
+
+/// The figures on the walking map: treasures, enemies, and the hero, who hops from cell to cell.
+class cMapObjectNode : public engine::Node {
+public:
+    static constexpr float kHopSeconds = 0.4f;
+
+    static cMapObjectNode* Create(const MapGrid& grid) { return engine::create<cMapObjectNode>(grid); }
+    bool init(const MapGrid& grid);
+
+    void UpdateObject();
+    void RemoveObject(int index);
+    /// Tells the map logic when the hero has landed.
+    void MoveTo(engine::Point cell);
+    /// Null before the first `UpdateObject`.
+    const engine::Node* hero() const { return m_hero; }
+
+private:
+    engine::Node* addFigure(engine::Node* figure, engine::Point cell, int tag);
+    void onReach();
+
+    MapGrid m_grid;
+    engine::Ref<engine::Node> m_shadow;
+    engine::Ref<engine::Node> m_figures;
+    engine::Ref<engine::Node> m_hero;
+};

@@ -1,0 +1,207 @@
+#include "Classes/view/map/cMapSelNode.h"
+
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/map/cMapLogic.h"
+#include "Classes/util/Paths.h"
+#include "Classes/view/cards/cCardSprite.h"
+#include "Classes/view/common/cCartoonNode.h"
+#include "Classes/view/common/cLoadSprite.h"
+#include "Classes/view/team/SelectDeploymentLayer.h"
+#include "common/text/StringFormat.h"
+#include "tavixsupport/ui/builder/NodeTools.h"
+
+using engine::Color3;
+using engine::Widget;
+
+namespace {
+
+constexpr engine::Size kStageSize{122, 370};
+constexpr engine::Size kSceneSize{166, 92};
+constexpr engine::Size kRewardSize{72, 64};
+constexpr unsigned kGuides[] = {29, 26, 31};
+
+struct StageLook {
+    Color3 nameColor;
+    const char* frame;
+};
+constexpr StageLook kSelectedStage{{255, 255, 255}, "selMap/stageframe_sel.png"};
+constexpr StageLook kOpenStage{{255, 252, 0}, "selMap/stageframe_normal.png"};
+constexpr StageLook kLockedStage{{125, 125, 125}, "selMap/stageframe_disable.png"};
+
+cMapLogic& map() {
+    return *cMapLogic::GetInstance();
+}
+
+void addPicture(Widget* holder, engine::Node* picture) {
+    if (!holder || !picture) return;
+    picture->setAnchor({0, 0});
+    holder->addNode(picture, -1);
+}
+
+}  // namespace
+
+bool cMapSelNode::init(uint32_t section, bool withComic) {
+    if (section == mapId::kNone) return false;
+    m_section = section;
+    m_withComic = withComic;
+    m_layout = LayoutBinder(*this, g_GetUIName("raid_map.json")).in("raid_map_panel");
+    if (!m_layout.complete() || !bindLists()) return false;
+    bindButtons();
+
+    map().OpenLoadNode();
+    map().MapLoad(eMapLoadType::Section, section, this, withComic);
+    for (const unsigned guide : kGuides) g_ShowGuide(this, guide);
+    return true;
+}
+
+cMapSelNode::~cMapSelNode() {
+    map().MapLoadDelUseLoadDelegate(this);
+}
+
+void cMapSelNode::bindButtons() {
+    const bool ordinary = MapIds::IsBaseSectionId(m_section);
+    m_layout.onTap("back_Button", this, [] { map().JumpToMain(false); });
+    m_layout.onTap("world_button", this, [this] { map().SwitchMapNode(MapScreen::World, m_section); });
+    m_layout.setVisible("world_button", ordinary);
+    m_layout.onTap("adventure_button", this, [] {
+        map().SwitchMapNode(MapScreen::RaidSelection, MapIds::GetSectionId(map().GetUnLockSceneID(false)));
+    });
+    // TODO(#14): both show only while cActivityLogic::IsActivityMapValid(), "activity_button" in an ordinary section;
+    // it switches to the RaidSelection of the current activity's map section.
+    m_layout.setVisible("adventure_button", !ordinary);
+    m_layout.setVisible("activity_button", false);
+}
+
+bool cMapSelNode::bindLists() {
+    const auto bind = [this](MapItemList& list, const char* panel, engine::Size itemSize, const char* itemLayout) {
+        if (&list != &m_scenes) list.bindArrows(m_layout.in(panel));
+        return list.bind(m_layout.in(panel).widget("item_Panel"), itemSize, itemLayout);
+    };
+    return bind(m_stages, "raid_choice_panel", kStageSize, "raid_map_stage.json") &&
+           bind(m_scenes, "scene_panel", kSceneSize, "raid_map_scene.json") &&
+           bind(m_firstPassRewards, "first_reward", kRewardSize, "raid_map_reward.json") &&
+           bind(m_rewards, "normal_reward", kRewardSize, "raid_map_reward.json");
+}
+
+// Loading
+
+bool cMapSelNode::OnSuccess(cLoadDelegate*, const nsTavixsuport::strResInfo&) {
+    if (map().GetMapLoadType() == eMapLoadType::Section) {
+        map().CloseLoadNode();
+        IniStageItem();
+    } else if (map().GetMapLoadType() == eMapLoadType::Stage) {
+        IniSceneItem();
+    }
+    return true;
+}
+
+bool cMapSelNode::OnError(cLoadDelegate*, const nsTavixsuport::strResInfo&, unsigned) {
+    if (map().GetMapLoadType() == eMapLoadType::Section) map().ErrorToJumpMain();
+    return true;
+}
+
+void cMapSelNode::UpdateStageSever() {
+    if (m_stage != mapId::kNone && !MapIds::isBaseStage(m_stage)) map().MapLoad(eMapLoadType::Stage, m_stage, this);
+}
+
+// Stages
+
+void cMapSelNode::IniStageItem() {
+    m_stages.clear();
+    const auto section = MapSectionRow::find(m_section);
+    if (!section) return;
+    m_layout.setText("raid_name", section->name);
+
+    m_stage = mapId::kNone;
+    for (const std::string& key : section->stageKeys) AddStageItem(mapIdOfKey(key));
+    selectStage(m_stage);
+    m_stages.ShowSelItem(m_stage);
+    if (!m_withComic || section->comic.empty()) return;
+    if (Node* comic = cCartoonNode::Create(section->comic, {})) addChild(comic);
+}
+
+void cMapSelNode::AddStageItem(uint32_t id) {
+    const auto stage = MapStageRow::find(id);
+    if (!stage) return;
+    const bool unlocked = map().IsUnLockStageId(id);
+    if (unlocked) m_stage = id;
+    if (MapIds::IsFreshmenStage(id) && !map().IsCurUnLockStageId(id)) return;
+
+    const LayoutBinder item = m_stages.add(id);
+    addPicture(item.onTap("icon_Panel", this, [this, id] { selectStage(id); }),
+               cLoadSprite::Create(g_GetMapUIName(nsCommon::StringFormat("stage%d_down.png", stage->picture)),
+                                   g_GetUIName("selMap/stage_load.png")));
+    item.setAvailable("icon_Panel", unlocked);
+    nsGlobalGuiFunc::GGF_SetLabelShadow(item.setText("name_Label", stage->name), {2, -2}, 210 / 255.f, 0.5f);
+}
+
+void cMapSelNode::selectStage(uint32_t id) {
+    m_stage = id;
+    m_scene = mapId::kNone;
+    for (const auto& [stage, item] : m_stages.items()) {
+        const StageLook& look = stage == id ? kSelectedStage : map().IsUnLockStageId(stage) ? kOpenStage : kLockedStage;
+        item.setColor("name_Label", look.nameColor);
+        item.setImage("frame_ImageView", g_GetUIName(look.frame));
+    }
+    const auto stage = MapStageRow::find(id);
+    m_layout.setText("stage_intro_TextArea", stage ? stage->intro : "");
+    if (MapIds::isBaseStage(id)) {
+        map().MapLoad(eMapLoadType::Stage, id, this);
+    } else {
+        map().RequestActivityUnlockID(id);
+    }
+}
+
+// Scenes
+
+void cMapSelNode::IniSceneItem() {
+    m_scenes.clear();
+    const auto stage = MapStageRow::find(m_stage);
+    if (!stage) return;
+    for (const std::string& key : stage->sceneKeys) AddSceneItem(mapIdOfKey(key));
+    if (!m_scenes.items().empty()) m_scenes.items().back().layout.setVisible("arrow_ImageView", false);
+    selectScene(m_scene);
+    m_scenes.ShowSelItem(m_scene);
+}
+
+void cMapSelNode::AddSceneItem(uint32_t id) {
+    if (!MapSceneRow::find(id)) return;
+    const bool unlocked = map().IsUnLockSceneId(id);
+    if (unlocked) m_scene = id;
+
+    const LayoutBinder item = m_scenes.add(id);
+    item.setNumber("sel_LabelAtlas", MapIds::GetChildSceneId(id));
+    item.onTap("sel_Button", this, [this, id] { selectScene(id); });
+    item.onTap("enter_Button", this, &cMapSelNode::OnEnterScene);
+    item.setAvailable("sel_Button", unlocked);
+    item.setAvailable("enter_Button", unlocked);
+}
+
+void cMapSelNode::selectScene(uint32_t id) {
+    m_scene = id;
+    for (const auto& [scene, item] : m_scenes.items()) {
+        item.setVisible("sel_Button", scene != id);
+        item.setVisible("enter_Button", scene == id);
+    }
+    const MapSceneRow scene = MapSceneRow::find(id).value_or(MapSceneRow{});
+    showRewards(m_firstPassRewards, scene.firstPassRewards);
+    showRewards(m_rewards, scene.rewards);
+}
+
+void cMapSelNode::showRewards(MapItemList& list, const std::vector<MapSceneRow::Reward>& rewards) {
+    list.clear();
+    for (const MapSceneRow::Reward& reward : rewards) {
+        Node* picture = reward.isCard
+                            ? cCardSprite::Create(reward.picture, eCardForm::Avatar, eCardBGForm::Square)
+                            : cCardSprite::Create(reward.picture, eCardForm::SmallTreasure, eCardBGForm::Normal);
+        if (picture) picture->setScale(picture->scale() / 2);
+        const LayoutBinder item = list.add(reward.picture);
+        addPicture(item.widget("icon_ImageView"), picture);
+        item.setNumber("num_Label", reward.count);
+    }
+}
+
+void cMapSelNode::OnEnterScene() {
+    if (m_scene == mapId::kNone || !map().IsCanEnterSceneId(m_scene)) return;
+    if (Node* teamChoice = SelectDeploymentLayer::create(static_cast<int>(m_scene))) addChild(teamChoice);
+}

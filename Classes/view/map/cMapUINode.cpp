@@ -1,0 +1,313 @@
+#include "Classes/view/map/cMapUINode.h"
+
+#include "Classes/logic/cards/DeploymentLogic.h"
+#include "Classes/logic/goods/PropLoading.h"
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/map/cMapLogic.h"
+#include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
+#include "Classes/util/Paths.h"
+#include "Classes/util/Texts.h"
+#include "Classes/view/cards/CardDetailPage.h"
+#include "Classes/view/cards/cCardSprite.h"
+#include "Classes/view/common/cMessageBoxSelect.h"
+#include "Classes/view/goods/ItemLayer.h"
+#include "Classes/view/goods/UsePropPage.h"
+#include "Classes/view/map/cMapLayer.h"
+#include "Classes/view/map/cUIMapdeployment.h"
+#include "Classes/view/team/ChangeRoleLayer.h"
+#include "engine/action/Actions.h"
+#include "tavixsupport/ui/layout/UILayerEx.h"
+#include "tavixsupport/ui/scene/cSceneEx.h"
+
+using engine::Point;
+using engine::Widget;
+using nsCommon::StringFormat;
+
+namespace {
+
+constexpr char kAddMenu[] = "FightMap_MenuChildPanel";
+constexpr char kPvpMenu[] = "FightMap_MenuChildMask";
+constexpr char kWalkControl[] = "FightMap_MenuGogogo_Panel";
+constexpr char kConfirmControl[] = "FightMap_MenuGogotoDir_Panel";
+constexpr char kSwitchControl[] = "FightMap_MenuSel_Panel";
+constexpr char kGoldCounter[] = "FightMap_StatusGoldTextArea";
+constexpr char kRedBoxCounter[] = "FightMap_StatusItemWoodLabelAtlas";
+constexpr char kGoldBoxCounter[] = "FightMap_StatusItemGoldLabelAtlas";
+
+constexpr std::array kQuickProps{20, 22};
+constexpr int kMostGoldInFull = 99999;
+constexpr int kGoldUnit = 10000;
+
+constexpr int kFirstGainTag = 10;
+constexpr int kGoodsTag = 30;
+constexpr int kShopTag = 50;
+constexpr int kUsePropTag = 60;
+
+/// By `MapGain`.
+constexpr const char* kGainPictures[] = {"common/physical_power.png", "map/money.png", "FightMap/RedBox.png",
+                                         "FightMap/GoldBox.png"};
+constexpr float kGainSeconds = 1;
+constexpr uint8_t kGainFinalOpacity = 80;
+
+int percentOf(int64_t part, int64_t whole) {
+    return static_cast<int>(std::clamp<int64_t>(part * 100 / whole, 0, 100));
+}
+
+}  // namespace
+
+bool cMapUINode::init(cMapLayer& map) {
+    m_map = &map;
+    setContentSize(cSceneEx::kContentSize);
+    const LayoutBinder floor = LayoutBinder(*this, g_GetUIName("FightMap.json")).in("FightMap_FloorPanel");
+    if (!floor.complete()) return false;
+    m_layout = floor;
+
+    bindWalkControls();
+    bindMenus();
+    bindQuickProps();
+    refreshDeploymentView();
+    updateButtons();
+    g_Listen(NotificationId::DeploymentChanged, {this, &cMapUINode::refreshDeploymentView});
+    g_Listen(NotificationId::RefreshMapDeployment, {this, &cMapUINode::refreshDeploymentView});
+    return true;
+}
+
+void cMapUINode::UpdateIni() {
+    // TODO(#14): add cActivityViewManager::GetActivityMapShowNode(), if there is one, to m_layout.root().
+    m_layout.setVisible("gestinyBtn", !MapIds::isTutorialScene(cMapLogic::GetInstance()->openMap()));
+    UpdateValue();
+}
+
+// Walking
+
+void cMapUINode::bindWalkControls() {
+    m_layout.onTap(kWalkControl, this, &cMapUINode::onWalk);
+    m_layout.onTap(kConfirmControl, this, [this] { cMapLogic::GetInstance()->DoChangeDir(m_map->GetSelRouteDir()); });
+    m_layout.onTap(kSwitchControl, this, &cMapUINode::onChangeDir);
+    ChangeUISel(false);
+}
+
+void cMapUINode::ChangeUISel(bool atFork) {
+    m_layout.setVisible(kWalkControl, !atFork);
+    m_layout.setVisible(kConfirmControl, atFork);
+    m_layout.setVisible(kSwitchControl, atFork);
+}
+
+void cMapUINode::onWalk() {
+    const auto* host = dynamic_cast<UILayerEx*>(m_layout.layer());
+    if (!host || !host->isReleaseTouche()) cMapLogic::GetInstance()->DoWalkToFront();
+}
+
+void cMapUINode::onChangeDir() {
+    const uint32_t exits = cMapLogic::GetInstance()->route().exits();
+    const auto selected = static_cast<size_t>(m_map->GetSelRouteDir());
+    for (size_t turn = 1; turn <= kRouteDirs.size(); ++turn) {
+        const eRouteDir dir = kRouteDirs[(selected + turn) % kRouteDirs.size()];
+        if (exits & exitBit(dir)) return m_map->UpdateSelRouteDir(dir);
+    }
+}
+
+// Menus
+
+void cMapUINode::bindMenus() {
+    m_layout.onTap("FightMap_Home_Button", this, [] { cMapLogic::GetInstance()->JumpToMain(false); });
+    m_layout.onTap("FightMap_MenuMapButton", this, [this] { m_map->SwitchMiniMap(); });
+    // TODO(#12): "gestinyBtn" opens a DestinyLayer: openPage(DestinyLayer::create(), 70).
+    m_layout.setVisible("gestinyBtn", false);
+
+    for (const char* name : {"FightMap_Menu1Button", kAddMenu}) {
+        m_layout.onTap(name, this, [this] {
+            toggle(kAddMenu);
+            UpdateSimpleTreasure();
+        });
+    }
+    m_layout.setVisible(kAddMenu, false);
+    m_layout.onTap("FightMap_MenuGoOutButton", this, &cMapUINode::onReadyExit);
+    m_layout.onTap("FightMap_MenuItemButton", this,
+                   [this] { openPage(ItemLayer::create(ItemLayer::kPropsTab, ItemLayer::kFromMap), kGoodsTag); });
+    m_layout.onTap("FightMap_MenuShopButton", this,
+                   [this] { openPage(ItemLayer::create(ItemLayer::kShopTab, ItemLayer::kFromMap), kShopTag); });
+
+    for (const char* name : {"FightMap_MenuFighting_Button", kPvpMenu}) {
+        m_layout.onTap(name, this, [this] { toggle(kPvpMenu); });
+    }
+    m_layout.setVisible(kPvpMenu, false);
+    // TODO(#14): "FightMap_PVPrankButton", "FightMap_PVPrewardButton" and "FightMap_PVPfightButton" hide the PvP menu
+    // and add a PVPRankLayer, a PVPRewardLayer and (once PvPLogic's rival list is valid) a SelectPVPLayer.
+
+    // TODO(#14): "FightMap_MenuAction_Button" opens cActivityViewManager::GetActivityNode(3, current) with tag 40.
+}
+
+void cMapUINode::toggle(const char* menu) {
+    if (Widget* widget = m_layout.widget(menu)) widget->setVisible(!widget->isVisible());
+}
+
+void cMapUINode::openPage(Node* page, int tag) {
+    removeChildByTag(tag);
+    if (page) addChild(page, 0, tag);
+    listenForPropUse();
+}
+
+void cMapUINode::onReadyExit() {
+    cMessageBoxSelect::show(g_Text("MapExitSureTip"), {this, [] { cMapLogic::GetInstance()->RequestExitmap(); }});
+}
+
+// Quick props
+
+void cMapUINode::bindQuickProps() {
+    for (size_t i = 0; i < kQuickProps.size(); ++i) {
+        const int id = kQuickProps[i];
+        const Treasure* prop = g_FindTreasure(id);
+        if (!prop) continue;
+        const std::string icon = StringFormat("Menu_Treasure%d_Icon_ImageView", i);
+        m_layout.onTap(icon, this, [this, id] { onUseTreasure(id); });
+        m_layout.addCentered(icon, cCardSprite::Create(prop->icon, eCardForm::SmallTreasure));
+        m_layout.setText(StringFormat("Menu_Treasure%d_Name_Label", i), prop->name);
+    }
+    UpdateSimpleTreasure();
+}
+
+void cMapUINode::UpdateSimpleTreasure() {
+    for (size_t i = 0; i < kQuickProps.size(); ++i) {
+        const int count = g_GetBackpack()->countOf(kQuickProps[i]);
+        m_layout.setText(StringFormat("Menu_Treasure%d_Num_LabelBMFont", i), StringFormat("X%d", count));
+        Widget* icon = m_layout.widget(StringFormat("Menu_Treasure%d_Icon_ImageView", i));
+        if (icon) icon->setTouchEnabled(count > 0);
+    }
+}
+
+void cMapUINode::onUseTreasure(int treasureId) {
+    UsePropPage* page = UsePropPage::create(treasureId);
+    openPage(page, kUsePropTag);
+    if (page) page->uiInit();
+}
+
+/// Claimed with each page, because the popup that offers stamina takes the one callback for itself.
+void cMapUINode::listenForPropUse() {
+    if (PropLoading* props = PropLoading::getInstance())
+        props->setM_pSelector({this, &cMapUINode::onUseTreasureCallBack});
+}
+
+void cMapUINode::onUseTreasureCallBack() {
+    removeChildByTag(kUsePropTag);
+    UpdateSimpleTreasure();
+    markForRedraw();
+}
+
+// Status
+
+void cMapUINode::UpdateValue() {
+    m_redBoxes = cMapLogic::GetInstance()->redBoxCount();
+    m_goldBoxes = cMapLogic::GetInstance()->goldBoxCount();
+    m_gold = g_GetPlayerData()->gold;
+    markForRedraw();
+}
+
+void cMapUINode::redrawIfMarked() {
+    if (!std::exchange(m_needsRedraw, false)) return;
+    updateButtons();
+    updateStatus();
+}
+
+void cMapUINode::updateButtons() {
+    const bool pastTutorial = cNewbieGuideLogic::IsCanToMainScene();
+    m_layout.setAvailable("FightMap_Home_Button", pastTutorial);
+    m_layout.setAvailable("FightMap_Menu1Button", pastTutorial);
+    // TODO(#14): not while cActivityViewManager::IsActivityInfoValid(). Show PvPLogic's wins and "pvp_win_times" in
+    // "winTimes"; during a meeting enable the fight button, show "remainingTime" and let this button blink.
+    m_layout.setAvailable("FightMap_MenuFighting_Button", pastTutorial);
+    m_layout.setAvailable("FightMap_PVPfightButton", false);
+    // TODO(#14): UpdateActivityUI(): available while the activity info is valid, with the boss count in
+    // "bossnumLabelAtlas", and pulsing during an activity's PvP meeting.
+    m_layout.setAvailable("FightMap_MenuAction_Button", false);
+    m_layout.setVisible("FightMap_MenuAction_Button_numPanel", false);
+}
+
+void cMapUINode::updateStatus() {
+    const stPlayerData& player = *g_GetPlayerData();
+    m_layout.setNumber(kRedBoxCounter, m_redBoxes);
+    m_layout.setNumber(kGoldBoxCounter, m_goldBoxes);
+    m_layout.setNumber(kGoldCounter, m_gold > kMostGoldInFull ? m_gold / kGoldUnit : m_gold);
+    m_layout.setVisible("FightMap_StatusUnit_Image", m_gold > kMostGoldInFull);
+    m_layout.setPercent("FightMap_StatusPhysicalLoadingBar", percentOf(player.stamina, stPlayerData::kMaxStamina));
+    m_layout.setText("FightMap_StatusPhysicalLabel", StringFormat("%d/%d", player.stamina, stPlayerData::kMaxStamina));
+    m_layout.setPercent("FightMap_StatusEnergyLoadingBar", percentOf(player.energy, stPlayerData::kMaxEnergy));
+
+    const stCard* hero = g_GetHeroCard();
+    if (!hero) return;
+    if (hero->maxExp != 0) m_layout.setPercent("FightMap_StatusExpLoadingBar", percentOf(hero->exp, hero->maxExp));
+    m_layout.setNumber("FightMap_StatusExpLabel", hero->maxExp - std::min(hero->exp, hero->maxExp));
+    m_layout.setNumber("FightMap_StatusLevelLabelAtlas", hero->level);
+}
+
+// Gains
+
+void cMapUINode::PlayUIAni(Point from, int value, MapGain gain) {
+    using namespace engine::actions;
+    const bool isStamina = gain == MapGain::Stamina;
+    const int tag = kFirstGainTag + static_cast<int>(gain);
+    removeChildByTag(tag);
+    Node* picture = engine::Sprite::create(g_GetUIName(kGainPictures[static_cast<size_t>(gain)]));
+    if (!picture) return;
+
+    Node* flying = Node::create();
+    flying->setPosition(from - Point{0, isStamina ? 100 : 70});
+    flying->addChild(picture);
+    if (isStamina) {
+        picture->setScale(0.6f);
+        Node* label = engine::Label::create(std::to_string(value), kPlainFont, 20);
+        label->setAnchor({0, 0.5f});
+        label->setPositionX(picture->boundingBox().maxX());
+        flying->addChild(label);
+    }
+    for (const auto& part : flying->children()) part->runAction(fadeTo(kGainSeconds, kGainFinalOpacity));
+    flying->runAction(isStamina ? sequence({moveBy(kGainSeconds, {0, 50}), removeSelf()})
+                                : sequence({moveTo(kGainSeconds, counterOf(gain)),
+                                            call({this, &cMapUINode::UpdateValue}), removeSelf()}));
+    addChild(flying, 0, tag);
+}
+
+Point cMapUINode::counterOf(MapGain gain) const {
+    const Widget* counter = m_layout.widget(gain == MapGain::Gold     ? kGoldCounter
+                                            : gain == MapGain::RedBox ? kRedBoxCounter
+                                                                      : kGoldBoxCounter);
+    return counter ? toNodeSpace(counter->worldCenter()) : Point{};
+}
+
+// The team strip
+
+void cMapUINode::refreshDeploymentView() {
+    Widget* strip = m_layout.widget("FightMap_Deploment_Panel");
+    DeploymentLogic* teams = DeploymentLogic::getInstance();
+    if (!strip || !teams) return;
+    strip->removeAllChildren();
+    const Deployment* team = teams->getMainDeployment();
+    const Formation* formation = team ? teams->getFormationById(team->formationId) : nullptr;
+    if (!formation) return;
+    for (const DeploymentItem& item : team->items) {
+        if (const FormationItem* place = formation->getItemByPosX(item.x)) addToStrip(*strip, item, place->y);
+    }
+}
+
+void cMapUINode::addToStrip(Widget& strip, const DeploymentItem& item, int row) {
+    const engine::Ref<stCard> card = g_GetCardBag()->GetCardByID(item.cid > 0 ? item.cid : item.sid);
+    cUIMapdeployment* view = card ? cUIMapdeployment::create(*card) : nullptr;
+    if (!view) return;
+    if (const stCard* substitute = item.cid > 0 ? g_GetCardBag()->GetCardByID(item.sid) : nullptr) {
+        view->setHasSlave(substitute->IsLive());
+    }
+    const int column = item.x;
+    view->setPosition({column * 125.2f - 6, 30 * (1.5f - row)});
+    view->setTag(column);
+    view->setName(std::to_string(card->playerCardId));
+    view->onPush({this, [this] { m_longTouch = false; }});
+    view->addLongTouchEvent({this, [this, card] {
+                                 m_longTouch = true;
+                                 if (Node* page = CardDetailPage::create(card)) addChild(page);
+                             }});
+    view->onRelease({this, [this, column] {
+                         if (Node* dialog = m_longTouch ? nullptr : ChangeRoleLayer::create(column)) addChild(dialog);
+                     }});
+    strip.addChild(view);
+}

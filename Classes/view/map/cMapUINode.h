@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Classes/logic/map/MapTypes.h"
+#include "tavixsupport/ui/layout/LayoutBinder.h"
+
+class cMapLayer;
+struct DeploymentItem;
+
+/// The walking map's HUD: the walk controls, the player's status, the team strip and the menus.
+class cMapUINode : public engine::Node {
+public:
+    /// The layer owns the HUD.
+    static cMapUINode* Create(cMapLayer& map) { return engine::create<cMapUINode>(map); }
+    bool init(cMapLayer& map);
+
+    /// The scene has been built.
+    void UpdateIni();
+    /// Counts gold and boxes anew. Until then they show their old values, so that a gain counts when it lands.
+    void UpdateValue();
+    /// Shows the choice of a direction at a fork, and the walk button elsewhere.
+    void ChangeUISel(bool atFork);
+    void PlayUIAni(engine::Point from, int value, MapGain gain);
+
+    /// Any number of marks cost one redraw.
+    void markForRedraw() { m_needsRedraw = true; }
+    void redrawIfMarked();
+
+private:
+    void bindWalkControls();
+    void bindMenus();
+    void bindQuickProps();
+    void toggle(const char* menu);
+    void openPage(engine::Node* page, int tag);
+
+    void onWalk();
+    void onChangeDir();
+    void onReadyExit();
+    void onUseTreasure(int treasureId);
+    void onUseTreasureCallBack();
+    void listenForPropUse();
+
+    void UpdateSimpleTreasure();
+    void updateButtons();
+    void updateStatus();
+    void refreshDeploymentView();
+    void addToStrip(engine::Widget& strip, const DeploymentItem& item, int row);
+    engine::Point counterOf(MapGain gain) const;
+
+    engine::Weak<cMapLayer> m_map;
+    LayoutBinder m_layout;
+    bool m_needsRedraw = true;
+    bool m_longTouch = false;
+    int m_redBoxes = 0;
+    int m_goldBoxes = 0;
+    int m_gold = 0;
+};

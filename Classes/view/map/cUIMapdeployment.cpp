@@ -1,0 +1,33 @@
+#include "Classes/view/map/cUIMapdeployment.h"
+
+#include "Classes/model/stCard.h"
+#include "Classes/util/Paths.h"
+#include "Classes/view/cards/CardMarks.h"
+#include "Classes/view/cards/cCardSprite.h"
+
+bool cUIMapdeployment::init(const stCard& card) {
+    m_layout = LayoutBinder(*this, g_GetUIName("FightMap_icon.json"), {.keepParsed = true});
+    const Widget* frame = m_layout.widget("icon_frame_Panel");
+    Widget* face = m_layout.widget("iconPanel");
+    if (!frame || !face) return false;
+
+    setIgnoresSize(false);
+    setSize(frame->size());
+    setAnchor({0, 0});
+    setTouchEnabled(true);
+    if (cCardSprite* picture = cCardSprite::Create(card.icon, eCardForm::TalkCut)) {
+        picture->setAnchor({0, 0});
+        face->addNode(picture);
+    }
+    if (card.fullHp > 0) m_layout.setPercent("hp_LoadingBar", static_cast<int>(int64_t{card.hp} * 100 / card.fullHp));
+    m_layout.setVisible("hero_logo_ImageView", card.isHero);
+    m_layout.setVisible("change_role_point_ImageView", false);
+    m_layout.setImage("quality", g_GetQualityMark(card.qualityId));
+    return true;
+}
+
+void cUIMapdeployment::setHasSlave(bool alive) {
+    m_layout.setImage("change_role_point_ImageView",
+                      g_GetUIName(alive ? "battle/candidateIndicator.png" : "battle/candidateIndicator_1.png"));
+    m_layout.setVisible("change_role_point_ImageView", true);
+}
