@@ -8,6 +8,7 @@
 #include "Classes/logic/goods/ShopLoading.h"
 #include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/view/battle/SkillMagic.h"
 
@@ -29,7 +30,7 @@ void onLoginInfoRequested() {
 }
 
 void onLoginInfo([[maybe_unused]] Json msg) {
-    // TODO(#9): cMapLogic::DealLoginData(msg["map"]).
+    cMapLogic::GetInstance()->DealLoginData(msg["map"]);
 
     // TODO(#16): cFriendLogic::DealLoginData(msg["friends"]), cMsgBoardLogic::IniLogicData().
 
@@ -53,7 +54,7 @@ void onPushConnected([[maybe_unused]] bool loggedIn) {
 void onLogout() {
     // TODO(#14): cActivityLogic::ClearData(); end PvPLogic's open meeting.
 
-    // TODO(#9): cMapLogic::ClearData(true).
+    cMapLogic::GetInstance()->ClearData(true);
 
     // TODO(#16): ClearLogicData() of cInviteLogic, cMsgBoardLogic and cFriendLogic.
 
@@ -65,7 +66,7 @@ void afterLogout() {
 }
 
 void release() {
-    // TODO(#9): cMapLogic::ReleaseData().
+    cMapLogic::GetInstance()->ReleaseData();
 
     // TODO(#14): release cActivityLogic, cActivityViewManager and PvPLogic.
 

@@ -4,6 +4,7 @@
 
 #include "sandbox/Service.h"
 #include "sandbox/battle/Battle.h"
+#include "sandbox/battle/Capture.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ constexpr int kRivalsScene = 0x20101;
 constexpr int kFirstActivityScene = 0x200000;
 constexpr int kBossMark = 1 << 24;
 constexpr int kNoStop = -1;
+constexpr int kCapturePercent = 50;
 
 /// One line of a dialogue. Without an id it is the hero's.
 struct Line {
@@ -279,7 +281,9 @@ void settleBattle(Game& game, Player& player, BattleResult& result) {
     const int stop = std::exchange(walk.facing, kNoStop);
     require(result.battle.context.at("stop") == stop, "That battle is over.");
     if (result.won) walk.trail.push_back(stop);
-    result.experience = sceneOf(game, sceneId).stops.at(stop).experience;
+    const Stop& fought = sceneOf(game, sceneId).stops.at(stop);
+    result.experience = fought.experience;
+    if (!fought.boss) offerCapture(game, player, result, kCapturePercent);
     game.registry().fire({.moment = Moment::BattleOver, .scene = sceneId, .result = &result}, game, player);
 }
 

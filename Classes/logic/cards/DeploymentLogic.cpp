@@ -1,5 +1,6 @@
 #include "Classes/logic/cards/DeploymentLogic.h"
 
+#include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/Records.h"
 #include "Classes/net/NotificationWrapper.h"
@@ -9,8 +10,7 @@
 namespace {
 
 bool isMapOpen() {
-    // TODO(#9): whether cMapLogic's open map is not -1.
-    return false;
+    return cMapLogic::GetInstance()->openMap() != mapId::kNone;
 }
 
 }  // namespace

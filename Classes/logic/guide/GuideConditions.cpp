@@ -4,10 +4,12 @@
 
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/Deployment.h"
 #include "Classes/model/GameData.h"
 #include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/scene/cMainScene.h"
+#include "Classes/view/scene/cMapScene.h"
 #include "engine/scene/Director.h"
 
 using namespace guide;
@@ -26,13 +28,11 @@ bool isRunning() {
 }
 
 bool isOnMap() {
-    // TODO(#9): isRunning<cMapScene>().
-    return false;
+    return isRunning<cMapScene>();
 }
 
 bool hasOpenMap() {
-    // TODO(#9): whether cMapLogic's openMapId is not -1.
-    return false;
+    return cMapLogic::GetInstance()->openMap() != mapId::kNone;
 }
 
 template <class Predicate>
@@ -71,8 +71,7 @@ bool cNewbieGuideLogic::DealWithShowGuide(unsigned type, unsigned key) {
 }
 
 bool cNewbieGuideLogic::IsCanToMainScene() {
-    // TODO(#9): false while the stage of cMapLogic's GetUnLockSceneID(false) IsFreshmenStage.
-    return true;
+    return !MapIds::isTutorialScene(cMapLogic::GetInstance()->GetUnLockSceneID(false));
 }
 
 bool cNewbieGuideLogic::IsCanGuideCompose() {

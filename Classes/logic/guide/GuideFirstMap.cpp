@@ -2,6 +2,7 @@
 
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
 
@@ -15,13 +16,18 @@ constexpr char kWithoutStory[] = "1";
 }  // namespace
 
 cNewbieGuideLogic::MapOverType cNewbieGuideLogic::GetMapOverType() {
-    // TODO(#9): while cMapLogic's current scene lies in the tutorial stage, TutorialJustDone if IsCanToMainScene(),
-    // else InTutorial; FirstScene for the scene 0x10201 and SecondScene for 0x10202.
+    constexpr uint32_t kFirstScene = 0x10201;
+    constexpr uint32_t kSecondScene = 0x10202;
+    const uint32_t scene = cMapLogic::GetInstance()->currentScene();
+    if (MapIds::isTutorialScene(scene))
+        return IsCanToMainScene() ? MapOverType::TutorialJustDone : MapOverType::InTutorial;
+    if (scene == kFirstScene) return MapOverType::FirstScene;
+    if (scene == kSecondScene) return MapOverType::SecondScene;
     return MapOverType::Elsewhere;
 }
 
 void cNewbieGuideLogic::NewbieGoRisk() {
-    // TODO(#9): cMapLogic::GoRisk(-1, false, true, false).
+    cMapLogic::GetInstance()->GoRisk(mapId::kNone, false, /*noFade=*/true);
 }
 
 void cNewbieGuideLogic::CheckDeleteGuide() {

@@ -45,6 +45,8 @@ struct MapSectionRow {
     std::vector<std::string> stageKeys;
     std::string comic;  ///< A name, then the page count in parentheses.
 
+    std::vector<std::string> comicPages() const;
+
     static std::optional<MapSectionRow> find(uint32_t section);
     static std::vector<MapSectionRow> all();
 };

@@ -2,8 +2,6 @@
 
 #include "Classes/logic/map/MapTables.h"
 #include "Classes/util/ErrorLog.h"
-#include "Classes/util/Paths.h"
-#include "Classes/view/common/cCartoonNode.h"
 #include "common/text/StringFormat.h"
 
 using nsTavixsuport::kNoTable;
@@ -29,10 +27,8 @@ Batch sectionDependents(uint32_t id, bool withComic) {
     const auto section = MapSectionRow::find(id);
     if (!section) return batch;
     for (const std::string& key : section->stageKeys) batch.add(MapStageRow::kTable, key);
-    std::string comic;
-    unsigned pages = 0;
-    if (withComic && cCartoonNode::GetCartoonInfo(section->comic, comic, pages)) {
-        for (unsigned page = 0; page < pages; ++page) batch.add(kNoTable, g_GetCartoonName(comic, page));
+    if (withComic) {
+        for (const std::string& page : section->comicPages()) batch.add(kNoTable, page);
     }
     return batch;
 }

@@ -3,6 +3,7 @@
 #include "Classes/logic/map/cMapLogic.h"
 
 #include "Classes/app/MainLogic.h"
+#include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/map/MapTables.h"
 #include "Classes/logic/map/cMapLoad.h"
 #include "Classes/logic/reward/cRewardLogic.h"
@@ -163,7 +164,7 @@ bool cMapLogic::goOnFrom(uint32_t finished, bool firstPass) {
     const auto row = MapSceneRow::find(finished);
     const uint32_t next = row ? row->next : kNone;
     const bool stageChanged = next != kNone && GetStageId(next) != GetStageId(finished);
-    // TODO(#14): cActivityLogic::RequestCurrentActivity() when IsRequstActiveScene(m_unlockedScene) && firstPass.
+    if (firstPass && IsRequstActiveScene(m_unlockedScene)) cActivityLogic::getInstance()->RequestCurrentActivity();
 
     if (next != kNone && isTutorialScene(finished)) {
         m_nextScene = next;
@@ -177,8 +178,14 @@ bool cMapLogic::resumeOrChoose(uint32_t scene, bool dropTextures, bool withComic
         RequestChangeMap(scene != kNone ? scene : m_openMap);
         return true;
     }
-    // TODO(#14): the current activity's map section instead, while cActivityLogic::IsActivityMapValid().
-    return SwitchMapNode(MapScreen::RaidSelection, GetSectionId(m_unlockedScene), dropTextures, withComic);
+    const uint32_t section = activitySection().value_or(GetSectionId(m_unlockedScene));
+    return SwitchMapNode(MapScreen::RaidSelection, section, dropTextures, withComic);
+}
+
+std::optional<uint32_t> cMapLogic::activitySection() {
+    const cActivityLogic* activities = cActivityLogic::getInstance();
+    if (!activities->IsActivityMapValid()) return std::nullopt;
+    return activities->GetCurrentActivity()->mapId;
 }
 
 void cMapLogic::RequestChangeMap(uint32_t scene) {
@@ -262,7 +269,7 @@ bool cMapLogic::EnterMap(uint32_t scene) {
     if (m_layer) m_layer->EnterToUpdateMapLayer(g_GetMapGroundName(m_config.ground));
     if (std::exchange(m_battleOnEntry, false)) DealChildTriggerFight(scene);
     CloseLoadNode();
-    // TODO(#14): cActivityLogic::DealWithEnterActivityMap().
+    cActivityLogic::getInstance()->DealWithEnterActivityMap();
     return true;
 }
 

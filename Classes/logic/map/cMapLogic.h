@@ -46,6 +46,8 @@ public:
     void RequestExitmap();
     /// Asks how far the player has come in a stage of an activity section.
     bool RequestActivityUnlockID(uint32_t stage);
+    /// The section of the running activity, if that has a map of its own.
+    static std::optional<uint32_t> activitySection();
     /// For the reward queue, when it reaches the scene that passing this one unlocks.
     void DealEndMap(Json unlockedScene);
 

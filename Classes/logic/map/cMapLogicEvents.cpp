@@ -1,5 +1,6 @@
 // What happens on a stop: finds, dialogues, battles and the end of the scene.
 
+#include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
@@ -79,12 +80,11 @@ bool cMapLogic::playTailEvent(Json msg) {
     } else if (msg["event"].exists()) {
         DealChildMapPass(msg["event"]);
     } else if (msg["battle"].exists()) {
-        // TODO(#14): unless cActivityLogic::DealWithFightEvent(msg["battle"]) takes it.
-        DealChildTriggerFight(m_currentScene);
+        if (!cActivityLogic::getInstance()->DealWithFightEvent(msg["battle"])) DealChildTriggerFight(m_currentScene);
     } else if (msg["pvp"].exists()) {
         // TODO(#14): PvPLogic::handlePVPData(msg["pvp"]) unless it is null, then the layer's DealPVPShow().
     } else if (msg["boss"].exists()) {
-        // TODO(#14): cActivityLogic::DealActivityBossEvent(msg["boss"]).
+        cActivityLogic::getInstance()->DealActivityBossEvent(msg["boss"]);
     } else {
         return false;
     }
@@ -173,7 +173,7 @@ bool cMapLogic::DealChildTriggerFight(uint32_t scene) {
     return true;
 }
 
-void cMapLogic::FightEndCallBack([[maybe_unused]] int battleId, bool lost) {
+void cMapLogic::FightEndCallBack(int battleId, bool lost) {
     if (lost) {
         Recover(false);
     } else {
@@ -183,6 +183,6 @@ void cMapLogic::FightEndCallBack([[maybe_unused]] int battleId, bool lost) {
     replaceFallenCards();
     // TODO(#14): after a PvP battle (GameData's battle type 6) outside an activity, add a PVPResultLayer to the scene.
 
-    // TODO(#14): cActivityLogic::DealWithFightOver(battleId).
+    cActivityLogic::getInstance()->DealWithFightOver(battleId);
     if (m_scene) g_ShowGuide(m_scene, kBattleGuide, kAfterBattleStep);
 }

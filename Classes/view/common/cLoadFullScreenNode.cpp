@@ -1,5 +1,6 @@
 #include "Classes/view/common/cLoadFullScreenNode.h"
 
+#include "Classes/logic/map/cMapLogic.h"
 #include "Classes/util/Paths.h"
 #include "common/codec/Random.h"
 #include "common/json/Json.h"
@@ -44,5 +45,5 @@ void cLoadFullScreenNode::showRandomTip() {
 }
 
 void cLoadFullScreenNode::goBack() {
-    // TODO(#9): cMapLogic::JumpToMain(false).
+    cMapLogic::GetInstance()->JumpToMain(false);
 }

@@ -1,6 +1,7 @@
 // Where the hub's buttons lead.
 
 #include "Classes/app/MainLogic.h"
+#include "Classes/logic/map/cMapLogic.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
@@ -41,8 +42,7 @@ void cMainLayer::bindButtons() {
 }
 
 void cMainLayer::showAdventureTitle() {
-    // TODO(#9): true when cMapLogic has an open map.
-    const bool resumesMap = false;
+    const bool resumesMap = cMapLogic::GetInstance()->openMap() != mapId::kNone;
     m_layout.setText("adventureBtnFont",
                      g_Text(resumesMap ? "cMainLayer_adventureBtn_text" : "cMainLayer_adventureBtn1_text"));
 }
@@ -77,7 +77,7 @@ void cMainLayer::onActivity() {
 
 void cMainLayer::onAdventure() {
     g_PlaySoundPress(0);
-    // TODO(#9): cMapLogic::GoRisk(-1, false, false, false).
+    cMapLogic::GetInstance()->GoRisk();
 }
 
 void cMainLayer::onRefine() {

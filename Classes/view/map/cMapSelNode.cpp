@@ -4,7 +4,6 @@
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/util/Paths.h"
 #include "Classes/view/cards/cCardSprite.h"
-#include "Classes/view/common/cCartoonNode.h"
 #include "Classes/view/common/cLoadSprite.h"
 #include "Classes/view/team/SelectDeploymentLayer.h"
 #include "common/text/StringFormat.h"
@@ -66,10 +65,12 @@ void cMapSelNode::bindButtons() {
     m_layout.onTap("adventure_button", this, [] {
         map().SwitchMapNode(MapScreen::RaidSelection, MapIds::GetSectionId(map().GetUnLockSceneID(false)));
     });
-    // TODO(#14): both show only while cActivityLogic::IsActivityMapValid(), "activity_button" in an ordinary section;
-    // it switches to the RaidSelection of the current activity's map section.
-    m_layout.setVisible("adventure_button", !ordinary);
-    m_layout.setVisible("activity_button", false);
+    m_layout.onTap("activity_button", this, [] {
+        if (const auto section = cMapLogic::activitySection()) map().SwitchMapNode(MapScreen::RaidSelection, *section);
+    });
+    const bool activityHasMap = cMapLogic::activitySection().has_value();
+    m_layout.setVisible("adventure_button", activityHasMap && !ordinary);
+    m_layout.setVisible("activity_button", activityHasMap && ordinary);
 }
 
 bool cMapSelNode::bindLists() {
@@ -117,7 +118,7 @@ void cMapSelNode::IniStageItem() {
     selectStage(m_stage);
     m_stages.ShowSelItem(m_stage);
     if (!m_withComic || section->comic.empty()) return;
-    if (Node* comic = cCartoonNode::Create(section->comic, {})) addChild(comic);
+    // TODO(#10): add cCartoonNode::Create(section->comic, {}) to this screen.
 }
 
 void cMapSelNode::AddStageItem(uint32_t id) {

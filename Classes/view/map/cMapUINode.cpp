@@ -1,5 +1,6 @@
 #include "Classes/view/map/cMapUINode.h"
 
+#include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/goods/PropLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
@@ -8,6 +9,7 @@
 #include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Texts.h"
+#include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/cards/CardDetailPage.h"
 #include "Classes/view/cards/cCardSprite.h"
 #include "Classes/view/common/cMessageBoxSelect.h"
@@ -31,6 +33,7 @@ constexpr char kPvpMenu[] = "FightMap_MenuChildMask";
 constexpr char kWalkControl[] = "FightMap_MenuGogogo_Panel";
 constexpr char kConfirmControl[] = "FightMap_MenuGogotoDir_Panel";
 constexpr char kSwitchControl[] = "FightMap_MenuSel_Panel";
+constexpr char kActivityButton[] = "FightMap_MenuAction_Button";
 constexpr char kGoldCounter[] = "FightMap_StatusGoldTextArea";
 constexpr char kRedBoxCounter[] = "FightMap_StatusItemWoodLabelAtlas";
 constexpr char kGoldBoxCounter[] = "FightMap_StatusItemGoldLabelAtlas";
@@ -41,6 +44,7 @@ constexpr int kGoldUnit = 10000;
 
 constexpr int kFirstGainTag = 10;
 constexpr int kGoodsTag = 30;
+constexpr int kActivityTag = 40;
 constexpr int kShopTag = 50;
 constexpr int kUsePropTag = 60;
 
@@ -74,7 +78,8 @@ bool cMapUINode::init(cMapLayer& map) {
 }
 
 void cMapUINode::UpdateIni() {
-    // TODO(#14): add cActivityViewManager::GetActivityMapShowNode(), if there is one, to m_layout.root().
+    if (Node* infoBar = cActivityViewManager::getInstance()->GetActivityMapShowNode())
+        m_layout.root()->addNode(infoBar, -1);
     m_layout.setVisible("gestinyBtn", !MapIds::isTutorialScene(cMapLogic::GetInstance()->openMap()));
     UpdateValue();
 }
@@ -136,7 +141,8 @@ void cMapUINode::bindMenus() {
     // TODO(#14): "FightMap_PVPrankButton", "FightMap_PVPrewardButton" and "FightMap_PVPfightButton" hide the PvP menu
     // and add a PVPRankLayer, a PVPRewardLayer and (once PvPLogic's rival list is valid) a SelectPVPLayer.
 
-    // TODO(#14): "FightMap_MenuAction_Button" opens cActivityViewManager::GetActivityNode(3, current) with tag 40.
+    m_layout.onTap(kActivityButton, this,
+                   [this] { openPage(cActivityViewManager::getInstance()->GetActivityMapBtnNode(), kActivityTag); });
 }
 
 void cMapUINode::toggle(const char* menu) {
@@ -214,14 +220,17 @@ void cMapUINode::updateButtons() {
     const bool pastTutorial = cNewbieGuideLogic::IsCanToMainScene();
     m_layout.setAvailable("FightMap_Home_Button", pastTutorial);
     m_layout.setAvailable("FightMap_Menu1Button", pastTutorial);
-    // TODO(#14): not while cActivityViewManager::IsActivityInfoValid(). Show PvPLogic's wins and "pvp_win_times" in
-    // "winTimes"; during a meeting enable the fight button, show "remainingTime" and let this button blink.
-    m_layout.setAvailable("FightMap_MenuFighting_Button", pastTutorial);
+    const bool inActivity = cActivityViewManager::getInstance()->IsActivityInfoValid();
+    // TODO(#14): show PvPLogic's wins and "pvp_win_times" in "winTimes"; during a meeting outside an activity enable
+    // the fight button, show "remainingTime" and let the fighting button blink; in one, let the activity button pulse.
+    m_layout.setAvailable("FightMap_MenuFighting_Button", pastTutorial && !inActivity);
     m_layout.setAvailable("FightMap_PVPfightButton", false);
-    // TODO(#14): UpdateActivityUI(): available while the activity info is valid, with the boss count in
-    // "bossnumLabelAtlas", and pulsing during an activity's PvP meeting.
-    m_layout.setAvailable("FightMap_MenuAction_Button", false);
-    m_layout.setVisible("FightMap_MenuAction_Button_numPanel", false);
+
+    const cActivityLogic* activities = cActivityLogic::getInstance();
+    const int bosses = activities->GetBossShowCount();
+    m_layout.setNumber("bossnumLabelAtlas", bosses);
+    m_layout.setAvailable(kActivityButton, inActivity);
+    m_layout.setVisible("FightMap_MenuAction_Button_numPanel", bosses != 0 && activities->IsInActivityMap());
 }
 
 void cMapUINode::updateStatus() {

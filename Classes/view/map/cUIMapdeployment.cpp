@@ -22,7 +22,7 @@ bool cUIMapdeployment::init(const stCard& card) {
     if (card.fullHp > 0) m_layout.setPercent("hp_LoadingBar", static_cast<int>(int64_t{card.hp} * 100 / card.fullHp));
     m_layout.setVisible("hero_logo_ImageView", card.isHero);
     m_layout.setVisible("change_role_point_ImageView", false);
-    m_layout.setImage("quality", g_GetQualityMark(card.qualityId));
+    m_layout.setImage("quality", g_GetQualityImage(card.qualityId));
     return true;
 }
 

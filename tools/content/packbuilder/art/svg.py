@@ -13,7 +13,7 @@ from . import palette
 _GEMS = Path("/usr/share/rubygems-integration/all/gems")
 
 
-def tag(name, body="", /, **attributes):
+def tag(name, /, body="", **attributes):
     """An element. Underscores in attribute names become hyphens, and None leaves an attribute out."""
     written = "".join(f' {key.replace("_", "-")}="{round(value, 3) if isinstance(value, float) else value}"'
                       for key, value in attributes.items() if value is not None)
