@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/Amount.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/Records.h"
@@ -131,7 +132,7 @@ bool cExchangeLogic::RequestCardExchange(int pieceId) {
 
 void cExchangeLogic::onCardExchanged(const Reply& reply) {
     if (!reply.okOrShowError()) return;
-    // TODO(#8): cRewardLogic::UpdateRewardData(reply.msg()["reward"]).
+    cRewardLogic::GetInstance()->UpdateRewardData(reply.msg()["reward"]);
 
     std::vector<int> ids, nums;
     ExplainParam(reply.msg()["deleteChipIds"].text(), ids, nums);
@@ -153,8 +154,7 @@ bool cExchangeLogic::RequestTreasureExchange(int treasureId) {
 }
 
 void cExchangeLogic::onTreasureExchanged(const Reply& reply) {
-    if (!reply.okOrShowError()) return;
-    // TODO(#8): return unless cRewardLogic::UpdateRewardData(reply.msg()).
+    if (!reply.okOrShowError() || !cRewardLogic::GetInstance()->UpdateRewardData(reply.msg())) return;
 
     std::vector<int> ids, nums;
     ExplainParam(reply.msg()["deleteTreasureIds"].text(), ids, nums);

@@ -1,5 +1,6 @@
 #include "Classes/view/cards/cCardContentView.h"
 
+#include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/model/stCard.h"
 #include "Classes/util/Paths.h"
 #include "Classes/view/cards/CardMarks.h"
@@ -20,11 +21,6 @@ void hangFromTop(engine::Node& picture, const std::string& file, float x, float 
     if (auto* mark = g_AddCardMark(picture, file, {x, picture.contentSize().height}, scale)) {
         mark->setAnchor({anchorX, 1});
     }
-}
-
-bool isElite([[maybe_unused]] const stCard& card) {
-    // TODO(#14): cActivityLogic::IsCurrentActivityEliteCard(card.cardId).
-    return false;
 }
 
 }  // namespace
@@ -63,6 +59,7 @@ bool cCardContentView::InitCard(const stCard* card, eCardForm form, bool showSta
 }
 
 void AutoAddEliteIcon(const stCard* card, cCardSprite* picture, eCardForm form) {
-    if (!card || !picture || form > eCardForm::Boss || !isElite(*card)) return;
+    if (!card || !picture || form > eCardForm::Boss) return;
+    if (!cActivityLogic::getInstance()->IsCurrentActivityEliteCard(card->cardId)) return;
     hangFromTop(*picture, "content/ui/CardDetailed/eliteicon.png", picture->contentSize().width, 1, markScale(form));
 }

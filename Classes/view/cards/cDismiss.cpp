@@ -2,6 +2,7 @@
 
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/Amount.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/NotificationWrapper.h"
@@ -161,7 +162,7 @@ void cDismiss::DismissRt(const Reply& reply, const CardList& dismissed) {
         g_GetCardBag()->DelCardByID(card->playerCardId);
     }
     addAmount(g_GetPlayerData()->gold, reply.msg()["gold"].integer());
-    // TODO(#8): cRewardLogic::UpdateRewardData(reply.msg()).
+    cRewardLogic::GetInstance()->UpdateRewardData(reply.msg());
 
     UpdateDismissPanel();
     UpdateDissmisValue();

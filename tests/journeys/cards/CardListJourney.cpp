@@ -125,6 +125,17 @@ TEST_F(Cards, AFullSetOfPiecesBecomesItsCard) {
     EXPECT_EQ(g_GetCardBag()->GetAllCard().size(), veteran.cards.size());
 }
 
+TEST_F(Cards, PropPiecesAreExchangedOnlyWhenThereAreEnough) {
+    logIn();
+    settle();
+    EXPECT_FALSE(cExchangeLogic::GetInstance()->RequestTreasureExchange(41));
+    EXPECT_TRUE(cExchangeLogic::GetInstance()->RequestTreasureExchange(40));
+    settle();
+    const sandbox::Player veteran = server().player("veteran");
+    EXPECT_EQ(veteran.propCount(40), 7);
+    for (const auto& [prop, count] : veteran.props) EXPECT_EQ(g_GetBackpack()->countOf(prop), count) << prop;
+}
+
 TEST_F(Cards, WithoutPiecesTheTabSaysSo) {
     logIn("rival");
     tap("roleBtn");

@@ -1,3 +1,4 @@
+#include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/cards/cIllustratedInfo.h"
@@ -92,6 +93,18 @@ TEST_F(Dismissal, TheTwentyFirstCardIsRefusedAndADamagedSortChoiceIgnored) {
     for (int position = 1; position <= 21; ++position) tap(cellOf(*g_GetCardBag()->GetCardByPos(position)));
     waitForText(g_Text("dissmissmax"));
     EXPECT_EQ(waitForWidget("AllDismiss")->children().size(), 20u);
+}
+
+TEST_F(Dismissal, CardsThatAreOutOnAMapAreMarkedAndNotListed) {
+    logIn();
+    cMapLogic::GetInstance()->DealLoginData(
+        JsonDocument::object().set("mapId", 0x10201).set("openMapId", 0x10201).root());
+    tap("roleBtn");
+    saveScreen("cards-in-battle");
+    tap("Dismiss");
+    EXPECT_FALSE(sees(cellOf(ownCard(433))));
+    EXPECT_FALSE(sees(cellOf(ownCard(203)))) << "a substitute";
+    EXPECT_TRUE(sees(cellOf(ownCard(201))));
 }
 
 TEST_F(Catalogue, PagesTurnAndANewMarkShowsOnce) {
