@@ -9,6 +9,9 @@
 #include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/logic/social/cFriendLogic.h"
+#include "Classes/logic/social/cInviteLogic.h"
+#include "Classes/logic/social/cMsgBoardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/view/battle/SkillMagic.h"
 
@@ -29,14 +32,15 @@ void onLoginInfoRequested() {
     ShopLoading::getInstance()->loadShopListForChche();
 }
 
-void onLoginInfo([[maybe_unused]] Json msg) {
+void onLoginInfo(Json msg) {
     cMapLogic::GetInstance()->DealLoginData(msg["map"]);
 
-    // TODO(#16): cFriendLogic::DealLoginData(msg["friends"]), cMsgBoardLogic::IniLogicData().
+    cFriendLogic::GetInstance()->DealLoginData(msg["friends"]);
+    cMsgBoardLogic::GetInstance()->IniLogicData();
 
     // TODO(#14): mark the daily paper as due in cNoticeLogic.
 
-    // TODO(#16): cInviteLogic::RequestByInviteRewardStage().
+    cInviteLogic::GetInstance()->RequestByInviteRewardStage();
 
     DeploymentLogic::getInstance()->loadDeploymentData();
 }
@@ -56,7 +60,9 @@ void onLogout() {
 
     cMapLogic::GetInstance()->ClearData(true);
 
-    // TODO(#16): ClearLogicData() of cInviteLogic, cMsgBoardLogic and cFriendLogic.
+    cInviteLogic::GetInstance()->ClearLogicData();
+    cMsgBoardLogic::GetInstance()->ClearLogicData();
+    cFriendLogic::GetInstance()->ClearLogicData();
 
     // TODO(#15): clear the pending times and flags of the arena and the peach garden.
 }
@@ -90,8 +96,7 @@ void release() {
 }
 
 int pendingCount() {
-    // TODO(#16): cInviteLogic::ShowTip + both friend tip counts + cMsgBoardLogic::GetMsgBoardTipNum.
-    return 0;
+    return (cInviteLogic::GetInstance()->ShowTip() ? 1 : 0) + cFriendLogic::GetInstance()->pendingCount();
 }
 
 }  // namespace features

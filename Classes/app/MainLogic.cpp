@@ -15,6 +15,7 @@
 #include "Classes/view/hub/cMainLayer.h"
 #include "Classes/view/login/HelloWorld.h"
 #include "Classes/view/scene/cMainScene.h"
+#include "Classes/view/social/cPlayerInfoNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/TextureCache.h"
@@ -248,7 +249,7 @@ void MainLogic::onPlayerSay(const Reply& reply) {
     if (!reply.okOrShowError() || !reply.msg().isObject()) return;
     g_GetPlayerData()->say = reply.msg()["content"].text();
     if (const std::string status = reply.msg()["status"].text(); !status.empty()) KxTweenText::show(status);
-    // TODO(#16): m_playerPage's UpdateSay().
+    if (m_playerPage) m_playerPage->UpdateSay();
     m_playerPage.reset();
 }
 

@@ -1,6 +1,8 @@
 #include "Classes/view/hub/MorePage.h"
 
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/social/cFriendLogic.h"
+#include "Classes/logic/social/cInviteLogic.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/view/cards/cIllustrated.h"
 #include "Classes/view/hub/LevelGate.h"
@@ -35,9 +37,8 @@ bool MorePage::init() {
     buttons.onTap("setBtn", this, &MorePage::onSettings);
     buttons.onTap("gestinyBtn", this, &MorePage::onDestiny);
 
-    // TODO(#16): the counts are cInviteLogic::ShowTip(), and both friend tip counts + GetMsgBoardTipNum().
-    addBadge(buttons.widget("inviteBtn"), 0);
-    addBadge(buttons.widget("friendBtn"), 0);
+    addBadge(buttons.widget("inviteBtn"), cInviteLogic::GetInstance()->ShowTip() ? 1 : 0);
+    addBadge(buttons.widget("friendBtn"), cFriendLogic::GetInstance()->pendingCount());
 
     cNewbieGuideLogic::getInstance()->NoticeShowMoreView(engine::Director::instance().runningScene());
     return buttons.complete();
@@ -54,7 +55,7 @@ void MorePage::onTeams() {
 }
 
 void MorePage::onInvite() {
-    // TODO(#16): cInviteLogic::OpenInviteNode().
+    cInviteLogic::GetInstance()->OpenInviteNode();
     close();
 }
 
@@ -65,7 +66,7 @@ void MorePage::onPeachGarden() {
 }
 
 void MorePage::onFriends() {
-    // TODO(#16): cFriendLogic::RequestFriendMsg(0, 0).
+    cFriendLogic::GetInstance()->RequestFriendMsg(eFriendType::Normal, eFriendStatue::Friend);
     close();
 }
 

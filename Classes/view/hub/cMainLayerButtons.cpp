@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/model/GameData.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
@@ -9,6 +10,7 @@
 #include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/hub/MorePage.h"
 #include "Classes/view/hub/cMainLayer.h"
+#include "Classes/view/social/cPlayerInfoNode.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ void cMainLayer::showAdventureTitle() {
 void cMainLayer::showPersonInfor() {
     g_PlaySoundPress(0);
     g_RemoveChildNodeByTag(this, kPlayerPageTag);
-    // TODO(#16): add cPlayerInfoNode::Create(g_GetPlayer(), -1, null, false) with z 0 and kPlayerPageTag.
+    if (auto* page = cPlayerInfoNode::Create(g_GetPlayer())) addChild(page, 0, kPlayerPageTag);
 }
 
 void cMainLayer::onDailyPaper() {
