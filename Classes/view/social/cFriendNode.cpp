@@ -22,7 +22,7 @@ using engine::Size;
 namespace {
 
 constexpr Size kTabSize{128, 59};
-constexpr float kTabFontSize = 26;
+constexpr float kTabFontSize = 24;
 constexpr engine::Point kTabBadge{103, 54};
 constexpr float kButtonBadgeY = 22;
 constexpr float kSearchBarGap = 20;

@@ -82,6 +82,19 @@ TEST_F(Board, OddNamesAndMessagesArriveAsTheyWereWritten) {
     saveCalmScreen("board-odd-text");
 }
 
+TEST_F(Board, ALongBoardOpensOnItsNewestMessage) {
+    for (int i = 1; i <= 12; ++i) {
+        server().advanceTime(1);
+        call("playerMessageService", "addPlayerMessage", {idOf("rival"), idOf("veteran"), std::to_string(i)});
+    }
+    logIn();
+    tap("heroiconPanel");
+    tap("PersonalInfo_ExchangePlate_TextBtn");
+    EXPECT_EQ(shown().at(0), "12");
+    post("Enough!");
+    EXPECT_EQ(shown().at(0), "Enough!");
+}
+
 TEST_F(Board, AnAnswerNeverGoesToTheOwnerOfThePreviousBoard) {
     server().arrange("ann", [](sandbox::Player&) {});
     logIn();

@@ -22,7 +22,7 @@ protected:
         for (int taps = 0; !cRewardLogic::GetInstance()->IsEnd(); ++taps) {
             if (taps == 20) fail("the reward never ends");
             wait(1);
-            tap(engine::Point{320, 20});
+            tapText("OK");
         }
     }
     std::string redeemBadge() { return badgeOn(waitForWidget(kRedeemTab)->renderer()); }
