@@ -196,7 +196,8 @@ TEST_F(TransportTest, PushesReachTheirPlayerOnlyAndOnlyWhenTheCommandSucceeds) {
     theirs.beat(rivalId);
     for (const Listener* listener : {&mine, &theirs}) {
         EXPECT_EQ(listener->next(), Json::parse(R"({"type":1,"time":1700000000})"));
-        EXPECT_EQ(listener->next()["type"], 11);
+        // The counts of waiting messages and friend requests, then the welcome.
+        for (const int type : {10, 8, 11}) EXPECT_EQ(listener->next()["type"], type);
     }
 
     const auto refused = [](Game& game) {

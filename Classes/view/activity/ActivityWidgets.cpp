@@ -1,5 +1,6 @@
 #include "Classes/view/activity/ActivityWidgets.h"
 
+#include "Classes/logic/social/cFriendLogic.h"
 #include "Classes/model/activity/ActivityRecords.h"
 #include "Classes/util/Paths.h"
 #include "Classes/view/activity/cActivityViewManager.h"
@@ -53,10 +54,10 @@ void g_ShowBossHealth(const LayoutBinder& layout, const WidgetName& redBar, cons
     layout.setPercent(low ? redBar : greenBar, percent);
 }
 
-void g_OpenPlayerInfo([[maybe_unused]] int playerId) {
-    // TODO(#16): cFriendLogic::RequestGetPlayerInfo(playerId, false).
+void g_OpenPlayerInfo(int playerId) {
+    cFriendLogic::GetInstance()->RequestGetPlayerInfo(playerId, /*asActivityFriend=*/false);
 }
 
 void g_FindActivityFriend() {
-    // TODO(#16): cFriendLogic::RequestSearchAllowMsg(1).
+    cFriendLogic::GetInstance()->RequestSearchAllowMsg(eFriendType::Activity);
 }
