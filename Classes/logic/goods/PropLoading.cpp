@@ -36,7 +36,7 @@ void spendProp(Json use, int count) {
 void refill(int& points, Json use) {
     use.read("value", points);
     spendProp(use, 1);
-    // TODO(#11): cMapLogic::GetInstance()->ActiveViewUpdate();
+    cMapLogic::GetInstance()->ActiveViewUpdate();
 }
 
 void restoreCards(Json use) {

@@ -1,6 +1,7 @@
 #include "Classes/logic/goods/ShopLoading.h"
 
 #include "Classes/app/MainLogic.h"
+#include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
 #include "Classes/view/goods/BuyShopPage.h"
@@ -60,5 +61,10 @@ void ShopLoading::onBought(const Reply& reply) {
 
 void ShopLoading::onRewards(const Reply& reply) {
     if (!reply.okOrShowError() || reply.msg().isNull()) return;
-    // TODO(#11): show it on the shop page, or else just apply it, once cRewardLogic has landed.
+    if (m_shopPage) {
+        cRewardLogic::GetInstance()->UpdateRewardData(reply.msg(), true, {}, nullptr, m_shopPage);
+    } else {
+        // There is nowhere to show it, but the server has given it all the same.
+        cRewardLogic::GetInstance()->AddData(reply.msg());
+    }
 }
