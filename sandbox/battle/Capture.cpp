@@ -26,7 +26,8 @@ void offerCapture(Game& game, Player& player, BattleResult& result, int percent)
     CaptureOffer& offer = game.state<CaptureOffer>(player) = {};
     if (!result.won) return;
     for (const Fighter& rival : result.rivals) {
-        if (rival.health > 0 || game.world().card(rival.kind).isHero() || !game.chance(percent)) continue;
+        if (rival.health > 0 || game.world().card(rival.kind).isHero()) continue;
+        if (player.collected.contains(rival.kind) && !game.chance(percent)) continue;
         const int catchId = game.nextId("catch");
         offer.kinds[catchId] = rival.kind;
         result.replay["catch"].push_back(

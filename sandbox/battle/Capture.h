@@ -10,7 +10,8 @@ class Game;
 struct BattleResult;
 struct Player;
 
-/// For a settlement: after a win, each rival that fell is offered for capture with this chance.
+/// For a settlement: after a win, each rival that fell is offered for capture with this chance. One of a kind that
+/// the player has never owned always is.
 void offerCapture(Game& game, Player& player, BattleResult& result, int percent);
 
 /// Spends the prop on the one attempt that an offer allows. Returns the reward, with the ids caught as "catchId".

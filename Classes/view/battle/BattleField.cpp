@@ -28,6 +28,11 @@ constexpr float kRivalScale = 1.1f;
 constexpr int kLabelZ = 33;
 constexpr int kLabelTag = 500;
 constexpr float kLabelRise = 150;
+/// No label rises beyond this height of the field, which is just below the top of the screen.
+constexpr float kLabelCeiling = 736;
+constexpr float kNumberEntryScale = 3;
+constexpr float kNumberScale = 1.4f;
+constexpr float kNumberRiseSeconds = 0.5f;
 constexpr int kDigitWidth = 15;
 constexpr int kDigitHeight = 20;
 
@@ -111,8 +116,9 @@ void BattleField::showHealthChange(const ArmyItem& card, int amount) {
                                                 battleArt(amount < 0 ? "charMap_red" : "charMap_green"), kDigitWidth,
                                                 kDigitHeight, '0');
     if (!number) return;
-    number->setScale(1.4f);
-    floatUp(number, card, 0.5f, 0.5f, 0.8f);
+    number->setScale(kNumberEntryScale);
+    number->runAction(engine::actions::scaleTo(kNumberRiseSeconds, kNumberScale));
+    floatUp(number, card, kNumberRiseSeconds, 0.5f, 0.8f);
 }
 
 void BattleField::floatUp(Node* label, const ArmyItem& card, float rise, float stay, float fade) {
@@ -120,5 +126,6 @@ void BattleField::floatUp(Node* label, const ArmyItem& card, float rise, float s
     label->setAnchor({0.5f, 0.5f});
     label->setPosition(homeOf(card));
     addChild(label, kLabelZ, kLabelTag);
-    label->runAction(sequence({moveBy(rise, {0, kLabelRise * m_cardScale}), delay(stay), fadeOut(fade), removeSelf()}));
+    const float height = std::min(kLabelRise, kLabelCeiling - label->position().y);
+    label->runAction(sequence({moveBy(rise, {0, height}), delay(stay), fadeOut(fade), removeSelf()}));
 }

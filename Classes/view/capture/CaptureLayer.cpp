@@ -22,7 +22,8 @@ constexpr int kChainProp = 16;
 constexpr int kChainShopItem = 15;
 
 constexpr size_t kMaxCards = 5;
-constexpr float kCardScale = 0.45f;
+/// At which neighbours do not cover each other.
+constexpr float kCardScale = 0.32f;
 constexpr float kCardPitch = 116;
 /// Where a single card stands.
 constexpr engine::Point kMiddlePlace{184, 20};

@@ -1,5 +1,6 @@
 #include "Classes/view/hub/MorePage.h"
 
+#include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/social/cFriendLogic.h"
 #include "Classes/logic/social/cInviteLogic.h"
@@ -7,6 +8,7 @@
 #include "Classes/view/cards/cIllustrated.h"
 #include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/hub/cSettingNode.h"
+#include "Classes/view/team/MakeDeploymentLayer.h"
 #include "Classes/view/web/cWebViewManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -50,8 +52,8 @@ void MorePage::replaceWith(engine::Node* screen) {
 }
 
 void MorePage::onTeams() {
-    // TODO(#9): replaceWith(MakeDeploymentLayer::create((the main deployment's index + 1) % 3)).
-    close();
+    const int afterMain = DeploymentLogic::getInstance()->getMainIndex() + 1;
+    replaceWith(MakeDeploymentLayer::create(afterMain % DeploymentLogic::GetDeploymentCount()));
 }
 
 void MorePage::onInvite() {

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr float kCardScale = 0.8f;
+/// At which neighbours do not cover each other.
+constexpr float kCardScale = 0.66f;
 
 void addCard(engine::Widget& widget, const stCard* card, int x, int y, engine::Size cellSize) {
     auto* face = card ? cCardContentView::create(card, eCardForm::Card, false) : nullptr;

@@ -30,7 +30,8 @@ constexpr int kMoneyZ = 10;
 constexpr int kPageZ = 11;
 constexpr engine::Point kMoneyPosition{376, 800};
 constexpr engine::Size kCell{120, 60};
-constexpr float kCardScale = 0.9f;
+/// At which a card is just as wide as a cell.
+constexpr float kCardScale = 0.66f;
 
 DeploymentLogic& logic() {
     return *DeploymentLogic::getInstance();
