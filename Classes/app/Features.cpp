@@ -1,5 +1,6 @@
 #include "Classes/app/Features.h"
 
+#include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/cards/cCardLogic.h"
 #include "Classes/logic/cards/cFightCapacity.h"
@@ -9,10 +10,12 @@
 #include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/logic/social/cFriendLogic.h"
 #include "Classes/logic/social/cInviteLogic.h"
 #include "Classes/logic/social/cMsgBoardLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/battle/SkillMagic.h"
 
 namespace features {
@@ -48,15 +51,18 @@ void onLoginInfo(Json msg) {
 void beforeFirstHub() {
     cNewbieGuideLogic::getInstance()->CheckDeleteGuide();
 
-    // TODO(#14): cActivityLogic::RequestCurrentActivity().
+    cActivityLogic::getInstance()->RequestCurrentActivity();
 }
 
-void onPushConnected([[maybe_unused]] bool loggedIn) {
-    // TODO(#14): cActivityLogic::RegisterListen(), and RequestCurrentActivity() when logged in.
+void onPushConnected(bool loggedIn) {
+    cActivityLogic::getInstance()->RegisterListen();
+    if (loggedIn) cActivityLogic::getInstance()->RequestCurrentActivity();
 }
 
 void onLogout() {
-    // TODO(#14): cActivityLogic::ClearData(); end PvPLogic's open meeting.
+    cRewardLogic::GetInstance()->Clear();
+    cActivityLogic::getInstance()->ClearData();
+    // TODO(#14): end PvPLogic's open meeting.
 
     cMapLogic::GetInstance()->ClearData(true);
 
@@ -74,7 +80,10 @@ void afterLogout() {
 void release() {
     cMapLogic::GetInstance()->ReleaseData();
 
-    // TODO(#14): release cActivityLogic, cActivityViewManager and PvPLogic.
+    cRewardLogic::GetInstance()->Clear();
+    cActivityLogic::releaseInstance();
+    cActivityViewManager::releaseInstance();
+    // TODO(#14): release PvPLogic.
 
     // TODO(#15): release cNiceActivityLogic, cSecretShopLogic and cArenaLogic.
 

@@ -4,6 +4,7 @@
 #include "Classes/app/cClientConfig.h"
 #include "Classes/app/cLoginInfoRequest.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/SysMessage.h"
 #include "Classes/net/KxServiceWrapper.h"
@@ -262,7 +263,7 @@ void MainLogic::payFirstPresent() {
 
 void MainLogic::DealWithpayFirstPresent(const Reply& reply) {
     if (!reply.okOrShowError() || !m_hub || !reply.msg().exists()) return;
-    // TODO(#8): cRewardLogic::UpdateRewardData(msg, true, no callback, hub).
+    cRewardLogic::GetInstance()->UpdateRewardData(reply.msg(), true, {}, nullptr, m_hub);
 }
 
 int MainLogic::GetMoreTipNum() const {

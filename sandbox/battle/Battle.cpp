@@ -7,7 +7,7 @@
 
 namespace sandbox {
 
-SANDBOX_RECORD(Battle, kind, type, team, rivals, rounds, energy, title, rivalTitle, talk, context)
+SANDBOX_RECORD(Battle, kind, type, team, rivals, rounds, energy, title, rivalTitle, power, talk, context)
 
 namespace {
 
@@ -42,7 +42,7 @@ Army muster(const World& world, const Player& player, const Battle& battle) {
     if (battle.type == BattleType::Duel) army.substitutes = lineUp(world, player, battle.team, &Slot::substitute);
     if (battle.type == BattleType::Map)
         for (Fighter& fighter : army.fighters) fighter.health = healthOf(world, player.card(fighter.cardId));
-    army.factor = (battle.title > 0 ? battle.title : 1) * (isFull(army) ? kFullTeamFactor : 1);
+    army.factor = battle.power * (battle.title > 0 ? battle.title : 1) * (isFull(army) ? kFullTeamFactor : 1);
     return army;
 }
 

@@ -29,6 +29,8 @@ struct Battle {
     /// What each side's title multiplies its strength by; 0 for none.
     double title = 0;
     double rivalTitle = 0;
+    /// Multiplies the player's strength, unannounced: for a fight with full power.
+    double power = 1;
     /// The set-up's "talk", if any.
     Json talk;
     /// Whatever the service wants to find again afterwards.

@@ -1,5 +1,7 @@
 // Pending rewards, the presents for logging in, levelling and spending, and gift codes.
 
+#include "sandbox/services/PresentService.h"
+
 #include "sandbox/Service.h"
 
 #include <algorithm>
@@ -111,6 +113,13 @@ void seed(Game& game) {
 }
 
 }  // namespace
+
+void skipPresents(Game& game, const Player& player) {
+    auto& taken = game.state<PresentsTaken>(player);
+    taken.lastDay = game.today();
+    taken.level = std::max(taken.level, player.level());
+    taken.spending = std::max(taken.spending, player.moneySpent);
+}
 
 void registerPresentService(Registry& registry) {
     registry.command("playerRewadMsgService", "getRewardMsg", getRewardMsg);

@@ -6,8 +6,10 @@
 
 #include "Classes/app/MainLogic.h"
 #include "Classes/app/cActionRecovery.h"
+#include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/cards/cFightCapacity.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/NotificationWrapper.h"
 #include "Classes/net/iHttpCmd.h"
@@ -16,6 +18,7 @@
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
 #include "Classes/util/TimeText.h"
+#include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/cards/cCardSprite.h"
 #include "Classes/view/hub/HeroCarousel.h"
 #include "Classes/view/hub/MainBottomLayer.h"
@@ -172,9 +175,11 @@ void cMainLayer::UpdateMoreTip() {
 // The activity panel
 
 void cMainLayer::CheckActivityInfo() {
-    // TODO(#14): show the panel when cActivityLogic has a current activity; for status 1 (running) and 2 (over) also
-    // showActivity(running, playerRank, cActivityViewManager::GetActivityOverTime()).
-    m_layout.setVisible("activiyInfPanel", false);
+    const cActivityBig* activity = cActivityLogic::getInstance()->GetCurrentActivity();
+    m_layout.setVisible("activiyInfPanel", activity != nullptr);
+    if (!activity || (!activity->isRunning() && activity->status != eActivityStatus::Over)) return;
+    showActivity(activity->isRunning(), activity->playerRank,
+                 cActivityViewManager::getInstance()->GetActivityOverTime());
 }
 
 void cMainLayer::showActivity(bool running, int rank, const std::string& timeLeft) {
@@ -195,10 +200,10 @@ void cMainLayer::RequestPlayerPresent() {
 }
 
 void cMainLayer::onPresents(const Reply& reply) {
-    if (reply.okOrShowError() && !reply.msg().isNull()) {
-        // TODO(#8): return if cRewardLogic::UpdateRewardData(msg, true, {this, &cMainLayer::resumeGuide}, this).
-    }
-    resumeGuide();
+    const bool presenting = reply.okOrShowError() && !reply.msg().isNull() &&
+                            cRewardLogic::GetInstance()->UpdateRewardData(
+                                reply.msg(), true, {this, &cMainLayer::resumeGuide}, nullptr, this);
+    if (!presenting) resumeGuide();
 }
 
 void cMainLayer::resumeGuide() {

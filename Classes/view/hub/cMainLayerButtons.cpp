@@ -1,11 +1,13 @@
 // Where the hub's buttons lead.
 
 #include "Classes/app/MainLogic.h"
+#include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
+#include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/goods/ExchangePage.h"
 #include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/hub/MorePage.h"
@@ -74,7 +76,9 @@ void cMainLayer::onNiceActivity() {
 
 void cMainLayer::onActivity() {
     g_PlaySoundPress(0);
-    // TODO(#14): cActivityViewManager::ShowActivityIntroduce(activityId) for the current activity, when there is one.
+    if (const cActivity* activity = cActivityLogic::getInstance()->GetCurrentActivity()) {
+        cActivityViewManager::getInstance()->ShowActivityIntroduce(activity->activityId);
+    }
 }
 
 void cMainLayer::onAdventure() {

@@ -1,5 +1,6 @@
 #include "Classes/view/web/cWebViewManager.h"
 
+#include "Classes/view/activity/cActivityViewManager.h"
 #include "engine/io/FileSystem.h"
 #include "tavixsupport/resource/cResourceManager.h"
 #include "tavixsupport/web/iWebBinding.h"
@@ -29,7 +30,10 @@ void bindContentButtons(iWebBinding& web) {
     web.BindButtonPara(kAdventure, "Adventure");
     web.BindButtonPara(kContract, "Contract");
     web.BindButtonPara(kFindFriend, "FindFriend");
-    // TODO(#14): SetButtonlPara them to cActivityViewManager's WebBtnAdventure, WebBtnContract and WebBtnFindFriend.
+    cActivityViewManager* pages = cActivityViewManager::getInstance();
+    web.SetButtonlPara(kAdventure, {pages, &cActivityViewManager::WebBtnAdventure});
+    web.SetButtonlPara(kContract, {pages, &cActivityViewManager::WebBtnContract});
+    web.SetButtonlPara(kFindFriend, {pages, &cActivityViewManager::WebBtnFindFriend});
 }
 
 std::string pageOf(const strResInfo& archive) {
@@ -53,9 +57,9 @@ void cWebViewManager::ShowLoadingWeb() {
     m_state = State::Loading;
 }
 
-void cWebViewManager::ShowActivityWeb([[maybe_unused]] int activityId) {
+void cWebViewManager::ShowActivityWeb(int activityId) {
     m_state = State::Idle;
-    // TODO(#14): cActivityViewManager::ShowActivityIntroduce(activityId), when that manager exists.
+    if (auto* pages = cActivityViewManager::getInstance()) pages->ShowActivityIntroduce(activityId);
 }
 
 bool cWebViewManager::ShowWeb(const std::string& name, unsigned mask, const PageCallback& callback) {

@@ -15,6 +15,9 @@
 #include "engine/io/HttpWorker.h"
 #include "engine/text/TextHolder.h"
 #include "engine/widget/ScrollPanel.h"
+#include "sandbox/core/Game.h"
+#include "sandbox/domain/Accounts.h"
+#include "sandbox/services/PresentService.h"
 #include "tavixsupport/resource/cResourceManager.h"
 #include "velmora/Settings.h"
 
@@ -120,6 +123,9 @@ void Journey::submitLogin(const std::string& account, const std::string& passwor
 }
 
 void Journey::logIn(const std::string& account) {
+    server().transact([&](sandbox::Game& game) {
+        if (hasAccount(game, account)) skipPresents(game, sandbox::playerOf(game, account));
+    });
     submitLogin(account);
     waitFor([] { return dynamic_cast<cMainScene*>(scene()) != nullptr; }, "the main scene");
     waitInRealTime([] { return g_GetServerTime() != 0; }, "the first heartbeat's answer");

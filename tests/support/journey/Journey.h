@@ -43,7 +43,8 @@ public:
     void launch(const std::string& platform = "tmk", std::function<engine::Scene*()> firstScene = {});
     /// From the server selection, launching first if need be, to just after the login's reply.
     void submitLogin(const std::string& account, const std::string& password = sandbox::Sandbox::password());
-    /// All the way to the main scene, with the push socket connected.
+    /// All the way to the main scene, with the push socket connected. The daily and the level presents, whose
+    /// popups would cover the hub, are passed over: `submitLogin` leaves them.
     void logIn(const std::string& account = "veteran");
     /// Plays `visit` in a process of its own, on the same device and server state, and quits the game. What follows
     /// is a restart. Call it before anything else in the test, once for each earlier visit.
