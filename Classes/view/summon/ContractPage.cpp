@@ -1,0 +1,258 @@
+#include "Classes/view/summon/ContractPage.h"
+
+#include "Classes/app/MainLogic.h"
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/reward/cRewardLogic.h"
+#include "Classes/logic/summon/ContractTerms.h"
+#include "Classes/model/Contract.h"
+#include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
+#include "Classes/net/iHttpCmd.h"
+#include "Classes/util/Paths.h"
+#include "Classes/util/Sounds.h"
+#include "Classes/util/Texts.h"
+#include "Classes/util/TimeText.h"
+#include "Classes/view/cards/CardPanel.h"
+#include "Classes/view/common/MoneyShow.h"
+#include "Classes/view/common/cLoadSprite.h"
+#include "Classes/view/common/cMessageBoxTip.h"
+#include "Classes/view/summon/ContractLayer.h"
+#include "Classes/view/summon/SignContractPage.h"
+#include "common/codec/Random.h"
+#include "tavixsupport/ui/layout/UIImageViewEx.h"
+
+namespace {
+
+constexpr int kLayoutTag = 50000;
+constexpr int kRevealTag = 1000;
+/// Above the page's effects, so that their light falls behind the card.
+constexpr int kRevealZOrder = 1000;
+constexpr engine::Size kPageSize{640, 960};
+constexpr engine::Size kCardSize{360, 512};
+constexpr engine::Point kMoneyAboveBottomBar{0, 111};
+constexpr float kCellGap = 10;
+constexpr float kCountdownInterval = 30;
+constexpr int kLongestShownLimit = 99;
+constexpr int kPresentsForPurchase = 3;
+
+/// The effects that reveal a card: one on the card, whose end moves on, and for a rare card one on the whole page.
+struct RevealEffects {
+    std::string card;
+    std::string page = {};
+    bool withAction = false;
+};
+
+std::optional<RevealEffects> revealEffects(int quality) {
+    constexpr int kCommonEffects = 4;
+    switch (quality) {
+        case 1:
+        case 2: return RevealEffects{"appare" + std::to_string(nsCommon::RandomInt(1, kCommonEffects))};
+        case 3: return RevealEffects{"yuanappare", "kapaijianglin1"};
+        case 4: return RevealEffects{"xianappare", "kapaijianglin2"};
+        case 5: return RevealEffects{"shengappare", "kapaijianglin3", true};
+        default: return {};
+    }
+}
+
+/// Adds parts to a contract's cell, each placed like the template's part of the same name.
+class CellParts {
+public:
+    CellParts(engine::Widget& cell, engine::Widget& model) : m_cell(cell), m_model(&model) {}
+
+    template <class Kind>
+    Kind* add(const char* pattern) const {
+        auto* part = engine::create<Kind>();
+        part->setName(WidgetName(pattern, m_cell.tag()).text());
+        if (const engine::Widget* model = m_model.widget({pattern, 0})) {
+            part->setAnchor(model->anchor());
+            part->setPosition(model->position());
+        }
+        m_cell.addChild(part);
+        return part;
+    }
+
+    void addLabel(const char* pattern, const std::string& text) const {
+        auto* label = add<engine::LabelWidget>(pattern);
+        label->setFontName(kGameFont);
+        label->setFontSize(kFontSize);
+        label->setText(text);
+    }
+
+    void addNumber(const char* pattern, int number, const char* digits) const {
+        auto* label = add<engine::CharMapWidget>(pattern);
+        label->setCharMap(g_GetUICommonName(digits), kDigitWidth, kDigitHeight, '.');
+        label->setText(std::to_string(number));
+    }
+
+private:
+    static constexpr float kFontSize = 24;
+    static constexpr int kDigitWidth = 18;
+    static constexpr int kDigitHeight = 20;
+
+    engine::Widget& m_cell;
+    LayoutBinder m_model;
+};
+
+std::span<const Contract> contracts() {
+    const auto& list = GameData::getInstance()->contractList;
+    return list ? std::span<const Contract>(list->contracts) : std::span<const Contract>();
+}
+
+const Contract* findContract(int id) {
+    const auto& list = GameData::getInstance()->contractList;
+    return list ? list->findById(id) : nullptr;
+}
+
+}  // namespace
+
+ContractPage::ContractPage() {
+    g_PlaySoundBG(music::kSummon);
+}
+
+ContractPage::~ContractPage() {
+    g_PlaySoundBG(music::kHome);
+}
+
+bool ContractPage::init(int kind) {
+    setContentSize(kPageSize);
+    m_layout = LayoutBinder(*this, g_GetUIName("contractPage.json"), {.tag = kLayoutTag}).in("contractPagePanel");
+    m_layout.onTap("returnBtn", this, &ContractPage::returnCallback);
+    m_layout.setVisible("returnBtn", kind == ContractLayer::kStandAlone);
+    m_list = m_layout.scrollPanel("activityScrollView");
+    m_template = m_layout.widget("cellPanel_0");
+    engine::Widget* moneyPanel = m_layout.widget("moneyPanel");
+    m_money = MoneyShow::create();
+    if (!m_layout.complete() || !m_money) return false;
+
+    m_template->removeFromParent();
+    moneyPanel->addNode(m_money);
+    if (kind == ContractLayer::kHubTab) m_money->setPosition(kMoneyAboveBottomBar);
+    hideEffectBg();
+    schedule({this, &ContractPage::containTimeShow}, kCountdownInterval);
+    return m_layout.complete();
+}
+
+void ContractPage::contractPageInit() {
+    activityScrollViewInit();
+    m_money->moneyShowInit();
+    g_ShowGuide(this, guide::kSummon, 1);
+}
+
+void ContractPage::activityScrollViewInit() {
+    const engine::Size cellSize = m_template->size();
+    m_list->removeAllChildren();
+    m_list->setInnerSize({cellSize.width, contracts().size() * (cellSize.height + kCellGap)});
+    float top = m_list->innerSize().height;
+    for (const Contract& contract : contracts()) {
+        engine::Widget* cell = cellShow(contract);
+        cell->setPosition({0, top - cellSize.height});
+        m_list->addChild(cell);
+        top -= cellSize.height + kCellGap;
+    }
+    containTimeShow();
+}
+
+engine::Widget* ContractPage::cellShow(const Contract& contract) {
+    auto* cell = engine::create<engine::Panel>();
+    cell->setName(WidgetName("cellPanel_%d", contract.pleaseGodId).text());
+    cell->setTag(contract.pleaseGodId);
+    cell->setSize(m_template->size());
+    cell->setTouchEnabled(true);
+    cell->onRelease({this, &ContractPage::cellTouchCallback});
+
+    const CellParts parts(*cell, *m_template);
+    parts.add<UIImageViewEx>("imageBg_%d")
+        ->ReplaceSprite(cLoadSprite::Create(g_GetPleaseGodName(std::to_string(contract.icon) + ".png"),
+                                            g_GetNoticeName("load.png")));
+    if (contractLoadingRetrunId(contract.oneTreasureIds) > 0 && contract.limitiNum < 1) {
+        parts.addLabel("label_1_%d", g_Text("contract_label_1"));
+        parts.addNumber("numLabelAtlas_%d", heldContractItems(contract), "labelatlasYellow.png");
+    }
+    if (contract.isTime == 1) parts.addLabel("time_%d", "");
+    if (const int price = contract.oneMoney != 0 ? contract.oneMoney : contract.money; price != 0)
+        parts.addNumber("priceLabelAtlas_%d", price, "labelatlasWhite.png");
+    if (contract.limitiNum >= 1 && contract.limitiNum <= kLongestShownLimit) {
+        parts.addLabel("label_2_%d", g_Text("contract_label_2"));
+        parts.addNumber("numLabelAtlas_2_%d", contract.limitiNum, "labelatlasYellow.png");
+    }
+    return cell;
+}
+
+void ContractPage::containTimeShow() {
+    for (const Contract& contract : contracts()) {
+        if (const auto left = contractTimeLeft(contract, g_GetServerTime()))
+            m_layout.optional().setText({"time_%d", contract.pleaseGodId}, g_GetStringCH(*left));
+    }
+}
+
+void ContractPage::setRevealing(bool revealing) {
+    removeChildByTag(kRevealTag);
+    m_layout.setVisible("effectBg", revealing);
+    m_money->moneyBgEnb(!revealing);
+}
+
+bool ContractPage::reveal(const ContractCard& card, const EffectCallback& onEnd) {
+    const auto effects = revealEffects(card.qualityId);
+    if (!effects) return false;
+    showEffectBg();
+
+    auto* stage = engine::create<engine::WidgetLayer>();
+    stage->setContentSize(kCardSize);
+    stage->setPosition((kPageSize.width - kCardSize.width) / 2, (kPageSize.height - kCardSize.height) / 2);
+    stage->addWidget(CardPanel::create(card));
+    addChild(stage, kRevealZOrder, kRevealTag);
+
+    if (effects->withAction) {
+        g_PlayEffectWithActionAtRunNode(effects->card, stage, onEnd, {}, nullptr, false);
+    } else {
+        g_PlayEffectAtRunNode(effects->card, stage, onEnd);
+    }
+    g_PlayEffectAtRunNode(effects->page, this);
+    return true;
+}
+
+void ContractPage::cellTouchCallback(engine::Widget* cell) {
+    g_PlaySoundPress(0);
+    m_chosenId = cell->tag();
+    const Contract* contract = findContract(m_chosenId);
+    if (!contract || contract->giftActivityIds.empty()) return pleaseGold();
+    GetPlayerCmd(eHttpServices::MonthCardReward, "allowBuyMonthCard")
+        ->Submit("TAG_allowBuyMonthCard", {this, &ContractPage::onMonthCardChecked});
+}
+
+void ContractPage::onMonthCardChecked(const Reply& reply) {
+    if (reply.okOrShowError() && reply.msg().integer() == 1) pleaseGold();
+}
+
+void ContractPage::pleaseGold() {
+    const Contract* contract = findContract(m_chosenId);
+    if (!contract || !opener()) return;
+    if (lacksContractItem(*contract, heldContractItems(*contract))) {
+        cMessageBoxTip::show(contractText(*contract, ContractText::LackOfItem));
+    } else if (auto* page = SignContractPage::create(m_chosenId)) {
+        opener()->addChild(page, parent()->zOrder() + 1);
+    }
+}
+
+void ContractPage::returnCallback() {
+    g_PlaySoundPress(0);
+    g_Notify(NotificationId::RefreshMoney);
+    if (!opener()) return removeFromParent();
+    cNewbieGuideLogic::getInstance()->NoticeShowTeamView(opener());
+    parent()->removeFromParent();
+}
+
+void ContractPage::RewardCallBack() {
+    g_ShowGuide(this, guide::kSummon, 3);
+    cNewbieGuideLogic::getInstance()->DealWithPleaseGodOver();
+    if (!MainLogic::getInstance()->IsPlayerValid()) return;
+    GetPlayerCmd(eHttpServices::PlayerRewardMsg, "getRewardMsg")
+        ->AddParam(kPresentsForPurchase)
+        ->Submit("", {this, &ContractPage::DealWithPlayerPresent});
+}
+
+void ContractPage::DealWithPlayerPresent(const Reply& reply) {
+    if (!reply.okOrShowError()) return;
+    cRewardLogic::GetInstance()->UpdateRewardData(reply.msg());
+    m_money->moneyShowInit();
+}
