@@ -14,6 +14,8 @@
 #include "Classes/logic/social/cFriendLogic.h"
 #include "Classes/logic/social/cInviteLogic.h"
 #include "Classes/logic/social/cMsgBoardLogic.h"
+#include "Classes/logic/summon/ContractLoading.h"
+#include "Classes/logic/summon/DestinyLoading.h"
 #include "Classes/model/GameData.h"
 #include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/battle/SkillMagic.h"
@@ -96,7 +98,8 @@ void release() {
     WarehouseLoading::releaseInstance();
     MoneyLoading::releaseInstance();
 
-    // TODO(#12): release ContractLoading and DestinyLoading.
+    ContractLoading::releaseInstance();
+    DestinyLoading::releaseInstance();
 
     // TODO(#13): release MarketLoading.
 

@@ -77,8 +77,8 @@ Json lightsPlayerDestiny(Game& game, Player& player, int id) {
 }  // namespace
 
 void registerDestinyService(Registry& registry) {
-    registry.command("@55", "getPlayerDestiny", getPlayerDestiny);
-    registry.command("@55", "lightsPlayerDestiny", lightsPlayerDestiny);
+    registry.command("playerDestinyService", "getPlayerDestiny", getPlayerDestiny);
+    registry.command("playerDestinyService", "lightsPlayerDestiny", lightsPlayerDestiny);
 }
 
 }  // namespace sandbox

@@ -161,9 +161,9 @@ int allowBuyMonthCard(Game& game, Player& player) {
 }  // namespace
 
 void registerSummonService(Registry& registry) {
-    registry.command("@4", "getPleaseGodList", getPleaseGodList);
-    registry.command("@4", "PleaseGod", pleaseGod);
-    registry.command("@59", "allowBuyMonthCard", allowBuyMonthCard);
+    registry.command("pleaseGodService", "getPleaseGodList", getPleaseGodList);
+    registry.command("pleaseGodService", "PleaseGod", pleaseGod);
+    registry.command("monthCardRewardService", "allowBuyMonthCard", allowBuyMonthCard);
 }
 
 }  // namespace sandbox

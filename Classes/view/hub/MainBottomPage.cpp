@@ -11,6 +11,7 @@
 #include "Classes/view/goods/WarehouseLayer.h"
 #include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/hub/cMainLayer.h"
+#include "Classes/view/summon/ContractLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -81,8 +82,7 @@ void MainBottomPage::onCards() {
 
 void MainBottomPage::onSummon() {
     g_PlaySoundPress(0);
-    // TODO(#12): the page is ContractLayer::create(1).
-    switchTo(kSummon, kSummonOrGoodsTag, {});
+    switchTo(kSummon, kSummonOrGoodsTag, [] { return ContractLayer::create(ContractLayer::kHubTab); });
 }
 
 void MainBottomPage::onGoods() {

@@ -9,6 +9,7 @@
 #include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/hub/cSettingNode.h"
 #include "Classes/view/team/MakeDeploymentLayer.h"
+#include "Classes/view/summon/DestinyLayer.h"
 #include "Classes/view/web/cWebViewManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -91,6 +92,5 @@ void MorePage::onSettings() {
 }
 
 void MorePage::onDestiny() {
-    // TODO(#12): replaceWith(DestinyLayer::create()).
-    close();
+    replaceWith(DestinyLayer::create());
 }

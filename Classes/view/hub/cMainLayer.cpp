@@ -106,6 +106,10 @@ void cMainLayer::replaceBottomBar(int selected) {
     if (auto* bar = MainBottomLayer::create(selected)) addChild(bar, 0, kBottomBarTag);
 }
 
+void cMainLayer::setBottomBarVisible(bool visible) {
+    if (engine::Node* bar = childByTag(kBottomBarTag)) bar->setVisible(visible);
+}
+
 // The player's figures
 
 void cMainLayer::DisplayHeroInfo() {

@@ -33,6 +33,7 @@ public:
     void sysMessageInit(int type, const std::string& text, int speed);
     /// Puts a new bottom bar in place of the old, above whatever page is open. `selected` is a `MainBottomPage::Tab`.
     void replaceBottomBar(int selected);
+    void setBottomBarVisible(bool visible);
 
     /// The text of a recovery countdown, such as "[01:05]".
     static std::string countdownText(int time);

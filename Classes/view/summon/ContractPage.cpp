@@ -28,7 +28,6 @@ constexpr int kRevealTag = 1000;
 /// Above the page's effects, so that their light falls behind the card.
 constexpr int kRevealZOrder = 1000;
 constexpr engine::Size kPageSize{640, 960};
-constexpr engine::Size kCardSize{360, 512};
 constexpr engine::Point kMoneyAboveBottomBar{0, 111};
 constexpr float kCellGap = 10;
 constexpr float kCountdownInterval = 30;
@@ -106,7 +105,7 @@ const Contract* findContract(int id) {
 }  // namespace
 
 ContractPage::ContractPage() {
-    g_PlaySoundBG(music::kSummon);
+    g_PlaySoundBG(music::kShrine);
 }
 
 ContractPage::~ContractPage() {
@@ -197,9 +196,12 @@ bool ContractPage::reveal(const ContractCard& card, const EffectCallback& onEnd)
     showEffectBg();
 
     auto* stage = engine::create<engine::WidgetLayer>();
-    stage->setContentSize(kCardSize);
-    stage->setPosition((kPageSize.width - kCardSize.width) / 2, (kPageSize.height - kCardSize.height) / 2);
-    stage->addWidget(CardPanel::create(card));
+    const engine::Point centre{CardPanel::kSize.width / 2, CardPanel::kSize.height / 2};
+    stage->setContentSize(CardPanel::kSize);
+    stage->setPosition(engine::Point{kPageSize.width / 2, kPageSize.height / 2} - centre);
+    CardPanel* panel = CardPanel::create(&card);
+    panel->setPosition(centre);
+    stage->addWidget(panel);
     addChild(stage, kRevealZOrder, kRevealTag);
 
     if (effects->withAction) {

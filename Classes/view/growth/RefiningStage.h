@@ -1,0 +1,20 @@
+#pragma once
+
+// Where the cards stand in "RefiningPanel.json", which the refining screen and its effect each load.
+
+#include "Classes/view/growth/SlotRing.h"
+
+namespace refiningStage {
+
+inline constexpr char kFile[] = "RefiningPanel.json";
+inline constexpr CardSlot::Look kMainCard{.position = {92, 132}, .zOrder = 15};
+
+/// Each assist joins the ring far from those before it.
+inline constexpr int kSteps[] = {0, 4, 2, 6, 1, 5, 7, 3};
+inline constexpr SlotRing::Shape kRing{.ellipse = {{177, 91}, 225, 101},
+                                       .steps = kSteps,
+                                       .namePattern = "AssistPanel%d",
+                                       .firstNumber = 1,
+                                       .picture = {.position = {43, 90}, .zOrder = 2, .scale = 0.7f}};
+
+}  // namespace refiningStage

@@ -1,0 +1,176 @@
+#include "Classes/view/growth/cAddSkill.h"
+
+#include <algorithm>
+
+#include "Classes/logic/cards/DeploymentLogic.h"
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/model/GameData.h"
+#include "Classes/net/iHttpCmd.h"
+#include "Classes/util/Texts.h"
+#include "Classes/view/growth/GrowthDialogs.h"
+
+namespace {
+
+constexpr CardSlot::Look kHero{.position = {110, 222}, .zOrder = 2, .stars = {40, 0.8f}};
+constexpr CardSlot::Look kAssist{.position = {290, 270}, .zOrder = 10, .scale = 0.7f, .stars = {40, 1}};
+constexpr int kLargestPlainAmount = 99'999;
+
+/// The names of the labels on a skill's plate.
+struct PlateLabels {
+    const char* name;
+    const char* level;
+};
+constexpr PlateLabels kUpperPlate{"lbName", "lbLevel"};
+constexpr PlateLabels kLowerPlate{"lbSkillName", "lbSkillLevel"};
+
+/// Hides the plate for no skill.
+void showSkill(const LayoutBinder& plate, const PlateLabels& labels, const stCardSkill* skill) {
+    if (plate.root()) plate.root()->setVisible(skill != nullptr);
+    if (!skill) return;
+    plate.setText(labels.name, skill->name);
+    plate.setText(labels.level, g_Text("SkillLevel") + nsCommon::StringFormat("%d/%d", skill->level, skill->maxLevel));
+}
+
+}  // namespace
+
+engine::Node* CreateAddSkill() {
+    return cAddSkill::create();
+}
+
+bool cAddSkill::init() {
+    if (!setUp("AddSkill", "AddSkillPanel.json")) return false;
+    m_bag.setVisible("txbtSort", false);
+    m_main = g_GetHeroCard();
+    CardSlot::addTo(m_panel.root(), "MainImg", kHero)->showCard(m_main);
+    m_assistSlot = CardSlot::addTo(m_panel.root(), "AssistImg", kAssist, {this, &cAddSkill::OnRemoveCard});
+    if (const engine::Widget* plate = m_panel.widget("NewSkillPanel")) m_newSkillHome = plate->position();
+
+    m_skillsPanel = loadLowerPanel("SkillsPanel.json");
+    m_skillsPanel.onTap("tbSure", this, &cAddSkill::Sure);
+    for (int slot = 0; slot < kMostHeroSkills; ++slot) {
+        m_skillsPanel.onTap({"tbReplace%d", slot}, this, &cAddSkill::AddOrReplaceSkill, slot);
+        m_panel.widget({"SkillInfoPanel%d", slot});
+    }
+    if (!m_panel.complete() || !m_skillsPanel.complete()) return false;
+
+    DisplayCards();
+    showChoice();
+    if (g_GetHeroLevel() < kLessonLevel) showTip("messagebox_AddSkill_MaxLevel");
+    g_ShowGuide(this, guide::kLearnSkill);
+    return true;
+}
+
+// Choosing
+
+CardList cAddSkill::listCards() const {
+    CardList cards = g_GetCardBag()->GetAllCard();
+    std::erase_if(cards, [](const stCard* card) { return !canTeach(*card) || g_IsCardInAction(card->playerCardId); });
+    return cards;
+}
+
+void cAddSkill::DoSelectCard(stCard& card) {
+    if (!m_main) return showTip("messagebox_AddSkill_NeedMainCard");
+    m_assists = {&card};
+    showChoice();
+}
+
+void cAddSkill::OnRemoveCard() {
+    m_assists.clear();
+    m_slot.reset();
+    showChoice();
+}
+
+void cAddSkill::AddOrReplaceSkill(engine::Widget* slotButton) {
+    const auto skill = newSkill();
+    if (!skill) return;
+    if (m_slot == slotButton->tag()) {
+        m_slot.reset();
+    } else if (std::ranges::count(m_main->skills, skill->name, &stCardSkill::name) > 0) {
+        showTip("tipAddSkillRepeat");
+    } else {
+        m_slot = slotButton->tag();
+    }
+    showChoice();
+}
+
+void cAddSkill::showChoice() {
+    const bool hasAssist = !m_assists.empty();
+    m_assistSlot->showCard(hasAssist ? m_assists.front().get() : nullptr);
+    SetMoney(hasAssist ? kLessonCost : 0);
+    FlushAddSkillPanel();
+    showLowerPanel(m_skillsPanel, hasAssist);
+    if (hasAssist) ShowSkillsPanel();
+}
+
+void cAddSkill::FlushAddSkillPanel() {
+    for (int slot = 0; slot < kMostHeroSkills; ++slot)
+        showSkill(m_panel.in({"SkillInfoPanel%d", slot}), kUpperPlate, slot == m_slot ? nullptr : heroSkill(slot));
+
+    const auto skill = newSkill();
+    const LayoutBinder plate = m_panel.in("NewSkillPanel");
+    showSkill(plate, kUpperPlate, skill ? &*skill : nullptr);
+    plate.root()->setPosition(m_slot ? m_panel.widget({"SkillInfoPanel%d", *m_slot})->position() : m_newSkillHome);
+}
+
+void cAddSkill::ShowSkillsPanel() {
+    const auto skill = newSkill();
+    const int known = static_cast<int>(m_main->skills.size());
+    for (int slot = 0; slot < kMostHeroSkills; ++slot) {
+        const bool chosen = slot == m_slot;
+        showSkill(m_skillsPanel.in({"SkillPanel%d", slot}), kLowerPlate, chosen && skill ? &*skill : heroSkill(slot));
+
+        const WidgetName button("tbReplace%d", slot);
+        m_skillsPanel.setText(button, g_Text(chosen         ? "AddSkillBtncancel"
+                                             : slot < known ? "ReplaceSkillBtn"
+                                                            : "AddSkillBtn"));
+        // A skill is given up only when no slot is free.
+        m_skillsPanel.setAvailable(button, m_slot ? chosen : known >= kMostHeroSkills || slot == known);
+    }
+    m_skillsPanel.setAvailable("tbSure", m_slot.has_value());
+
+    const int gold = g_GetPlayerData()->gold;
+    showAmount(m_skillsPanel, "laAllMoney", "allmoneytenthousand", gold, gold > kLargestPlainAmount);
+    showAmount(m_skillsPanel, "laAsCost", "costtenthousand", GetMoney(), GetMoney() > kLargestPlainAmount);
+}
+
+const stCardSkill* cAddSkill::heroSkill(int slot) const {
+    return m_main && slot < std::ssize(m_main->skills) ? &m_main->skills[slot] : nullptr;
+}
+
+std::optional<stCardSkill> cAddSkill::newSkill() const {
+    if (m_assists.empty() || m_assists.front()->skills.empty()) return {};
+    stCardSkill skill = m_assists.front()->skills.front();
+    skill.level = 1;
+    return skill;
+}
+
+// Learning
+
+void cAddSkill::DoSure() {
+    if (!checkChoice()) return;
+    const auto skill = newSkill();
+    if (!m_slot || !skill) return showTip("tipAddSkill");
+    if (auto* dialog = cSureStudySkill::create({this, &cAddSkill::SureStudy})) {
+        const stCardSkill* replaced = heroSkill(*m_slot);
+        dialog->SetInfo(m_assists.front()->icon, replaced ? replaced->name : "", skill->name, GetMoney(),
+                        g_GetPlayerData()->gold);
+        addChild(dialog);
+    }
+}
+
+void cAddSkill::SureStudy() {
+    const stCardSkill* replaced = heroSkill(*m_slot);
+    submit(GetPlayerCmd(eHttpServices::PlayerCard, "AddKillForPlayerCard")
+               ->AddParam(m_main->playerCardId)
+               ->AddParam(m_assists.front()->playerCardId)
+               ->AddParam(replaced ? replaced->playerCardSkillId : 0)
+               ->AddParam(0),
+           "AddKillForPlayerCard", {this, &cAddSkill::StudySkillRt});
+}
+
+void cAddSkill::StudySkillRt(Json msg) {
+    m_main->LoadSkillData(msg["skill"]);
+    consumeAssists();
+    DisplayCards();
+    OnRemoveCard();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Classes/view/growth/CardSlot.h"
+#include "Classes/view/growth/cAdvancedLayerCustom.h"
+
+/// Skill learning: the hero, who is the main card, takes over the one skill of a fully trained assist.
+class cAddSkill : public cAdvancedLayerCustom {
+public:
+    static cAddSkill* create() { return engine::create<cAddSkill>(); }
+    cAddSkill() : cAdvancedLayerCustom(Screen::AddSkill, CardSortChoice("AddSillSort")) {}
+    bool init();
+
+private:
+    CardList listCards() const override;
+    void DoSelectCard(stCard& card) override;
+    void DoSure() override;
+
+    void AddOrReplaceSkill(engine::Widget* slotButton);
+    void OnRemoveCard();
+    void showChoice();
+    void FlushAddSkillPanel();
+    void ShowSkillsPanel();
+
+    void SureStudy();
+    void StudySkillRt(Json msg);
+
+    /// Null for a free slot.
+    const stCardSkill* heroSkill(int slot) const;
+    /// The assist's skill as the hero would have it; nothing without an assist.
+    std::optional<stCardSkill> newSkill() const;
+
+    engine::Ref<CardSlot> m_assistSlot;
+    LayoutBinder m_skillsPanel;
+    engine::Point m_newSkillHome;
+    /// Which of the hero's skill slots is to take the new skill.
+    std::optional<int> m_slot;
+};

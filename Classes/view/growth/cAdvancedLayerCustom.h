@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Classes/logic/growth/GrowthRules.h"
+#include "Classes/view/cards/CardGrid.h"
+#include "tavixsupport/ui/layout/LayoutBinder.h"
+
+class Reply;
+class iHttpCmd;
+
+// The four growth screens; null when one cannot be set up. The hub opens the first, and its menu leads to the others.
+engine::Node* CreateRefining();
+engine::Node* CreateCompose();
+engine::Node* CreateIntensify();
+engine::Node* CreateAddSkill();
+
+/// What the growth screens share: the frame and its menu, the grid of cards, the choice of a main card and its assists,
+/// the price in gold, and the wait for the server.
+class cAdvancedLayerCustom : public engine::WidgetLayer {
+public:
+    bool onTouchBegan(engine::Touch* touch) override;
+
+protected:
+    enum class Screen { Refining, Compose, Intensify, AddSkill };
+    using ReplyHandler = engine::Callback<Json>;
+
+    static constexpr engine::Color3 kHintColor{0, 0, 0};
+
+    cAdvancedLayerCustom(Screen screen, CardSortChoice sort) : m_screen(screen), m_sort(std::move(sort)) {}
+    /// Loads the frame, the card bag and, above that, the screen's own `m_panel`.
+    bool setUp(const char* titleKey, const char* panelFile);
+
+    // What a screen fills in
+    /// The cards to offer now, in the order that holds while the player has chosen none.
+    virtual CardList listCards() const = 0;
+    virtual bool bEnableCard(const stCard&) const { return true; }
+    virtual void DoSelectCard(stCard& card) = 0;
+    virtual void DoSure() {}
+
+    // The grid
+    virtual void DisplayCards();
+    /// Brings the listed cards' colours and frames in line with what is chosen.
+    void UpdateCardsAble();
+    void MarkDeloyment();
+    /// Gives a listed card a mark at a corner, unless it has the one of that name.
+    void addMark(const stCard& card, const char* name, const std::string& file, engine::Point position,
+                 engine::Point anchor);
+    /// Loads a panel that can take the card bag's place. It is hidden until then.
+    LayoutBinder loadLowerPanel(const char* file);
+    /// Shows such a panel in the bag's place, or the bag again.
+    void showLowerPanel(const LayoutBinder& panel, bool shown);
+
+    // Gold
+    void SetMoney(int cost);
+    int GetMoney() const { return m_cost; }
+    void SetAllMoney(int gold);
+    /// Shows an amount, in tens of thousands and with the mark that says so when `shortened`.
+    static void showAmount(const LayoutBinder& layout, const char* label, const char* mark, int amount, bool shortened);
+
+    // Asking the server
+    /// What a confirm button does.
+    void Sure();
+    /// False, after a tip that says what is lacking, without a main card, an assist or enough gold.
+    bool checkChoice();
+    /// The screen takes no touches until the reply has come. The handler is given the "msg" of a success.
+    void submit(iHttpCmd* command, const char* tag, const ReplyHandler& onSuccess);
+    /// Holds touches off, so that nothing is chosen anew while a result is being shown.
+    void setBusy(bool busy) { m_busy = busy; }
+    /// Takes the assists out of the bag and the cost off the player's gold.
+    void consumeAssists();
+    /// Opens the main card's detail page, with its gains beside the stats.
+    void showDetails(const StatValues& gains = {});
+
+    bool isAssist(const stCard& card) const;
+    void showTip(const char* key);
+
+    LayoutBinder m_bag;
+    LayoutBinder m_panel;
+    CardGrid m_grid;
+    const Screen m_screen;
+    CardSortChoice m_sort;
+    engine::Ref<stCard> m_main;
+    /// In the order of choice.
+    CardList m_assists;
+
+private:
+    void bindMenu();
+    void switchMenu();
+    void switchTo(Screen screen);
+    void Back();
+
+    void OnSelect(engine::Widget* cell);
+    void OnLongTouch(engine::Widget* cell);
+    void CardSort();
+    void OnSort(int index);
+
+    LayoutBinder m_frame;
+    int m_cost = 0;
+    bool m_busy = false;
+};

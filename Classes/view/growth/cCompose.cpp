@@ -1,0 +1,214 @@
+#include "Classes/view/growth/cCompose.h"
+
+#include "Classes/logic/cards/DeploymentLogic.h"
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/model/Amount.h"
+#include "Classes/model/GameData.h"
+#include "Classes/net/iHttpCmd.h"
+#include "Classes/util/Paths.h"
+#include "Classes/util/Texts.h"
+#include "Classes/view/growth/GrowthDialogs.h"
+#include "engine/action/Actions.h"
+#include "tavixsupport/ui/action/cLableUpdateAction.h"
+
+namespace {
+
+constexpr CardSlot::Look kMainCard{
+    .position = {180, 240}, .zOrder = 6, .scale = 0.65f, .form = eCardForm::Big, .stars = {80, 1}};
+constexpr CardSlot::Look kAssist{.position = {410, 230}, .zOrder = 7, .scale = 0.8f, .stars = {40, 0.8f}};
+constexpr engine::Point kMaxLevelCorner{60, 39};
+constexpr engine::Color3 kWarning{255, 0, 0};
+
+/// How the effect's labels name the stats.
+constexpr std::array<const char*, kStatCount> kStatNames{"Hp", "Attack", "Defence", "Wisdom", "Speed"};
+constexpr float kCountSeconds = 1;
+constexpr float kBlinkSeconds = 0.2f;
+constexpr float kResultSeconds = 3;
+
+/// Fades a picture in and out, lets `change` happen while it is gone, and brings it back.
+engine::actions::Interval blink(const engine::Callback<>& change) {
+    using namespace engine::actions;
+    return sequence({fadeIn(kBlinkSeconds), fadeOut(kBlinkSeconds), call(change), fadeIn(kBlinkSeconds)});
+}
+
+void countUp(engine::LabelWidget* label, int gain, const char* prefix) {
+    if (label) label->runAction(cLableValueUpdateAction::create(label, 0, gain, prefix, "", kCountSeconds));
+}
+
+}  // namespace
+
+engine::Node* CreateCompose() {
+    return cCompose::create();
+}
+
+bool cCompose::init() {
+    if (!setUp("compose", "ComposePanel.json")) return false;
+    m_mainSlot = CardSlot::addTo(m_panel.root(), "CardImg", kMainCard, {this, &cCompose::OnRemoveCard});
+    m_assistSlot = CardSlot::addTo(m_panel.root(), "AssistImg", kAssist, {this, &cCompose::OnRemoveAssist});
+    m_effect = loadLowerPanel("ComposeEffect.json");
+    m_effect.image("ivinherit5");
+    m_effect.image("ivinherit10");
+    m_panel.setText("lbEmptyWarning", g_Text("composeSelectWarning"));
+    LoadComposeCard();
+    g_ShowGuide(this, guide::kFusion);
+    return m_panel.complete() && m_effect.complete();
+}
+
+// Choosing
+
+CardList cCompose::listCards() const {
+    CardList cards = g_GetCardBag()->GetAllCard();
+    std::erase_if(cards, [this](const stCard* card) {
+        const bool fits = m_main ? card->seriesId == m_main->seriesId && card->star <= m_main->star
+                                 : card->marked != 1 && card->star < card->maxStar;
+        return !fits || g_IsCardInAction(card->playerCardId);
+    });
+    if (!m_main || !m_sort.isChosen()) dropLoneCards(cards);
+    sortForFusion(cards);
+    return cards;
+}
+
+void cCompose::DisplayCards() {
+    cAdvancedLayerCustom::DisplayCards();
+    for (const stCard* card : m_grid.cards()) {
+        if (card->level == card->maxLevel)
+            addMark(*card, "maxlevel", g_GetUIName("ReFining/maxlevel.png"), kMaxLevelCorner, {1, 1});
+    }
+    m_panel.setVisible("lbEmptyWarning", m_grid.cards().empty());
+}
+
+void cCompose::LoadComposeCard() {
+    DisplayCards();
+    showChoice();
+}
+
+void cCompose::showChoice() {
+    const stCard* assist = m_assists.empty() ? nullptr : m_assists.front().get();
+    m_mainSlot->showCard(m_main);
+    m_assistSlot->showCard(assist);
+    FlickerEffect(m_panel.widget("Bottom"), !m_main);
+    FlickerEffect(m_panel.widget("AssistCardBottom"), m_main && !assist);
+    UpdateCardsAble();
+    SetMoney(assist ? fusionCost(*assist) : 0);
+
+    if (m_main && m_grid.cards().size() < 2) {
+        m_panel.setText("lbTip", g_Text("composeNoCard"), kWarning);
+    } else {
+        m_panel.setText("lbTip", g_Text(m_main ? "composeSelectAssist" : "composeSelectMain"), kHintColor);
+    }
+}
+
+void cCompose::DoSelectCard(stCard& card) {
+    if (&card == m_main) return OnRemoveCard();
+    if (isAssist(card)) return OnRemoveAssist();
+    if (!m_main) {
+        m_main = &card;
+        LoadComposeCard();
+        g_ShowGuide(this, guide::kFusion, 1);
+    } else if (m_assists.empty()) {
+        m_assists.emplace_back(&card);
+        showChoice();
+        g_ShowGuide(this, guide::kFusion, 2);
+    }
+}
+
+void cCompose::OnRemoveCard() {
+    m_main.reset();
+    m_assists.clear();
+    LoadComposeCard();
+}
+
+void cCompose::OnRemoveAssist() {
+    m_assists.clear();
+    showChoice();
+}
+
+// Fusing
+
+void cCompose::DoSure() {
+    if (!checkChoice()) return;
+    const stCard& assist = *m_assists.front();
+    if (auto* dialog = cSureCompose::create({this, &cCompose::SureCompose})) {
+        dialog->SetInfos(g_GetPlayerData()->gold, GetMoney(),
+                         assist.level == assist.maxLevel ? g_Text("composeMaxInfo") : "");
+        addChild(dialog);
+    }
+}
+
+void cCompose::SureCompose() {
+    if (!m_main) return showTip("composeLackMain");
+    if (m_assists.empty()) return showTip("composeLackAssist");
+    submit(GetPlayerCmd(eHttpServices::PlayerCard, "fitPlayerCard")
+               ->AddParam(m_main->playerCardId)
+               ->AddParam(m_assists.front()->playerCardId),
+           "fitPlayerCard", {this, &cCompose::OnComposeRt});
+}
+
+void cCompose::OnComposeRt(Json msg) {
+    m_main->LoadData(msg["card"]);
+    consumeAssists();
+    const auto result = FusionResult::read(msg);
+    if (!result) return resumeChoosing();
+    m_result = *result;
+    m_mainSlot->showCard(m_main);
+    m_assistSlot->showCard(nullptr);
+    DisplayeEffect();
+}
+
+void cCompose::DisplayeEffect() {
+    using namespace engine::actions;
+    setBusy(true);
+    showLowerPanel(m_effect, true);
+
+    const StatValues gains = m_result.total();
+    const StatValues after{m_main->fullHp, m_main->atk, m_main->def, m_main->mag, m_main->agi};
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        const std::string name = kStatNames[stat];
+        m_effect.setText("lbinherit" + name, "+0");
+        m_effect.setText("lbQuality" + name, "+0");
+        engine::CharMapWidget* value = m_effect.charMap("la" + name + "Value");
+        if (!value) continue;
+        int from = after[stat];
+        spendAmount(from, gains[stat]);
+        value->setText(std::to_string(from));
+        value->runAction(
+            cLableAtlasUpdateAction::create(value, from, stat == 0 ? m_main->hp : after[stat], kCountSeconds));
+    }
+
+    m_effect.setVisible("ivinherit10", false);
+    m_effect.setImage("ivinherit5", g_GetUIName("ReFining/jc1.png"))
+        ->runAction(sequence({blink({this, &cCompose::inherit5}), call({this, &cCompose::inherit10})}));
+}
+
+void cCompose::inherit5() {
+    m_effect.setImage("ivinherit5", g_GetUIName("ReFining/jc2.png"));
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        const std::string name = kStatNames[stat];
+        countUp(m_effect.label("lbinherit" + name), m_result.inherited[stat], "+");
+        countUp(m_effect.label("lbQuality" + name), m_result.fromQuality[stat], "");
+    }
+}
+
+void cCompose::inherit10() {
+    if (!m_result.isMax) return scheduleOnce({this, &cCompose::switchCardBag}, kResultSeconds);
+    m_effect.setVisible("ivinherit10", true);
+    m_effect.setImage("ivinherit10", g_GetUIName("ReFining/zdjc1.png"))
+        ->runAction(blink({this, &cCompose::Changeinherit10}));
+}
+
+void cCompose::Changeinherit10() {
+    m_effect.setImage("ivinherit10", g_GetUIName("ReFining/zdjc2.png"));
+    scheduleOnce({this, &cCompose::switchCardBag}, kResultSeconds);
+}
+
+void cCompose::switchCardBag() {
+    setBusy(false);
+    showLowerPanel(m_effect, false);
+    showDetails(m_result.total());
+    resumeChoosing();
+}
+
+void cCompose::resumeChoosing() {
+    if (m_main->star >= m_main->maxStar) m_main.reset();
+    LoadComposeCard();
+}

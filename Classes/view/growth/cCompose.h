@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Classes/view/growth/CardSlot.h"
+#include "Classes/view/growth/cAdvancedLayerCustom.h"
+
+/// Fusion: a main card absorbs another of its series, gains a star and inherits some of the other's stats.
+class cCompose : public cAdvancedLayerCustom {
+public:
+    static cCompose* create() { return engine::create<cCompose>(); }
+    cCompose() : cAdvancedLayerCustom(Screen::Compose, CardSortChoice("composesort")) {}
+    bool init();
+
+private:
+    CardList listCards() const override;
+    void DisplayCards() override;
+    void DoSelectCard(stCard& card) override;
+    void DoSure() override;
+
+    /// Lists the cards that fit the present choice, and shows the choice.
+    void LoadComposeCard();
+    void showChoice();
+    void OnRemoveCard();
+    void OnRemoveAssist();
+
+    void SureCompose();
+    void OnComposeRt(Json msg);
+    void DisplayeEffect();
+    void inherit5();
+    void inherit10();
+    void Changeinherit10();
+    void switchCardBag();
+    void resumeChoosing();
+
+    engine::Ref<CardSlot> m_mainSlot;
+    engine::Ref<CardSlot> m_assistSlot;
+    LayoutBinder m_effect;
+    FusionResult m_result;
+};

@@ -1,0 +1,88 @@
+#include "Classes/view/growth/cRefiningEffect.h"
+
+#include "Classes/util/Effects.h"
+#include "Classes/util/Paths.h"
+#include "Classes/view/growth/RefiningStage.h"
+#include "Classes/view/growth/cSkillPanelLevelUpAction.h"
+
+namespace {
+
+constexpr engine::Point kStagePosition{0, 452};
+constexpr int kSkillPanels = 3;
+constexpr float kSecondsBeforeSkills = 0.1f;
+constexpr float kSecondsBetweenAssists = 0.14f;
+constexpr float kSecondsBeforeClose = 1;
+
+}  // namespace
+
+bool cRefiningEffect::init(const stCard& main, const CardList& assists, const std::vector<SkillGain>& gains,
+                           const OnEnd& onEnd) {
+    m_onEnd = onEnd;
+    m_layout = LayoutBinder(*this, g_GetUIName("refiningEffect.json"));
+    if (assists.empty() || !m_layout.complete() || !showCards(main, assists)) return false;
+
+    m_skillsLeft = std::min<int>(kSkillPanels, std::ssize(gains));
+    for (int i = 0; i < m_skillsLeft; ++i) showSkill(i, gains[i]);
+    if (!m_layout.complete()) return false;
+
+    m_assistsLeft = m_assistCount = std::min<int>(m_ring.size(), std::ssize(assists));
+    schedule({this, &cRefiningEffect::AssistEffectNext}, kSecondsBetweenAssists);
+    return true;
+}
+
+bool cRefiningEffect::showCards(const stCard& main, const CardList& assists) {
+    const LayoutBinder stage(*m_layout.root(), g_GetUIName(refiningStage::kFile));
+    if (!stage.complete()) return false;
+    stage.root()->setPosition(kStagePosition);
+    for (const char* name : {"RfSelectTip", "Label", "SkillExp", "SkillExpBg", "SkillAddimg"})
+        stage.optional().setVisible(name, false);
+
+    m_mainSlot = CardSlot::addTo(stage.widget("MainCardPanel"), "CardImg", refiningStage::kMainCard);
+    m_mainSlot->showCard(&main);
+    m_ring.attach(stage, refiningStage::kRing);
+    m_ring.start();
+    m_ring.showCards(assists);
+    for (int i = 0; i < m_ring.size(); ++i) LayoutBinder(m_ring.panel(i)).setVisible("Bottom", false);
+    return stage.complete();
+}
+
+void cRefiningEffect::showSkill(int index, const SkillGain& gain) {
+    const WidgetName name("SkillLevelup%d", index + 1);
+    const engine::Ref<engine::Widget> panel = m_layout.setVisible(name, true);
+    if (!panel) return;
+    m_layout.in(name).setText("SkillName", gain.name);
+    const engine::Ref<engine::Action> fill =
+        cSkillPanelLevelUpAction::create(panel, gain, {this, &cRefiningEffect::CallBackLevelup});
+    scheduleOnce({this, [=] { panel->runAction(fill); }}, kSecondsBeforeSkills);
+}
+
+void cRefiningEffect::AssistEffectNext() {
+    if (m_nextAssist == m_assistCount) {
+        g_PlayEffectAtRunNode("lianhuatunshi", m_mainSlot->renderer());
+        return unschedule({this, &cRefiningEffect::AssistEffectNext});
+    }
+    const int index = m_nextAssist++;
+    engine::Node* picture = m_ring.picture(index)->renderer();
+    g_PlayEffectAtRunNode("lianhuaxiaoshi", picture);
+    g_PlayEffectAtRunNode("xiaoshi", picture, {this, [=, this] { RefiningRtEffect(index); }});
+}
+
+void cRefiningEffect::RefiningRtEffect(int assistIndex) {
+    m_ring.panel(assistIndex)->setVisible(false);
+    if (--m_assistsLeft == 0) g_PlayEffectAtRunNode("lianhuatunshi", m_mainSlot->renderer());
+    closeWhenDone();
+}
+
+void cRefiningEffect::CallBackLevelup() {
+    --m_skillsLeft;
+    closeWhenDone();
+}
+
+void cRefiningEffect::closeWhenDone() {
+    if (m_assistsLeft == 0 && m_skillsLeft == 0) scheduleOnce({this, &cRefiningEffect::Close}, kSecondsBeforeClose);
+}
+
+void cRefiningEffect::Close() {
+    m_onEnd();
+    removeFromParent();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Classes/logic/growth/GrowthRules.h"
+#include "Classes/view/growth/SlotRing.h"
+
+/// Covers the refining screen while the assists vanish into the main card and its skill bars fill.
+class cRefiningEffect : public engine::WidgetLayer {
+public:
+    using OnEnd = engine::Callback<>;
+
+    /// `onEnd` comes just before the layer removes itself.
+    static cRefiningEffect* create(const stCard& main, const CardList& assists, const std::vector<SkillGain>& gains,
+                                   const OnEnd& onEnd) {
+        return engine::create<cRefiningEffect>(main, assists, gains, onEnd);
+    }
+    bool init(const stCard& main, const CardList& assists, const std::vector<SkillGain>& gains, const OnEnd& onEnd);
+
+    bool onTouchBegan(engine::Touch*) override { return true; }
+
+private:
+    bool showCards(const stCard& main, const CardList& assists);
+    void showSkill(int index, const SkillGain& gain);
+
+    void AssistEffectNext();
+    void RefiningRtEffect(int assistIndex);
+    void CallBackLevelup();
+    void closeWhenDone();
+    void Close();
+
+    LayoutBinder m_layout;
+    engine::Ref<CardSlot> m_mainSlot;
+    SlotRing m_ring;
+    int m_assistCount = 0;
+    int m_nextAssist = 0;
+    int m_assistsLeft = 0;
+    int m_skillsLeft = 0;
+    OnEnd m_onEnd;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Classes/view/growth/SlotRing.h"
+#include "Classes/view/growth/cAdvancedLayerCustom.h"
+
+/// Refining: a main card absorbs up to eight assists, and its skills gain experience.
+class cRefiningLayer : public cAdvancedLayerCustom {
+public:
+    static cRefiningLayer* create() { return engine::create<cRefiningLayer>(); }
+    cRefiningLayer() : cAdvancedLayerCustom(Screen::Refining, CardSortChoice("refiningsort")) {}
+    bool init();
+
+    void onTouchMoved(engine::Touch* touch) override;
+
+private:
+    CardList listCards() const override;
+    bool bEnableCard(const stCard& card) const override;
+    void DoSelectCard(stCard& card) override;
+    void DoSure() override;
+
+    void OnRemovMainCard();
+    void OnRemoveCard(int assistIndex);
+    void showChoice();
+
+    void SureRefining();
+    void OnRefiningRt(Json msg);
+    void EffectFinished();
+
+    engine::Ref<CardSlot> m_mainSlot;
+    SlotRing m_ring;
+};
