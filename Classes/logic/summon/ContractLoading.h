@@ -4,7 +4,7 @@
 
 #include "Classes/model/Contract.h"
 #include "common/Singleton.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 class ContractPage;
 class Reply;
@@ -19,6 +19,8 @@ public:
 
     void loadPleaseGodList();
     void loadPleaseGod(int contractId, int count);
+    /// Whatever the reply says, the ceremony ends: with the reveals and the reward, or at once.
+    void onDraw(const Reply& reply);
 
     static bool compare(const ContractCard& a, const ContractCard& b) { return a.qualityId < b.qualityId; }
 
@@ -26,7 +28,6 @@ private:
     enum class Request { List, Draw };
 
     void onList(const Reply& reply);
-    void onDraw(const Reply& reply);
     static void applyPayment(Json msg);
     void cardEffectShow();
     void rewardShow();

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "Classes/model/Destiny.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 class DestinyLayer;
 class Reply;

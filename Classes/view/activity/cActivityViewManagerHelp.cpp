@@ -6,6 +6,7 @@
 #include "Classes/util/TimeText.h"
 #include "Classes/view/activity/ActivityWidgets.h"
 #include "Classes/view/activity/cActivityViewManager.h"
+#include "Classes/view/summon/ContractLayer.h"
 #include "Classes/view/web/cWebViewManager.h"
 #include "engine/io/FileSystem.h"
 #include "tavixsupport/resource/cLoad.h"
@@ -92,7 +93,7 @@ void cActivityViewManager::WebBtnAdventure() {
 
 void cActivityViewManager::WebBtnContract() {
     closeHelpPage();
-    // TODO(#12): AddNodeToScene(ContractLayer::create(2)).
+    AddNodeToScene(ContractLayer::create(ContractLayer::kStandAlone));
 }
 
 void cActivityViewManager::WebBtnScoreReword() {

@@ -12,16 +12,16 @@
 
 namespace {
 
-constexpr float kRowGap = 5;
 constexpr int kDigitWidth = 18;
 constexpr int kDigitHeight = 20;
 
 }  // namespace
 
-bool TemplateList::init(engine::ScrollPanel* view) {
+bool TemplateList::init(engine::ScrollPanel* view, float rowGap) {
     const engine::Widget* sample = view ? LayoutBinder(view).widget("cellPanel_0") : nullptr;
     if (!sample) return false;
     m_view = view;
+    m_rowGap = rowGap;
     m_cellSize = sample->size();
     for (const auto& part : sample->children()) m_places[part->name()] = {part->position(), part->anchor()};
     reset(0);
@@ -30,7 +30,7 @@ bool TemplateList::init(engine::ScrollPanel* view) {
 
 void TemplateList::reset(size_t rows) {
     m_view->removeAllChildren();
-    m_view->setInnerSize({m_cellSize.width, rows * (m_cellSize.height + kRowGap)});
+    m_view->setInnerSize({m_cellSize.width, rows * (m_cellSize.height + m_rowGap)});
     m_rows = 0;
 }
 
@@ -40,7 +40,7 @@ TemplateList::Row TemplateList::addRow(int id) {
     panel->setTag(id);
     panel->setSize(m_cellSize);
     panel->setBackground(g_GetUICommonName("cellBg.png"));
-    panel->setPosition({0, m_view->innerSize().height - m_rows++ * (m_cellSize.height + kRowGap) - m_cellSize.height});
+    panel->setPosition({0, m_view->innerSize().height - m_rows++ * (m_cellSize.height + m_rowGap) - m_cellSize.height});
     m_view->addChild(panel);
     return {*this, panel, id};
 }

@@ -52,7 +52,7 @@ public:
     };
 
     /// Takes the measures of the sample and removes it. False when there is no panel, or no sample in it.
-    bool init(engine::ScrollPanel* view);
+    bool init(engine::ScrollPanel* view, float rowGap = 5);
 
     /// Empties the list and makes room for so many rows. It stays scrolled as far as it can.
     void reset(size_t rows);
@@ -69,6 +69,7 @@ private:
 
     engine::ScrollPanel* m_view = nullptr;
     engine::Size m_cellSize;
+    float m_rowGap = 0;
     std::map<std::string, Place> m_places;
     int m_rows = 0;
 };

@@ -9,6 +9,7 @@
 #include "Classes/util/Texts.h"
 #include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/goods/ExchangePage.h"
+#include "Classes/view/growth/cAdvancedLayerCustom.h"
 #include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/hub/MorePage.h"
 #include "Classes/view/hub/cMainLayer.h"
@@ -88,7 +89,7 @@ void cMainLayer::onAdventure() {
 
 void cMainLayer::onRefine() {
     g_PlaySoundPress(0);
-    // TODO(#12): add CreateRefining() at kAboveBottomBar.
+    if (engine::Node* page = CreateRefining()) addChild(page, kAboveBottomBar);
 }
 
 void cMainLayer::onTrade() {

@@ -17,6 +17,7 @@
 #include "Classes/view/goods/UsePropPage.h"
 #include "Classes/view/map/cMapLayer.h"
 #include "Classes/view/map/cUIMapdeployment.h"
+#include "Classes/view/summon/DestinyLayer.h"
 #include "Classes/view/team/ChangeRoleLayer.h"
 #include "engine/action/Actions.h"
 #include "tavixsupport/ui/layout/UILayerEx.h"
@@ -43,6 +44,7 @@ constexpr int kMostGoldInFull = 99999;
 constexpr int kGoldUnit = 10000;
 
 constexpr int kFirstGainTag = 10;
+constexpr int kDestinyTag = 70;
 constexpr int kGoodsTag = 30;
 constexpr int kActivityTag = 40;
 constexpr int kShopTag = 50;
@@ -118,7 +120,7 @@ void cMapUINode::onChangeDir() {
 void cMapUINode::bindMenus() {
     m_layout.onTap("FightMap_Home_Button", this, [] { cMapLogic::GetInstance()->JumpToMain(false); });
     m_layout.onTap("FightMap_MenuMapButton", this, [this] { m_map->SwitchMiniMap(); });
-    // TODO(#12): "gestinyBtn" opens a DestinyLayer: openPage(DestinyLayer::create(), 70).
+    m_layout.onTap("gestinyBtn", this, [this] { openPage(DestinyLayer::create(), kDestinyTag); });
     m_layout.setVisible("gestinyBtn", false);
 
     for (const char* name : {"FightMap_Menu1Button", kAddMenu}) {

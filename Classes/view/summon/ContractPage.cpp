@@ -19,7 +19,6 @@
 #include "Classes/view/summon/ContractLayer.h"
 #include "Classes/view/summon/SignContractPage.h"
 #include "common/codec/Random.h"
-#include "tavixsupport/ui/layout/UIImageViewEx.h"
 
 namespace {
 
@@ -30,6 +29,7 @@ constexpr int kRevealZOrder = 1000;
 constexpr engine::Size kPageSize{640, 960};
 constexpr engine::Point kMoneyAboveBottomBar{0, 111};
 constexpr float kCellGap = 10;
+constexpr float kCellFontSize = 24;
 constexpr float kCountdownInterval = 30;
 constexpr int kLongestShownLimit = 99;
 constexpr int kPresentsForPurchase = 3;
@@ -52,45 +52,6 @@ std::optional<RevealEffects> revealEffects(int quality) {
         default: return {};
     }
 }
-
-/// Adds parts to a contract's cell, each placed like the template's part of the same name.
-class CellParts {
-public:
-    CellParts(engine::Widget& cell, engine::Widget& model) : m_cell(cell), m_model(&model) {}
-
-    template <class Kind>
-    Kind* add(const char* pattern) const {
-        auto* part = engine::create<Kind>();
-        part->setName(WidgetName(pattern, m_cell.tag()).text());
-        if (const engine::Widget* model = m_model.widget({pattern, 0})) {
-            part->setAnchor(model->anchor());
-            part->setPosition(model->position());
-        }
-        m_cell.addChild(part);
-        return part;
-    }
-
-    void addLabel(const char* pattern, const std::string& text) const {
-        auto* label = add<engine::LabelWidget>(pattern);
-        label->setFontName(kGameFont);
-        label->setFontSize(kFontSize);
-        label->setText(text);
-    }
-
-    void addNumber(const char* pattern, int number, const char* digits) const {
-        auto* label = add<engine::CharMapWidget>(pattern);
-        label->setCharMap(g_GetUICommonName(digits), kDigitWidth, kDigitHeight, '.');
-        label->setText(std::to_string(number));
-    }
-
-private:
-    static constexpr float kFontSize = 24;
-    static constexpr int kDigitWidth = 18;
-    static constexpr int kDigitHeight = 20;
-
-    engine::Widget& m_cell;
-    LayoutBinder m_model;
-};
 
 std::span<const Contract> contracts() {
     const auto& list = GameData::getInstance()->contractList;
@@ -117,13 +78,10 @@ bool ContractPage::init(int kind) {
     m_layout = LayoutBinder(*this, g_GetUIName("contractPage.json"), {.tag = kLayoutTag}).in("contractPagePanel");
     m_layout.onTap("returnBtn", this, &ContractPage::returnCallback);
     m_layout.setVisible("returnBtn", kind == ContractLayer::kStandAlone);
-    m_list = m_layout.scrollPanel("activityScrollView");
-    m_template = m_layout.widget("cellPanel_0");
     engine::Widget* moneyPanel = m_layout.widget("moneyPanel");
     m_money = MoneyShow::create();
-    if (!m_layout.complete() || !m_money) return false;
+    if (!moneyPanel || !m_money || !m_list.init(m_layout.scrollPanel("activityScrollView"), kCellGap)) return false;
 
-    m_template->removeFromParent();
     moneyPanel->addNode(m_money);
     if (kind == ContractLayer::kHubTab) m_money->setPosition(kMoneyAboveBottomBar);
     hideEffectBg();
@@ -138,43 +96,30 @@ void ContractPage::contractPageInit() {
 }
 
 void ContractPage::activityScrollViewInit() {
-    const engine::Size cellSize = m_template->size();
-    m_list->removeAllChildren();
-    m_list->setInnerSize({cellSize.width, contracts().size() * (cellSize.height + kCellGap)});
-    float top = m_list->innerSize().height;
-    for (const Contract& contract : contracts()) {
-        engine::Widget* cell = cellShow(contract);
-        cell->setPosition({0, top - cellSize.height});
-        m_list->addChild(cell);
-        top -= cellSize.height + kCellGap;
-    }
+    m_list.reset(contracts().size());
+    for (const Contract& contract : contracts()) cellShow(contract);
     containTimeShow();
 }
 
-engine::Widget* ContractPage::cellShow(const Contract& contract) {
-    auto* cell = engine::create<engine::Panel>();
-    cell->setName(WidgetName("cellPanel_%d", contract.pleaseGodId).text());
-    cell->setTag(contract.pleaseGodId);
-    cell->setSize(m_template->size());
-    cell->setTouchEnabled(true);
-    cell->onRelease({this, &ContractPage::cellTouchCallback});
+void ContractPage::cellShow(const Contract& contract) {
+    const TemplateList::Row cell = m_list.addRow(contract.pleaseGodId);
+    cell.panel()->setBackground({});
+    cell.panel()->setTouchEnabled(true);
+    cell.panel()->onRelease({this, &ContractPage::cellTouchCallback});
+    cell.picture("imageBg_%d", cLoadSprite::Create(g_GetPleaseGodName(std::to_string(contract.icon) + ".png"),
+                                                   g_GetNoticeName("load.png")));
 
-    const CellParts parts(*cell, *m_template);
-    parts.add<UIImageViewEx>("imageBg_%d")
-        ->ReplaceSprite(cLoadSprite::Create(g_GetPleaseGodName(std::to_string(contract.icon) + ".png"),
-                                            g_GetNoticeName("load.png")));
-    if (contractLoadingRetrunId(contract.oneTreasureIds) > 0 && contract.limitiNum < 1) {
-        parts.addLabel("label_1_%d", g_Text("contract_label_1"));
-        parts.addNumber("numLabelAtlas_%d", heldContractItems(contract), "labelatlasYellow.png");
-    }
-    if (contract.isTime == 1) parts.addLabel("time_%d", "");
+    const auto addCount = [&](const char* label, const char* key, const char* digits, int count) {
+        cell.label(label, g_Text(key), kCellFontSize, engine::colors::kWhite);
+        cell.digits(digits, std::to_string(count), nullptr, "labelatlasYellow.png");
+    };
+    if (contractLoadingRetrunId(contract.oneTreasureIds) > 0 && contract.limitiNum < 1)
+        addCount("label_1_%d", "contract_label_1", "numLabelAtlas_%d", heldContractItems(contract));
+    if (contract.limitiNum >= 1 && contract.limitiNum <= kLongestShownLimit)
+        addCount("label_2_%d", "contract_label_2", "numLabelAtlas_2_%d", contract.limitiNum);
+    if (contract.isTime == 1) cell.label("time_%d", "", kCellFontSize, engine::colors::kWhite);
     if (const int price = contract.oneMoney != 0 ? contract.oneMoney : contract.money; price != 0)
-        parts.addNumber("priceLabelAtlas_%d", price, "labelatlasWhite.png");
-    if (contract.limitiNum >= 1 && contract.limitiNum <= kLongestShownLimit) {
-        parts.addLabel("label_2_%d", g_Text("contract_label_2"));
-        parts.addNumber("numLabelAtlas_2_%d", contract.limitiNum, "labelatlasYellow.png");
-    }
-    return cell;
+        cell.digits("priceLabelAtlas_%d", std::to_string(price));
 }
 
 void ContractPage::containTimeShow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/util/Effects.h"
+#include "Classes/view/common/TemplateList.h"
 #include "tavixsupport/ui/layout/LayoutBinder.h"
 
 class MoneyShow;
@@ -28,7 +29,7 @@ public:
 
 private:
     void activityScrollViewInit();
-    engine::Widget* cellShow(const Contract& contract);
+    void cellShow(const Contract& contract);
     void containTimeShow();
     void setRevealing(bool revealing);
 
@@ -41,9 +42,7 @@ private:
     engine::Node* opener() const { return parent() ? parent()->parent() : nullptr; }
 
     LayoutBinder m_layout;
-    engine::ScrollPanel* m_list = nullptr;
-    /// The layout's own cell, which only says where the parts of a cell go.
-    engine::Ref<engine::Widget> m_template;
+    TemplateList m_list;
     MoneyShow* m_money = nullptr;
     int m_chosenId = -1;
 };

@@ -15,6 +15,8 @@
 #include "Classes/view/cards/cCardSprite.h"
 #include "Classes/view/common/MoneyShow.h"
 #include "Classes/view/common/cMessageBoxSelect.h"
+#include "Classes/view/growth/cAdvancedLayerCustom.h"
+#include "Classes/view/summon/ContractLayer.h"
 #include "Classes/view/team/DeploymentGroupList.h"
 #include "Classes/view/team/DeploymentPreview.h"
 #include "Classes/view/team/MakeDeploymentLayer.h"
@@ -80,10 +82,8 @@ void SelectDeploymentLayer::bindButtons() {
     m_layout.onTap("home", this, &SelectDeploymentLayer::goHome);
     m_layout.setAvailable("home", !isLedOn);
     m_layout.onTap("formation", this, [this] { openPage(MakeDeploymentLayer::create(m_selection)); });
-    // TODO(#12): open ContractLayer::create(2).
-    m_layout.onTap("askforgod", this, [this] { openPage(nullptr); });
-    // TODO(#12): open cRefiningLayer::create().
-    m_layout.onTap("refine", this, [this] { openPage(nullptr); });
+    m_layout.onTap("askforgod", this, [this] { openPage(ContractLayer::create(ContractLayer::kStandAlone)); });
+    m_layout.onTap("refine", this, [this] { openPage(CreateRefining()); });
     m_layout.setAvailable("refine", cNewbieGuideLogic::IsCanRefine());
     m_layout.onTap("adventure", this, &SelectDeploymentLayer::setOff);
     m_layout.onTap("chooseGroup", this, [this] { m_groups->toggle(m_selection); });

@@ -1,0 +1,78 @@
+#include "tests/journeys/growth/GrowthJourney.h"
+
+namespace {
+
+using Fusion = GrowthJourney;
+using sandbox::Card;
+
+constexpr int kBoar = 201;
+constexpr int kFox = 356;
+constexpr int kWolf = 432;
+
+TEST_F(Fusion, ACardGainsStarsUntilItHasThemAll) {
+    const int main = give(kWolf);
+    const int grown = give(kFox, [](Card& card) { card.level = 50; });
+    const int young = give(kFox);
+    const int goldBefore = veteran().gold;
+    open("MenuBt_Compose");
+    saveScreen("fusion");
+    tap(cell(main));
+    tap(cell(grown));
+    EXPECT_EQ(textOf("Money"), "3000");
+    saveScreen("fusion-chosen");
+    tap("SureButton");
+    EXPECT_EQ(textOf("taInfo1"), g_Text("composeMaxInfo"));
+    saveScreen("fusion-dialog");
+    tap("tbSure");
+    wait(3);
+    EXPECT_TRUE(sees("ivinherit10"));
+    EXPECT_EQ(textOf("lbinheritAttack"), "+" + std::to_string(veteran().card(main).inherited.atk));
+    EXPECT_EQ(textOf("laAttackValue"), std::to_string(g_GetCardBag()->GetCardByID(main)->atk));
+    saveScreen("fusion-effect");
+    waitForWidget("confirmBtn");
+    saveScreen("fusion-result");
+    tap("confirmBtn");
+    EXPECT_TRUE(sees(cell(main) + "/FrameImg"));
+
+    tap(cell(young));
+    tap("SureButton");
+    tap("tbSure");
+    tap("confirmBtn");
+    EXPECT_EQ(veteran().card(main).star, 3);
+    EXPECT_FALSE(sees(cell(main)));
+    EXPECT_EQ(textOf("lbTip"), g_Text("composeSelectMain"));
+    EXPECT_EQ(goldBefore - veteran().gold, 6000);
+    expectToAgreeWithServer();
+}
+
+TEST_F(Fusion, SortingNeverBringsBackCardsThatDoNotFit) {
+    const int main = give(kWolf);
+    const int otherSeries = give(kBoar);
+    const int moreStars = give(kFox, [](Card& card) { card.star = 2; });
+    const int allStars = give(kFox, [](Card& card) { card.star = 3; });
+    open("MenuBt_Compose");
+    tap(cell(main));
+    tap("txbtSort");
+    tap("choice1");
+    for (const int id : {otherSeries, moreStars, allStars}) EXPECT_FALSE(sees(cell(id)));
+
+    tap("CardImg");
+    tap("txbtSort");
+    tap("choice2");
+    EXPECT_TRUE(sees(cell(otherSeries)));
+    EXPECT_FALSE(sees(cell(allStars)));
+}
+
+TEST_F(Fusion, ACardWithNothingToAbsorbSaysSo) {
+    server().arrange("veteran", [](sandbox::Player& player) {
+        for (Card& card : player.cards) card.star = 2;
+    });
+    const int main = give(kWolf);
+    open("MenuBt_Compose");
+    tap(cell(main));
+    EXPECT_EQ(textOf("lbTip"), g_Text("composeNoCard"));
+    EXPECT_TRUE(seesText(g_Text("composeSelectWarning")));
+    saveScreen("fusion-nothing");
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Classes/model/GameData.h"
+#include "Classes/util/Texts.h"
+#include "sandbox/domain/Cards.h"
+#include "tests/support/journey/Journey.h"
+
+/// A journey of the veteran to the growth screens.
+class GrowthJourney : public Journey {
+protected:
+    /// Logs in and opens refining, and from there the screen of a menu entry.
+    void open(const std::string& menuEntry = {}) {
+        logIn();
+        tap("sacrificeBtn");
+        if (!menuEntry.empty()) switchTo(menuEntry);
+    }
+
+    void switchTo(const std::string& menuEntry) {
+        tap("MenuBt");
+        wait(0.4f);
+        tap(menuEntry);
+    }
+
+    /// Gives the veteran a card, and returns its id.
+    int give(int kind, const std::function<void(sandbox::Card&)>& change = {}) {
+        int id = 0;
+        server().arrange("veteran", [&](sandbox::Game& game, sandbox::Player& player) {
+            sandbox::Card& card = sandbox::addCard(player, sandbox::makeCard(game, kind));
+            if (change) change(card);
+            id = card.id;
+        });
+        return id;
+    }
+
+    static std::string cell(int cardId) { return "card" + std::to_string(cardId); }
+    sandbox::Player veteran() { return server().player("veteran"); }
+
+    void dismissTip(const std::string& key) {
+        waitForText(g_Text(key));
+        tap("tbSure");
+    }
+
+    void expectToAgreeWithServer() {
+        const sandbox::Player player = veteran();
+        EXPECT_EQ(g_GetPlayerData()->gold, player.gold);
+        EXPECT_EQ(g_GetCardBag()->GetAllCard().size(), player.cards.size());
+        for (const auto& [prop, count] : player.props) EXPECT_EQ(g_GetBackpack()->countOf(prop), count) << prop;
+    }
+};

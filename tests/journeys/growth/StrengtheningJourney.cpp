@@ -1,0 +1,53 @@
+#include "tests/journeys/growth/GrowthJourney.h"
+
+namespace {
+
+using Strengthening = GrowthJourney;
+
+constexpr int kBear = 203;
+
+TEST_F(Strengthening, StonesOnTheRingRaiseTheirStats) {
+    const int card = give(kBear);
+    server().arrange("veteran", [](sandbox::Player& player) { player.props[13] = 1; });
+    open("MenuBt_Intensify");
+    saveScreen("strengthening");
+    tap(cell(card));
+    for (const char* stone : {"ivStoneBg0", "ivStoneBg1", "ivStoneBg3", "ivStoneBg0", "ivStoneBg3"}) tap(stone);
+    dismissTip("NotEnoughtStone");
+    tap("StonePanel1/CardImg");
+    EXPECT_EQ(screen::widget("StonePanel1/CardImg")->tag(), 13);
+    for (int i = 0; i < 8; ++i) tap("ivStoneBg4");
+    EXPECT_EQ(textOf("lbNumber4"), "0+7") << "the ring holds ten";
+    saveScreen("strengthening-ring");
+
+    tap("Sure");
+    saveScreen("strengthening-dialog");
+    tap("tbSure");
+    wait(0.35f);
+    saveScreen("strengthening-effect");
+    EXPECT_EQ(lastRequest("StrengtheningPlayerCard").back(), "10_2;13_1;14_7");
+    EXPECT_EQ(textOf("lbHpAdd"), "(+100)");
+    tap("confirmBtn");
+    EXPECT_EQ(textOf("lbNumber0"), "2+0");
+    EXPECT_FALSE(screen::widget("Sure")->isTouchEnabled());
+    EXPECT_EQ(veteran().card(card).strengthened, (sandbox::Stats{.hp = 100, .mag = 50, .agi = 350}));
+    expectToAgreeWithServer();
+}
+
+TEST_F(Strengthening, TheLastStoneTakesACardOffTheList) {
+    const int card = give(kBear, [](sandbox::Card& bear) { bear.strengthened = {450, 500, 500, 500, 500}; });
+    open("MenuBt_Intensify");
+    tap(cell(card));
+    tap("ivStoneBg0");
+    EXPECT_FALSE(screen::widget("ivStoneBg0")->isTouchEnabled());
+    tap("StonePanel0/CardImg");
+    tap("ivStoneBg0");
+    tap("Sure");
+    tap("tbSure");
+    tap("confirmBtn");
+    tap("MainCardPanel/CardImg");
+    EXPECT_TRUE(sees(cell(veteran().hero().id)));
+    EXPECT_FALSE(sees(cell(card)));
+}
+
+}  // namespace

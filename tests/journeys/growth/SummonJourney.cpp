@@ -1,0 +1,181 @@
+#include "Classes/logic/summon/ContractLoading.h"
+#include "Classes/model/GameData.h"
+#include "Classes/net/Reply.h"
+#include "Classes/util/Texts.h"
+#include "Classes/view/cards/cCardSprite.h"
+#include "Classes/view/goods/ExchangePage.h"
+#include "Classes/view/summon/ContractLayer.h"
+#include "Classes/view/summon/SignContractPage.h"
+#include "tests/support/journey/Journey.h"
+
+namespace {
+
+using sandbox::Player;
+using testing::ElementsAre;
+
+constexpr int kScroll = 17;
+constexpr int kSeal = 18;
+constexpr char kTakeCards[] = "CardsObtain_Intermediate_B_TextButton";
+
+class Summon : public Journey {
+protected:
+    void open() {
+        logIn();
+        tap("askgodBtn");
+        waitForWidget("cellPanel_1");
+    }
+
+    void takeCards() {
+        waitForWidget(kTakeCards, 60);
+        waitFor(
+            [&] {
+                tap(kTakeCards);
+                wait(0.5f);
+                return !sees(kTakeCards);
+            },
+            "the cards to be taken");
+    }
+
+    void expectToAgreeWithServer() {
+        const Player player = server().player("veteran");
+        EXPECT_EQ(g_GetPlayerData()->money, player.money);
+        EXPECT_EQ(textOf("contractPagePanel/moneyNum"), std::to_string(player.money));
+        EXPECT_EQ(g_GetBackpack()->countOf(kScroll), player.propCount(kScroll));
+        EXPECT_EQ(g_GetBackpack()->countOf(kSeal), player.propCount(kSeal));
+        EXPECT_EQ(g_GetCardBag()->GetAllCard().size(), player.cards.size());
+    }
+
+    void expectListAndBottomBar() {
+        EXPECT_FALSE(screen::find<SignContractPage>());
+        EXPECT_FALSE(sees("effectBg"));
+        EXPECT_TRUE(sees("homepageBtn"));
+    }
+};
+
+TEST_F(Summon, TenCardsAreDrawnAfterTheCeremony) {
+    const size_t cardsBefore = server().player("veteran").cards.size();
+    open();
+    EXPECT_EQ(textOf("numLabelAtlas_1"), "12");
+    EXPECT_EQ(textOf("priceLabelAtlas_1"), "100");
+    saveScreen("summon-list");
+    tap("cellPanel_1");
+    saveScreen("summon-contract");
+
+    tap("signBtn3");
+    EXPECT_FALSE(sees("homepageBtn"));
+    wait(0.9f);
+    saveScreen("summon-circle");
+    wait(1.9f);
+    saveScreen("summon-stars");
+    EXPECT_TRUE(server().requests("PleaseGod").empty());
+
+    takeCards();
+    EXPECT_THAT(lastRequest("PleaseGod"), ElementsAre(testing::_, "1", "10"));
+    EXPECT_EQ(server().player("veteran").cards.size(), cardsBefore + 10);
+    EXPECT_EQ(textOf("numLabelAtlas_1"), "2");
+    EXPECT_EQ(lastRequest("getRewardMsg").back(), "3");
+    expectToAgreeWithServer();
+    expectListAndBottomBar();
+}
+
+TEST_F(Summon, CardsAreRevealedWeakestFirstAndOneWithoutAnEffectIsStillGained) {
+    open();
+    ContractLoading::getInstance()->onDraw(Reply("", R"({"msg": {"deleteMoney": 7, "reward": [{"card": [
+        {"playerCardId": 9005, "icon": 701, "qualityId": 5, "star": 1, "maxStar": 4},
+        {"playerCardId": 9001, "icon": 201, "qualityId": 1, "star": 1, "maxStar": 2},
+        {"playerCardId": 9000, "icon": 301, "qualityId": 0},
+        {"playerCardId": 9003, "icon": 303, "qualityId": 3, "star": 1, "maxStar": 4}]}]}})"));
+
+    std::vector<uint32_t> shown;
+    waitFor(
+        [&] {
+            const auto* picture = screen::find<cCardSprite>();
+            if (!sees("effectBg")) return true;
+            if (shown.empty() || shown.back() != picture->GetPictureId()) {
+                shown.push_back(picture->GetPictureId());
+                wait(0.4f);
+                saveScreen("summon-reveal-" + std::to_string(shown.size()) + "a");
+                if (shown.size() == 1) return false;
+                wait(0.9f);
+                saveScreen("summon-reveal-" + std::to_string(shown.size()) + "b");
+            }
+            return false;
+        },
+        "the reveals to end");
+    EXPECT_THAT(shown, ElementsAre(201, 303, 701));
+    EXPECT_TRUE(g_GetCardBag()->GetCardByID(9000));
+    EXPECT_EQ(g_GetPlayerData()->money, 7);
+}
+
+TEST_F(Summon, ALimitedContractIsPaidInGemsAndThenRefused) {
+    open();
+    tap("cellPanel_4");
+    EXPECT_EQ(textOf("signFont"), "Summon 5");
+    saveScreen("summon-only-multiple");
+    tap("closeBtn");
+
+    EXPECT_EQ(textOf("numLabelAtlas_2_5"), "1");
+    tap("cellPanel_5");
+    tap("signBtn");
+    takeCards();
+    EXPECT_EQ(server().player("veteran").money, 20'000 - 300);
+    expectToAgreeWithServer();
+    EXPECT_FALSE(sees("numLabelAtlas_2_5"));
+    saveScreen("summon-list-end");
+
+    tap("cellPanel_5");
+    waitForText(server().requests("allowBuyMonthCard").back().error);
+    EXPECT_FALSE(screen::find<SignContractPage>());
+}
+
+TEST_F(Summon, APlayerWhoIsShortIsToldAndSentToRecharge) {
+    server().arrange("veteran", [](Player& player) {
+        player.money = 99;
+        player.props.clear();
+    });
+    open();
+    tap("cellPanel_2");
+    waitForText("You need a Royal Seal");
+    tap("tbSure");
+
+    tap("cellPanel_1");
+    tap("signBtn2");
+    waitForText(g_Text("ContractPage_money"));
+    tap("tbSure");
+    EXPECT_FALSE(screen::find<ExchangePage>());
+    tap("signBtn3");
+    tap("tbSure");
+    waitForNode<ExchangePage>();
+    EXPECT_TRUE(server().requests("PleaseGod").empty());
+}
+
+TEST_F(Summon, ADrawThatBringsNothingGivesTheListAndTheBottomBarBack) {
+    open();
+    server().arrange("veteran", [](Player& player) { player.props.clear(); });
+    tap("cellPanel_2");
+    EXPECT_EQ(textOf("sign3Font"), "Summon 2");
+    tap("signBtn3");
+    waitForText("not have enough of that item");
+    expectListAndBottomBar();
+
+    for (const char* reply : {"not JSON", R"({"msg": {"reward": []}})"}) {
+        tap("cellPanel_2");
+        tap("signBtn2");
+        ContractLoading::getInstance()->setM_signContractPage(screen::find<SignContractPage>());
+        ContractLoading::getInstance()->onDraw(Reply("", reply));
+        expectListAndBottomBar();
+    }
+}
+
+TEST_F(Summon, OpenedFromElsewhereThePageHasAReturnButton) {
+    open();
+    EXPECT_FALSE(sees("returnBtn"));
+    tap("homepageBtn");
+    show(ContractLayer::create(ContractLayer::kStandAlone));
+    waitForWidget("cellPanel_1");
+    saveScreen("summon-stand-alone");
+    tap("returnBtn");
+    EXPECT_FALSE(screen::find<ContractLayer>());
+}
+
+}  // namespace
