@@ -35,7 +35,7 @@ TEST_F(Refining, EightAssistsTrainASkillForThePriceThatWasShown) {
     tap("btSure");
     wait(0.95f);
     saveScreen("refining-effect");
-    waitUntilGone("SkillLevelup1");
+    waitForWidget("confirmBtn");
     saveScreen("refining-result");
     tap("confirmBtn");
 
