@@ -1,0 +1,86 @@
+#include "Classes/logic/map/cMapLogic.h"
+#include "tests/journeys/goods/GoodsJourney.h"
+
+namespace {
+
+class OnTheMap : public GoodsJourney {
+protected:
+    static constexpr char kWalk[] = "FightMap_MenuGogogo_Panel";
+
+    void enterMap(const std::function<void(sandbox::Player&)>& change) {
+        server().arrange("Rambler", change);
+        logIn("Rambler");
+        dismissRewards();
+        tap("adventureBtn");
+        tap("enter_Button");
+        tap("adventure");
+        waitForWidget(kWalk);
+        wait(3);
+    }
+
+    void expectToWalkOn() {
+        const auto before = cMapLogic::GetInstance()->position();
+        tap(kWalk);
+        waitFor([&] { return cMapLogic::GetInstance()->position() != before; }, "the hero to walk");
+    }
+};
+
+TEST_F(OnTheMap, OutOfStaminaThePlayerBuysAMealAndWalksOn) {
+    enterMap([&](sandbox::Player& player) {
+        player.stamina = {0, server().now()};
+        player.props.clear();
+    });
+    tap(kWalk);
+    tap("giveUpBtn");
+    EXPECT_FALSE(sees("usegoodsPanel"));
+
+    tap(kWalk);
+    saveScreen("map_stamina");
+    tap("use2Button");
+    buyAndConfirm();
+    tap("use2Button");
+    tap("useBtn");
+    EXPECT_FALSE(sees("usegoodsPanel"));
+    EXPECT_EQ(g_GetPlayerData()->stamina, 30);
+    expectInStep("Rambler");
+    expectToWalkOn();
+}
+
+TEST_F(OnTheMap, AFallenHeroIsRevivedAndWalksOn) {
+    enterMap([](sandbox::Player& player) { player.hero().fallen = true; });
+    tap(kWalk);
+    saveScreen("map_fallen");
+    tap("use1Button");
+    pickCard(0);
+    saveScreen("map_revive");
+    tap("useBtn");
+    EXPECT_FALSE(sees("usegoodsPanel"));
+    EXPECT_FALSE(server().player("Rambler").hero().fallen);
+    expectInStep("Rambler");
+    expectToWalkOn();
+}
+
+TEST_F(OnTheMap, WithAFallenHeroThePlayerMayGiveUp) {
+    enterMap([](sandbox::Player& player) { player.hero().fallen = true; });
+    tap(kWalk);
+    tap("giveUpBtn");
+    tap("confirmBtnA");
+    waitUntilGone(kWalk);
+    EXPECT_EQ(cMapLogic::GetInstance()->openMap(), mapId::kNone);
+    saveScreen("map_gave_up");
+    expectInStep("Rambler");
+}
+
+TEST_F(OnTheMap, TheShopOpensOverTheMapAndReturnsToIt) {
+    enterMap([](sandbox::Player&) {});
+    tap("FightMap_Menu1Button");
+    tap("FightMap_MenuShopButton");
+    saveScreen("map_shop");
+    tap("textButton_1");
+    buyAndConfirm();
+    tap("returnBtn");
+    EXPECT_FALSE(sees("itemPagePanel"));
+    expectInStep("Rambler");
+}
+
+}  // namespace
