@@ -1,0 +1,258 @@
+// Walking a scene: stops, forks, dialogues, battles, the HUD, and what goes wrong on the way.
+
+#include "Classes/view/battle/BattleLayer.h"
+#include "Classes/view/cards/CardDetailPage.h"
+#include "Classes/view/goods/ItemLayer.h"
+#include "Classes/view/goods/UseGoodsLayer.h"
+#include "Classes/view/map/cMapArrowNode.h"
+#include "Classes/view/map/cMapMiniNode.h"
+#include "Classes/view/scene/cMainScene.h"
+#include "Classes/view/talk/cTalkLayer.h"
+#include "Classes/view/team/ChangeRoleLayer.h"
+#include "tests/journeys/map/MapJourney.h"
+
+using engine::Point;
+
+namespace {
+
+/// Gold, then a fork: right to a battle and a red box, down to a chest and a gold box.
+constexpr int kButtercupFields = 0x10201;
+/// Begins with a battle.
+constexpr int kMillPond = 0x10202;
+constexpr int kHerb = 20;
+
+class Walking : public MapJourney {
+protected:
+    void enter(int scene, int level = 30) {
+        arrangeTraveller(scene, level);
+        logIn("ann");
+        setOff();
+    }
+
+    void walkToFork() {
+        enter(kButtercupFields);
+        walk();
+        walk();
+    }
+
+    void takeArrow(eRouteDir dir) {
+        tap(screen::find<cMapArrowNode>()->arrow(dir));
+        waitForHalt();
+    }
+
+    static size_t enemies() { return map().objects().objects(eObjectType::Role).size(); }
+    static bool atHub() { return dynamic_cast<cMainScene*>(scene()) != nullptr; }
+    int openScene() {
+        int scene = 0;
+        server().arrange("ann",
+                         [&](sandbox::Game& game, sandbox::Player& ann) { scene = sandbox::openScene(game, ann); });
+        return scene;
+    }
+};
+
+TEST_F(Walking, ANewcomerPlaysTheTutorialStage) {
+    server().arrange("ann", [](sandbox::Game& game, sandbox::Player& player) {
+        // Every overlay but the marker of the first map's end is out of the way.
+        for (int type = 0; type < 33; ++type) setGuideStep(game, player, type, type == 30 ? 0 : 99);
+    });
+    submitLogin("ann");
+    waitForGround();
+    EXPECT_FALSE(screen::widget("FightMap_Home_Button")->isTouchEnabled());
+    saveScreen("map_tutorial");
+
+    walk();
+    EXPECT_TRUE(seesText("Old Hermit"));
+    for (int line = 2; line <= 3; ++line) {
+        ASSERT_TRUE(answerScreen());
+        wait(0.6f);
+    }
+    saveScreen("map_dialogue");
+    ASSERT_TRUE(answerScreen());
+    EXPECT_EQ(screen::find<cTalkLayer>(), nullptr);
+
+    playUntil([] { return sees("chooseGroup"); }, "the team choice");
+    EXPECT_TRUE(map().IsDirectToNextScene());
+    tap("adventure");
+    waitForGround();
+    EXPECT_EQ(map().currentScene(), 0x10102u);
+    walk();
+    saveScreen("map_guide_line");
+
+    playUntil([] { return map().currentScene() == mapId::kNone && sees("chooseGroup"); }, "the tutorial's end");
+    EXPECT_EQ(server().requests("deleteGuide").size(), 1u);
+    EXPECT_EQ(map().GetUnLockSceneID(false), 0x10201u);
+    EXPECT_EQ(g_GetPlayerData()->gold, server().player("ann").gold);
+}
+
+TEST_F(Walking, ChoosesAtAForkCollectsAndPassesTheScene) {
+    enter(kButtercupFields);
+    const int gold = g_GetPlayerData()->gold;
+    const Point start = map().position();
+    walk();
+    wait(0.4f);
+    saveScreen("map_gold");
+    wait(1);
+    EXPECT_EQ(map().position(), (start + Point{2, 0}));
+    EXPECT_EQ(textOf("FightMap_StatusGoldTextArea"), std::to_string(gold + 150));
+    EXPECT_EQ(textOf("FightMap_StatusPhysicalLabel"), "29/30");
+
+    walk();
+    wait(1);
+    saveScreen("map_fork");
+    const cMapArrowNode* arrows = screen::find<cMapArrowNode>();
+    for (const eRouteDir selected : {eRouteDir::Down, eRouteDir::Right, eRouteDir::Down}) {
+        tap("FightMap_MenuSel_Panel");
+        EXPECT_EQ(arrows->selectedDir(), selected);
+    }
+    tap(kThisWay);
+    waitForHalt();
+    EXPECT_EQ(enemies(), 0u);
+    playUntil([] { return map().goldBoxCount() == 1; }, "the gold box");
+    wait(1.5f);
+    EXPECT_EQ(textOf("FightMap_StatusItemGoldLabelAtlas"), "1");
+
+    tap("FightMap_MenuMapButton");
+    saveScreen("map_mini");
+    tap(Point{540, 252});
+    EXPECT_EQ(screen::find<cMapMiniNode>(), nullptr);
+    EXPECT_FALSE(map().IsMoving());
+
+    // On the way lies a stop with both gold and a prop, whose gold must count once.
+    playUntil([] { return map().IsEnd(); }, "the end");
+    saveScreen("map_end");
+    playUntil([] { return sees("raid_map_panel"); }, "the choice of scenes");
+    const sandbox::Player ann = server().player("ann");
+    EXPECT_EQ(g_GetPlayerData()->gold, ann.gold);
+    EXPECT_EQ(g_GetPlayerData()->money, ann.money);
+    EXPECT_EQ(g_GetCardBag()->GetCardTypeNum(202), 1);
+    EXPECT_EQ(map().GetUnLockSceneID(false), 0x10202u);
+    EXPECT_EQ(openScene(), sandbox::kNoScene);
+}
+
+TEST_F(Walking, StandsOnTheSameCellAfterLoggingInAgain) {
+    earlierVisit([this] {
+        walkToFork();
+        takeArrow(eRouteDir::Down);
+        playUntil([] { return map().goldBoxCount() == 1; }, "the gold box");
+    });
+    logIn("ann");
+    tap("adventureBtn");
+    waitForGround();
+    EXPECT_EQ(map().position(), (Point{16, 17}));
+    EXPECT_EQ(textOf("FightMap_StatusItemGoldLabelAtlas"), "1");
+    EXPECT_EQ(enemies(), 0u);
+
+    tap("FightMap_Home_Button");
+    waitFor(atHub, "the hub");
+    tap("adventureBtn");
+    waitForGround();
+    EXPECT_EQ(server().requests("getMapInfoByMapId").size(), 1u);
+    walk();
+    EXPECT_TRUE(seesText("Ember Fox"));
+}
+
+TEST_F(Walking, AWonBattleClearsTheWay) {
+    enter(kMillPond);
+    const size_t before = enemies();
+    walk();
+    const Point battleCell = map().position();
+    waitForNode<BattleLayer>();
+    playUntil([] { return sees(kWalk); }, "the map");
+    EXPECT_EQ(map().position(), battleCell);
+    EXPECT_EQ(enemies(), before - 1);
+    walk();
+    EXPECT_TRUE(sees(kThisWay));
+}
+
+TEST_F(Walking, ALostBattlePutsTheHeroBackAndGivingUpHeals) {
+    enter(0x20202, 1);
+    saveScreen("map_ash");
+    const Point start = map().position();
+    const size_t before = enemies();
+    walk();
+    waitForNode<BattleLayer>();
+    playUntil([] { return sees(kWalk); }, "the map");
+    EXPECT_EQ(map().position(), start);
+    EXPECT_EQ(enemies(), before);
+
+    tap(kWalk);
+    waitForNode<UseGoodsLayer>();
+    EXPECT_EQ(map().position(), start);
+    tap("giveUpBtn");
+    tap("confirmBtnA");
+    waitFor(atHub, "the hub");
+    EXPECT_TRUE(g_GetHeroCard()->IsLive());
+    EXPECT_FALSE(server().player("ann").hero().fallen);
+    EXPECT_EQ(openScene(), sandbox::kNoScene);
+}
+
+TEST_F(Walking, WithoutStaminaTheHeroWaitsForAMeal) {
+    arrangeTraveller(kButtercupFields);
+    server().arrange("ann", [](sandbox::Player& player) { player.stamina.value = 1; });
+    logIn("ann");
+    setOff();
+    walk();
+    tap(kWalk);
+    waitForNode<UseGoodsLayer>();
+    tap("use1Button");
+    tap("useBtn");
+    waitFor([] { return !screen::find<UseGoodsLayer>(); }, "the popup to close");
+    wait(0.1f);
+    EXPECT_EQ(textOf("FightMap_StatusPhysicalLabel"), std::to_string(server().player("ann").stamina.value) + "/30");
+    walk();
+    EXPECT_TRUE(sees(kThisWay));
+}
+
+TEST_F(Walking, ARefusedMoveLeavesTheMapOpen) {
+    enter(kButtercupFields);
+    server().arrange("ann", [](sandbox::Game& game, sandbox::Player& player) { player.stamina = {0, game.now()}; });
+    tap(kWalk);
+    waitForText("You have lost your way");
+    tapText("OK");
+    waitFor(atHub, "the hub");
+    EXPECT_EQ(g_GetPlayerData()->stamina, 0);
+    EXPECT_EQ(map().openMap(), static_cast<uint32_t>(kButtercupFields));
+}
+
+TEST_F(Walking, TheHudOpensItsPages) {
+    server().arrange("veteran", [](sandbox::Game& game, sandbox::Player& player) {
+        unlockScene(game, player, 0x10302);
+        player.hero().wounds = 1500;
+    });
+    logIn("veteran");
+    setOff();
+    saveScreen("map_woods");
+    EXPECT_EQ(textOf("FightMap_StatusGoldTextArea"), "200");
+    EXPECT_TRUE(sees("FightMap_StatusUnit_Image"));
+
+    const Point heroCard = waitForWidget(std::to_string(g_GetHeroCard()->playerCardId))->worldCenter();
+    press(heroCard);
+    wait(0.5f);
+    release(heroCard);
+    waitForNode<CardDetailPage>()->removeFromParent();
+    EXPECT_EQ(screen::find<ChangeRoleLayer>(), nullptr);
+    tap(heroCard);
+    waitForNode<ChangeRoleLayer>();
+    tap("close");
+
+    tap("FightMap_MenuFighting_Button");
+    saveScreen("map_duel_menu");
+    tap(Point{320, 120});
+
+    tap("FightMap_Menu1Button");
+    saveScreen("map_menu");
+    const int herbs = g_GetBackpack()->countOf(kHerb);
+    EXPECT_EQ(textOf("Menu_Treasure0_Num_LabelBMFont"), "X" + std::to_string(herbs));
+    tap("Menu_Treasure0_Icon_ImageView");
+    tap("closeBtn");
+    tap("FightMap_MenuShopButton");
+    waitForNode<ItemLayer>()->removeFromParent();
+
+    tap("FightMap_MenuGoOutButton");
+    tapText("OK");
+    waitFor(atHub, "the hub");
+    EXPECT_EQ(map().openMap(), mapId::kNone);
+    EXPECT_EQ(server().player("veteran").hero().wounds, 0);
+}
+
+}  // namespace
