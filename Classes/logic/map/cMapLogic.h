@@ -38,6 +38,8 @@ public:
     /// Shows the map: `scene`, else the one left open, else the choice of stages. With `next`, `scene` has just been
     /// finished and what follows it is shown.
     bool GoRisk(uint32_t scene = mapId::kNone, bool next = false, bool noFade = false, bool firstPass = false);
+    /// Shows a scene on the walking map, as the server's map info describes it; without one, as it was left.
+    void ChangeMap(uint32_t scene, Json info);
     /// Unless forced, refuses while the hero is moving.
     bool JumpToMain(bool force);
     void ErrorToJumpMain();
@@ -53,6 +55,8 @@ public:
 
     // The map scene
 
+    /// Makes the map scene the running one, unless the map is shown already.
+    bool GenerateMapScene(bool fade);
     /// Null while the map is not shown.
     cMapScene* GetMapScene() const { return m_scene; }
     bool AddNodeToMapScene(engine::Node* node);
@@ -120,11 +124,9 @@ private:
     bool acceptReply(const Reply& reply, Request request);
 
     // cMapLogic.cpp: opening and leaving scenes
-    bool GenerateMapScene(bool fade);
     bool goOnFrom(uint32_t finished, bool firstPass);
     bool resumeOrChoose(uint32_t scene, bool dropTextures, bool withComic);
     void RequestChangeMap(uint32_t scene);
-    void ChangeMap(uint32_t scene, Json info);
     void readMapInfo(Json info);
     bool showAndLoad(uint32_t scene);
     bool EnterMap(uint32_t scene);

@@ -71,6 +71,8 @@ void cMapObjectNode::MoveTo(Point cell) {
     if (!m_hero) return;
     const Point target = m_grid.footOf(cell);
     const Point peak = (m_hero->position() + target) / 2 + Point{0, kHopHeight};
+    m_hero->stopAllActions();
+    m_shadow->stopAllActions();
     m_hero->runAction(sequence(
         {moveTo(kHopSeconds / 2, peak), moveTo(kHopSeconds / 2, target), call({this, &cMapObjectNode::onReach})}));
     g_PlayEffectAtRunNode("heroaction" + std::to_string(g_GetPlayerHeroIcon() - kFirstHeroPicture), m_hero);

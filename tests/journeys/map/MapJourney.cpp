@@ -11,7 +11,7 @@ std::optional<engine::Point> awaitedTap() {
     if (screen::find<cTalkLayer>()) return engine::Point{320, 300};
     for (const char* name : {"Middle_Sure_TextBtn", "CardsObtain_Intermediate_B_TextButton", "btnCancel", "btnSkip",
                              "ReplicaTrophy_Intermediate_TextButton", "SteppedBox_Intermediate_TextButton",
-                             "CardsGet_Intermediate_TextButton", "sureBtn", "confirm_Button", "skipButton"}) {
+                             "CardsGet_Intermediate_TextButton", "confirmBtn", "confirm_Button", "skipButton"}) {
         const engine::Widget* button = screen::widget(name);
         if (button && button->isTouchEnabled()) return button->worldCenter();
     }

@@ -16,7 +16,7 @@ public:
     static cMapLogic& map() { return *cMapLogic::GetInstance(); }
 
     /// Opens the account "ann": past the tutorial, with only a hero of this level, and as far as this scene.
-    void arrangeTraveller(int scene, int level = 30);
+    void arrangeTraveller(int scene, int level = 9);
 
     /// From the hub onto the furthest scene.
     void setOff();

@@ -9,6 +9,7 @@
 #include "Classes/view/scene/cMainScene.h"
 #include "Classes/view/talk/cTalkLayer.h"
 #include "Classes/view/team/ChangeRoleLayer.h"
+#include "sandbox/domain/Accounts.h"
 #include "tests/journeys/map/MapJourney.h"
 
 using engine::Point;
@@ -23,7 +24,7 @@ constexpr int kHerb = 20;
 
 class Walking : public MapJourney {
 protected:
-    void enter(int scene, int level = 30) {
+    void enter(int scene, int level = 9) {
         arrangeTraveller(scene, level);
         logIn("ann");
         setOff();
@@ -51,9 +52,13 @@ protected:
 };
 
 TEST_F(Walking, ANewcomerPlaysTheTutorialStage) {
-    server().arrange("ann", [](sandbox::Game& game, sandbox::Player& player) {
-        // Every overlay but the marker of the first map's end is out of the way.
-        for (int type = 0; type < 33; ++type) setGuideStep(game, player, type, type == 30 ? 0 : 99);
+    server().transact([](sandbox::Game& game) {
+        constexpr int kGuideTypes = 33;
+        constexpr int kBeyondEveryStep = 99;
+        sandbox::Player& player = signIn(game, "ann", sandbox::Sandbox::password());
+        createHero(game, player, 1, "Ann");
+        // Without the guide's overlays, but with the card that it lends.
+        for (int type = 0; type < kGuideTypes; ++type) setGuideStep(game, player, type, kBeyondEveryStep);
     });
     submitLogin("ann");
     waitForGround();
@@ -138,7 +143,7 @@ TEST_F(Walking, StandsOnTheSameCellAfterLoggingInAgain) {
     logIn("ann");
     tap("adventureBtn");
     waitForGround();
-    EXPECT_EQ(map().position(), (Point{16, 17}));
+    EXPECT_EQ(map().position(), (Point{15, 16}));
     EXPECT_EQ(textOf("FightMap_StatusItemGoldLabelAtlas"), "1");
     EXPECT_EQ(enemies(), 0u);
 

@@ -7,8 +7,8 @@ from .errors import SourceError
 # A direction is its bit in a cell's set of exits.
 STEPS = {1: (-1, 0), 2: (1, 0), 4: (0, -1), 8: (0, 1)}
 PATH, STOP, START, END = 15, 16, 17, 18
-# With this many cells around the route, the camera can centre on every one of them.
-_BORDER = 11
+# The cells of land on each side of the route, which the client's mini map leaves out.
+_BORDER = 10
 
 
 def beside(cell, bit):

@@ -77,14 +77,20 @@ def _talking_head(subject, mood=None):
     return body
 
 
-def _standing(subject, size, aura=None):
-    """The bare figure, standing on the picture's lower edge."""
-    width, height = size
-    extent = min(size) * (0.74 if aura else 0.88)
-    y = height - extent / 2 - min(size) * (0.13 if aura else 0.05)
-    return (svg.glow(width / 2, y,
-                     min(size) / 2,
-                     min(size) / 2, aura) if aura else "") + _figure(subject, width / 2, y, extent)
+def _model(subject):
+    """The bare figure, as it lies on a cell of the map."""
+    return _figure(subject, STRIP[0] / 2, STRIP[1] - 44, 64)
+
+
+def _pawn(subject, size, head):
+    """The figure as the head of a playing piece, whose base covers the middle of a cell of the map."""
+    light, dark = palette.vivid(subject.colour, 0.95), palette.vivid(subject.colour, 0.45)
+    outline = {"stroke": palette.mix(dark, "ink", 0.6), "stroke_width": 2}
+    body = (svg.ellipse(0, 3, 31, 14, palette.mix(dark, "ink", 0.4), **outline)
+            + svg.ellipse(0, -2, 31, 14, svg.metal("gold"), **outline)
+            + svg.path("M-13 -52Q-17 -24 -25 -5Q0 13 25 -5Q17 -24 13 -52Z", svg.linear(light, dark, to=(1, 0.2)), **outline)
+            + _figure(subject, 0, -34 - head / 2, head))
+    return svg.moved(body, size[0] / 2, size[1] - 22)
 
 
 def _doubled(body):
@@ -103,8 +109,8 @@ def role_files(subject):
         "": ((256, 256), card + svg.moved(strip, CARD[0], 0)),
         "_big": ((360, 512), _doubled(card)),
         "_boss": ((512, 424), _doubled(_framed(subject, (256, 212), 124))),
-        "_normal": ((200, 200), _standing(subject, (200, 200))),
-        "_enemy": ((180, 180), _standing(subject, (180, 180), aura=palette.vivid(subject.colour, 1))),
+        "_normal": ((200, 200), _pawn(subject, (200, 200), 88)),
+        "_enemy": ((180, 180), _pawn(subject, (180, 180), 76)),
         "_head": ((128, 128), _head(subject, HEAD) + svg.moved(_head(subject, SMALL_HEAD, 3), 0, HEAD[1])),
         "_head_big": (TALKING_HEAD, _talking_head(subject)),
     }
@@ -120,7 +126,7 @@ def treasure_files(subject):
     return {
         "": (PROP, _doubled(small)),
         "_small": (SMALL_PROP, small),
-        "_model": ((256, STRIP[1]), svg.moved(_standing(subject, STRIP), CARD[0], 0)),
+        "_model": ((256, STRIP[1]), svg.moved(_model(subject), CARD[0], 0)),
     }
 
 

@@ -1,5 +1,6 @@
 """Templates for icons, marks and lettering. Each takes the picture's size, its subject, and its options."""
 
+import functools
 import math
 
 from ..errors import look_up
@@ -22,9 +23,26 @@ def _coin(size):
             + svg.star(centre, centre * 1.02, size * 0.25, "#fff6c4", stroke="#b87512", stroke_width=size * 0.02))
 
 
+def _chest(light, dark, rim, size):
+    edge = {"stroke": palette.mix(dark, "ink", 0.6), "stroke_width": 2.5}
+    lid = "M8 50V40Q8 16 30 16H70Q92 16 92 40V50Z"
+    bands = "".join(svg.rect(x, 16.5, 11, 71.5, svg.metal(rim), 3, **edge) for x in (19, 70))
+    body = (svg.rect(8, 48, 84, 40, svg.linear(palette.mix(light, dark, 0.4), dark), 6, **edge)
+            + svg.path(lid, svg.linear(light, palette.mix(light, dark, 0.6)), **edge) + bands
+            + svg.rect(6, 45, 88, 9, svg.metal(rim), 3, **edge) + svg.rect(39, 40, 22, 27, svg.metal(rim), 6, **edge)
+            + svg.circle(50, 51, 3.6, "ink") + svg.rect(48.4, 52, 3.2, 9, "ink", 1.5))
+    return svg.group(body, transform=f"scale({size / 100:.4f})")
+
+
+_OWN_FIGURES = {"coin": _coin, "chest": functools.partial(_chest, "#c8643c", "#6e2418", "silver"),
+                "gold_chest": functools.partial(_chest, "#ffe27a", "#c07a14", "gold")}
+
+
 def figure(name, x, y, size):
     """An emoji, or one of the few figures that the emoji lack."""
-    return svg.moved(_coin(size), x - size / 2, y - size / 2) if name == "coin" else svg.emoji(name, x, y, size)
+    if name in _OWN_FIGURES:
+        return svg.moved(_OWN_FIGURES[name](size), x - size / 2, y - size / 2)
+    return svg.emoji(name, x, y, size)
 
 
 def icon(size, name, glow=None):
