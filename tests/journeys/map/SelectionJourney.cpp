@@ -2,6 +2,7 @@
 
 #include "Classes/logic/map/MapTables.h"
 #include "Classes/view/scene/cMainScene.h"
+#include "common/table/iTableManager.h"
 #include "tests/journeys/map/MapJourney.h"
 
 namespace {
@@ -70,6 +71,23 @@ TEST_F(Selection, AFailedDownloadReturnsToTheHubAndCanBeTriedAgain) {
     server().clearFaults();
     setOff();
     EXPECT_EQ(map().currentScene(), static_cast<uint32_t>(kSnowLine));
+}
+
+TEST_F(Selection, ARowThatNamesAFileOutsideTheGameFailsItsLoad) {
+    constexpr size_t kGroundColumn = 64;
+    constexpr char kName[] = "../../../../outside";
+    arrangeTraveller(0x10201);
+    logIn("ann");
+    nsCommon::GetTableManager()
+        ->GetPropertyTable(MapSceneRow::kTable)
+        ->GetProperty("10201")
+        ->write(kGroundColumn, kName, sizeof kName);
+    tap("adventureBtn");
+    tap("enter_Button");
+    tap("adventure");
+    waitForNode<cMainScene>();
+    for (const sandbox::Request& request : server().requests())
+        EXPECT_THAT(request.method, testing::Not(testing::HasSubstr("outside")));
 }
 
 TEST_F(Selection, AsksTheServerHowFarAnActivityStageIsUnlocked) {

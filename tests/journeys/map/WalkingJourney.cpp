@@ -92,6 +92,7 @@ TEST_F(Walking, ANewcomerPlaysTheTutorialStage) {
 TEST_F(Walking, ChoosesAtAForkCollectsAndPassesTheScene) {
     enter(kButtercupFields);
     const int gold = g_GetPlayerData()->gold;
+    const int money = g_GetPlayerData()->money;
     const Point start = map().position();
     walk();
     wait(0.4f);
@@ -126,9 +127,9 @@ TEST_F(Walking, ChoosesAtAForkCollectsAndPassesTheScene) {
     playUntil([] { return map().IsEnd(); }, "the end");
     saveScreen("map_end");
     playUntil([] { return sees("raid_map_panel"); }, "the choice of scenes");
-    const sandbox::Player ann = server().player("ann");
-    EXPECT_EQ(g_GetPlayerData()->gold, ann.gold);
-    EXPECT_EQ(g_GetPlayerData()->money, ann.money);
+    EXPECT_EQ(g_GetPlayerData()->gold, gold + 150 + 250 + 100 + 500);
+    EXPECT_EQ(g_GetPlayerData()->money, money + 10 + 30);
+    EXPECT_EQ(g_GetBackpack()->countOf(kHerb), server().player("ann").propCount(kHerb));
     EXPECT_EQ(g_GetCardBag()->GetCardTypeNum(202), 1);
     EXPECT_EQ(map().GetUnLockSceneID(false), 0x10202u);
     EXPECT_EQ(openScene(), sandbox::kNoScene);

@@ -12,13 +12,14 @@ def layers(route, tilesets, seed):
     chance = random.Random(seed)
     everywhere = list(itertools.product(range(route.side), repeat=2))
     away = {cell: min(math.dist(cell, other) for other in route.cells) for cell in everywhere}
-    landmark = route.end[0] - 1, route.end[1] - 1
+    landmark = min((cell for cell in everywhere if away[cell] >= 2 and not _hides(cell, route)),
+                   key=lambda cell: math.dist(cell, route.end))
 
     def tiles(group, cells):
         number, tileset = next((n, each) for n, each in enumerate(tilesets) if group in each.groups)
         return {cell: 1 + number * tmx.IDS_PER_TILESET + chance.choice(tileset.numbers(group)) for cell in cells}
 
-    water = _ponds(everywhere, away, chance)
+    water = [cell for cell in _ponds(everywhere, away, chance) if math.dist(cell, landmark) > 2]
     free = [cell for cell in everywhere if away[cell] > 0 and math.dist(cell, landmark) > 1.5
             and all(math.dist(cell, pond) > 1.5 for pond in water)]
     trees = [cell for cell in free if away[cell] >= 2 and not _hides(cell, route)

@@ -18,7 +18,7 @@ class Terrain:
     water: str
     leaves: list  # a tree is drawn in each of these colours
     plants: list  # emoji
-    landmark: str  # the emoji that stands behind the end of a route
+    landmark: str  # the emoji that stands near the end of a route
     pines: bool = False
     rock: str = "#9a98ab"
 
