@@ -259,9 +259,7 @@ bool cMapLogic::EnterMap(uint32_t scene) {
     if (!m_route.AddRouteInfo(g_GetMapRouteName(m_config.route))) return false;
     m_route.Start(m_config.start);
     m_objects.Start();
-    for (const eRouteType behind : {eRouteType::Walked, eRouteType::Missed}) {
-        for (const auto& [index, node] : m_route.cells(behind)) m_objects.RemoveObject(index);
-    }
+    UpdateObjectData();
     // Only now, or a lost battle would bring back every enemy that was beaten on an earlier visit.
     ClearRecord();
     m_atEnd = m_route.isAtEnd();
@@ -271,6 +269,12 @@ bool cMapLogic::EnterMap(uint32_t scene) {
     CloseLoadNode();
     cActivityLogic::getInstance()->DealWithEnterActivityMap();
     return true;
+}
+
+void cMapLogic::UpdateObjectData() {
+    for (const eRouteType behind : {eRouteType::Walked, eRouteType::Missed}) {
+        for (const auto& [index, node] : m_route.cells(behind)) m_objects.RemoveObject(index);
+    }
 }
 
 // Leaving

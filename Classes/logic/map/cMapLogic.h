@@ -130,6 +130,7 @@ private:
     void readMapInfo(Json info);
     bool showAndLoad(uint32_t scene);
     bool EnterMap(uint32_t scene);
+    void UpdateObjectData();
     void ExitMapErrorMsg();
     void DealExitmap(const Reply& reply);
     void DealActivityUnlockID(const Reply& reply);
@@ -144,6 +145,7 @@ private:
     void RequestSelDir(eRouteDir dir);
     void DealMoveTo(const Reply& reply);
     void DealSelDir(const Reply& reply);
+    void UpdateMiss();
     void ActiveServerCallBack();
     void onSupplyActionCallBack(int result);
     void onGiveUpReviveCallBack(int result);

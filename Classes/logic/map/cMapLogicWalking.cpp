@@ -109,13 +109,17 @@ void cMapLogic::RequestSelDir(eRouteDir dir) {
 
 void cMapLogic::DealSelDir(const Reply& reply) {
     if (!acceptReply(reply, Request::SelDir) || !IsReady()) return;
+    UpdateMiss();
+    // After the removals, or a lost battle would bring back the enemies of a branch that is gone.
+    ClearRecord();
+    ActiveServerCallBack();
+}
+
+void cMapLogic::UpdateMiss() {
     for (const auto& [index, node] : m_route.cells(eRouteType::Missed)) {
         removeObject(index);
         if (m_layer) m_layer->DealMissRoute(index);
     }
-    // After the removals, or a lost battle would bring back the enemies of a branch that is gone.
-    ClearRecord();
-    ActiveServerCallBack();
 }
 
 // Stepping and arriving

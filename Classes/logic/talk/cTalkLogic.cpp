@@ -40,7 +40,7 @@ bool cTalkLogic::PlayTalk(Json script, const engine::Callback<>& onEnd, engine::
     for (const Json line : script) m_lines.emplace_back(line);
     m_layer = cTalkLayer::Create();
     if (!m_layer) return false;
-    m_onEnd = onEnd.retaining();
+    m_onEnd = onEnd;
     parent->addChild(m_layer, kLayerZOrder);
     engine::Scheduler::instance().schedule({this, &cTalkLogic::DealTalkEndCallBack});
     return true;

@@ -32,7 +32,8 @@ public:
     static cTalkLogic* GetInstance();
 
     /// Replaces a running dialogue, whose callback then never runs. Without a parent it shows on the running scene.
-    /// False, and no callback will come, when there is nothing to show.
+    /// False, and no callback will come, when there is nothing to show. The callback does not keep its target alive:
+    /// that is often the parent, and the dialogue could then never leave the screen with it.
     bool PlayTalk(Json script, const engine::Callback<>& onEnd = {}, engine::Node* parent = nullptr);
     bool IsTalkEnd() const;
 

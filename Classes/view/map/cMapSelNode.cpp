@@ -115,7 +115,7 @@ void cMapSelNode::IniStageItem() {
 
     m_stage = mapId::kNone;
     for (const std::string& key : section->stageKeys) AddStageItem(mapIdOfKey(key));
-    selectStage(m_stage);
+    UpdateStageItem(m_stage);
     m_stages.ShowSelItem(m_stage);
     if (!m_withComic || section->comic.empty()) return;
     // TODO(#10): add cCartoonNode::Create(section->comic, {}) to this screen.
@@ -129,14 +129,14 @@ void cMapSelNode::AddStageItem(uint32_t id) {
     if (MapIds::IsFreshmenStage(id) && !map().IsCurUnLockStageId(id)) return;
 
     const LayoutBinder item = m_stages.add(id);
-    addPicture(item.onTap("icon_Panel", this, [this, id] { selectStage(id); }),
+    addPicture(item.onTap("icon_Panel", this, [this, id] { UpdateStageItem(id); }),
                cLoadSprite::Create(g_GetMapUIName(nsCommon::StringFormat("stage%d_down.png", stage->picture)),
                                    g_GetUIName("selMap/stage_load.png")));
     item.setAvailable("icon_Panel", unlocked);
     nsGlobalGuiFunc::GGF_SetLabelShadow(item.setText("name_Label", stage->name), {2, -2}, 210 / 255.f, 0.5f);
 }
 
-void cMapSelNode::selectStage(uint32_t id) {
+void cMapSelNode::UpdateStageItem(uint32_t id) {
     m_stage = id;
     m_scene = mapId::kNone;
     for (const auto& [stage, item] : m_stages.items()) {
@@ -161,7 +161,7 @@ void cMapSelNode::IniSceneItem() {
     if (!stage) return;
     for (const std::string& key : stage->sceneKeys) AddSceneItem(mapIdOfKey(key));
     if (!m_scenes.items().empty()) m_scenes.items().back().layout.setVisible("arrow_ImageView", false);
-    selectScene(m_scene);
+    UpdateSceneItem(m_scene);
     m_scenes.ShowSelItem(m_scene);
 }
 
@@ -172,24 +172,24 @@ void cMapSelNode::AddSceneItem(uint32_t id) {
 
     const LayoutBinder item = m_scenes.add(id);
     item.setNumber("sel_LabelAtlas", MapIds::GetChildSceneId(id));
-    item.onTap("sel_Button", this, [this, id] { selectScene(id); });
+    item.onTap("sel_Button", this, [this, id] { UpdateSceneItem(id); });
     item.onTap("enter_Button", this, &cMapSelNode::OnEnterScene);
     item.setAvailable("sel_Button", unlocked);
     item.setAvailable("enter_Button", unlocked);
 }
 
-void cMapSelNode::selectScene(uint32_t id) {
+void cMapSelNode::UpdateSceneItem(uint32_t id) {
     m_scene = id;
     for (const auto& [scene, item] : m_scenes.items()) {
         item.setVisible("sel_Button", scene != id);
         item.setVisible("enter_Button", scene == id);
     }
     const MapSceneRow scene = MapSceneRow::find(id).value_or(MapSceneRow{});
-    showRewards(m_firstPassRewards, scene.firstPassRewards);
-    showRewards(m_rewards, scene.rewards);
+    IniRewardItem(m_firstPassRewards, scene.firstPassRewards);
+    IniRewardItem(m_rewards, scene.rewards);
 }
 
-void cMapSelNode::showRewards(MapItemList& list, const std::vector<MapSceneRow::Reward>& rewards) {
+void cMapSelNode::IniRewardItem(MapItemList& list, const std::vector<MapSceneRow::Reward>& rewards) {
     list.clear();
     for (const MapSceneRow::Reward& reward : rewards) {
         Node* picture = reward.isCard

@@ -26,11 +26,11 @@ private:
 
     void IniStageItem();
     void AddStageItem(uint32_t id);
-    void selectStage(uint32_t id);
+    void UpdateStageItem(uint32_t id);
     void IniSceneItem();
     void AddSceneItem(uint32_t id);
-    void selectScene(uint32_t id);
-    static void showRewards(MapItemList& list, const std::vector<MapSceneRow::Reward>& rewards);
+    void UpdateSceneItem(uint32_t id);
+    static void IniRewardItem(MapItemList& list, const std::vector<MapSceneRow::Reward>& rewards);
     void OnEnterScene();
 
     uint32_t m_section = mapId::kNone;

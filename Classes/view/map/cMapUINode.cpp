@@ -227,11 +227,14 @@ void cMapUINode::updateButtons() {
     // the fight button, show "remainingTime" and let the fighting button blink; in one, let the activity button pulse.
     m_layout.setAvailable("FightMap_MenuFighting_Button", pastTutorial && !inActivity);
     m_layout.setAvailable("FightMap_PVPfightButton", false);
+    UpdateActivityUI();
+}
 
+void cMapUINode::UpdateActivityUI() {
     const cActivityLogic* activities = cActivityLogic::getInstance();
     const int bosses = activities->GetBossShowCount();
     m_layout.setNumber("bossnumLabelAtlas", bosses);
-    m_layout.setAvailable(kActivityButton, inActivity);
+    m_layout.setAvailable(kActivityButton, cActivityViewManager::getInstance()->IsActivityInfoValid());
     m_layout.setVisible("FightMap_MenuAction_Button_numPanel", bosses != 0 && activities->IsInActivityMap());
 }
 

@@ -41,6 +41,7 @@ private:
 
     void UpdateSimpleTreasure();
     void updateButtons();
+    void UpdateActivityUI();
     void updateStatus();
     void refreshDeploymentView();
     void addToStrip(engine::Widget& strip, const DeploymentItem& item, int row);
