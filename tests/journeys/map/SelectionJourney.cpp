@@ -34,6 +34,18 @@ TEST_F(Selection, OffersWhatIsUnlocked) {
     waitForNode<cMainScene>();
 }
 
+TEST_F(Selection, ALongListOfRewardsScrolls) {
+    logIn("veteran");
+    tap("adventureBtn");
+    waitForWidget("normal_reward/left_ImageView");
+    EXPECT_FALSE(sees("normal_reward/right_ImageView"));
+    EXPECT_FALSE(sees("first_reward/left_ImageView"));
+    saveScreen("map_selection_rewards");
+    drag({590, 66}, {360, 66});
+    wait(2);
+    EXPECT_TRUE(sees("normal_reward/right_ImageView"));
+}
+
 TEST_F(Selection, DownloadsASectionWhenItIsFirstNeeded) {
     arrangeTraveller(kSnowLine);
     logIn("ann");

@@ -163,6 +163,9 @@ TEST_F(Walking, AWonBattleClearsTheWay) {
     walk();
     const Point battleCell = map().position();
     waitForNode<BattleLayer>();
+    playUntil([] { return sees("confirm_Button"); }, "the report");
+    wait(2);
+    saveScreen("map_battle_report");
     playUntil([] { return sees(kWalk); }, "the map");
     EXPECT_EQ(map().position(), battleCell);
     EXPECT_EQ(enemies(), before - 1);
