@@ -6,6 +6,7 @@
 #include "common/text/ResourceLoader.h"
 #include "engine/io/FileSystem.h"
 #include "tavixsupport/file/cFileSupport.h"
+#include "tavixsupport/ui/effect/cAnimationPackLoader.h"
 #include "tavixsupport/ui/effect/iMagicEffectManager.h"
 #include "velmora/Settings.h"
 
@@ -34,6 +35,7 @@ GameStage::GameStage(int cardCount) {
 
 GameStage::~GameStage() {
     GetMagicEffectManager()->RemoveAll();
+    cAnimationPackLoader::getInstance()->RemoveAllAnimations();
     GameData::releaseInstance();
 }
 

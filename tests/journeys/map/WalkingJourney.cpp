@@ -125,6 +125,7 @@ TEST_F(Walking, ChoosesAtAForkCollectsAndPassesTheScene) {
 
     // On the way lies a stop with both gold and a prop, whose gold must count once.
     playUntil([] { return map().IsEnd(); }, "the end");
+    wait(0.6f);
     saveScreen("map_end");
     playUntil([] { return sees("raid_map_panel"); }, "the choice of scenes");
     EXPECT_EQ(g_GetPlayerData()->gold, gold + 150 + 250 + 100 + 500);

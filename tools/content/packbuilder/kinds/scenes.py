@@ -17,7 +17,7 @@ _SCENE_KEYS = ("name", "terrain", "next", "route", "stops", "reward", "first_rew
 _STOP_KEYS = ("gold", "props", "chest", "red_box", "gold_box", "talk", "battle", "boss", "exp", "battle_talk")
 _TILESETS = {"ground": terrain.ground, "patches": terrain.patches, "scenery": terrain.scenery}
 # Among the props' pictures.
-_STOP_PICTURES = {"chest": 3, "red_box": 4, "gold_box": 5, "gold": 101, "talk": 102}
+_STOP_PICTURES = {"chest": 3, "red_box": 4, "gold_box": 5, "gold": 1, "talk": 102}
 _CURRENCY_PICTURES = {"gold": 1, "money": 32}
 _LINE_LENGTH = {"guide": 44, "speaker": 31}
 
