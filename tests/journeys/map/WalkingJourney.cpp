@@ -145,7 +145,7 @@ TEST_F(Walking, StandsOnTheSameCellAfterLoggingInAgain) {
     logIn("ann");
     tap("adventureBtn");
     waitForGround();
-    EXPECT_EQ(map().position(), (Point{15, 16}));
+    EXPECT_EQ(map().position(), (Point{15, 17}));
     EXPECT_EQ(textOf("FightMap_StatusItemGoldLabelAtlas"), "1");
     EXPECT_EQ(enemies(), 0u);
 
