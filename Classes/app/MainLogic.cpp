@@ -262,7 +262,8 @@ void MainLogic::payFirstPresent() {
 }
 
 void MainLogic::DealWithpayFirstPresent(const Reply& reply) {
-    if (!reply.okOrShowError() || !m_hub || !reply.msg().exists()) return;
+    // An empty answer must not replace the presents that an earlier one is showing.
+    if (!reply.okOrShowError() || !m_hub || reply.msg().isNull()) return;
     cRewardLogic::GetInstance()->UpdateRewardData(reply.msg(), true, {}, nullptr, m_hub);
 }
 

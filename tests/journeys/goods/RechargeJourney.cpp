@@ -174,6 +174,7 @@ TEST_P(StandInPayment, BringsGemsAndTheFirstOneAPresent) {
     }
     tap("exchangePagePanel/returnBtn");
     wait(1);
+    EXPECT_TRUE(seesText("First Recharge"));
     saveScreen("first_recharge");
 
     EXPECT_EQ(g_GetPlayerData()->money, before.money + 300);
