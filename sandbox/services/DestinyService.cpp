@@ -1,6 +1,7 @@
 // The destiny board.
 
 #include "sandbox/Service.h"
+#include "sandbox/services/MapService.h"
 
 namespace sandbox {
 namespace {
@@ -46,7 +47,7 @@ Json totalsOf(const Player& player) {
             {"desMag", total.mag}, {"desAgi", total.agi}, {"destinyNum", player.destinyPoints}};
 }
 
-Json getPlayerDestiny(Game& game, Player& player, int /*openMap*/) {
+Json getPlayerDestiny(Game& game, Player& player, int openMap) {
     const int lit = game.state<DestinyProgress>(player).lit;
     Json info = {{"type", kTypes}};
     for (int id = 1; id <= kTypes * kPointsPerType; ++id) {
@@ -56,7 +57,9 @@ Json getPlayerDestiny(Game& game, Player& player, int /*openMap*/) {
         if (id % kPointsPerType == 0) info["typeStart"][type] = status;
     }
     Json board = totalsOf(player);
-    board.update({{"info", info}, {"mapfirstNum", 0}, {"mapNum", 0}});
+    board["info"] = info;
+    board["mapfirstNum"] = openMap == 0 ? 0 : sceneReward(game, openMap, true).destiny;
+    board["mapNum"] = openMap == 0 ? 0 : sceneReward(game, openMap, false).destiny;
     return board;
 }
 

@@ -305,6 +305,10 @@ int openScene(Game& game, const Player& player) {
     return game.state<Walk>(player).scene;
 }
 
+const Reward& sceneReward(Game& game, int scene, bool firstTime) {
+    return firstTime ? sceneOf(game, scene).firstReward : sceneOf(game, scene).reward;
+}
+
 int unlockedScene(Game& game, const Player& player) {
     return game.state<MapProgress>(player).unlocked;
 }

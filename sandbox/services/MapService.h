@@ -8,6 +8,7 @@ class Game;
 struct Battle;
 struct BattleResult;
 struct Player;
+struct Reward;
 
 inline constexpr int kNoScene = -1;
 
@@ -33,6 +34,8 @@ struct MapVisit {
 
 /// The scene that the player has entered and neither finished nor given up, or `kNoScene`.
 int openScene(Game& game, const Player& player);
+/// What passing a scene always gives or, with `firstTime`, what it adds the first time.
+const Reward& sceneReward(Game& game, int scene, bool firstTime);
 /// The furthest scene of the ordinary sections that the player may enter.
 int unlockedScene(Game& game, const Player& player);
 /// Makes a scene the furthest of the ordinary sections, or of its stage in an activity's section.

@@ -26,6 +26,9 @@ TEST_F(Refining, EightAssistsTrainASkillForThePriceThatWasShown) {
     for (const int id : assists) tap(cell(id));
     dismissTip("RefiningMaxTip");
     saveScreen("refining-ring");
+    const float slotHeight = screen::widget("AssistPanel1")->position().y;
+    drag({100, 600}, {280, 600});
+    EXPECT_GT(screen::widget("AssistPanel1")->position().y, slotHeight + 15) << "a drag spins the ring";
     const int cost = std::stoi(textOf("Money"));
     const int goldBefore = veteran().gold;
 

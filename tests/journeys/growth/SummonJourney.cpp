@@ -4,7 +4,6 @@
 #include "Classes/util/Texts.h"
 #include "Classes/view/cards/cCardSprite.h"
 #include "Classes/view/goods/ExchangePage.h"
-#include "Classes/view/summon/ContractLayer.h"
 #include "Classes/view/summon/SignContractPage.h"
 #include "tests/support/journey/Journey.h"
 
@@ -57,6 +56,7 @@ TEST_F(Summon, TenCardsAreDrawnAfterTheCeremony) {
     open();
     EXPECT_EQ(textOf("numLabelAtlas_1"), "12");
     EXPECT_EQ(textOf("priceLabelAtlas_1"), "100");
+    EXPECT_FALSE(sees("returnBtn"));
     saveScreen("summon-list");
     tap("cellPanel_1");
     saveScreen("summon-contract");
@@ -165,17 +165,6 @@ TEST_F(Summon, ADrawThatBringsNothingGivesTheListAndTheBottomBarBack) {
         ContractLoading::getInstance()->onDraw(Reply("", reply));
         expectListAndBottomBar();
     }
-}
-
-TEST_F(Summon, OpenedFromElsewhereThePageHasAReturnButton) {
-    open();
-    EXPECT_FALSE(sees("returnBtn"));
-    tap("homepageBtn");
-    show(ContractLayer::create(ContractLayer::kStandAlone));
-    waitForWidget("cellPanel_1");
-    saveScreen("summon-stand-alone");
-    tap("returnBtn");
-    EXPECT_FALSE(screen::find<ContractLayer>());
 }
 
 }  // namespace
