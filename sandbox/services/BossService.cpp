@@ -22,7 +22,6 @@ enum class Bonus { Points = 4, Factor };
 
 struct BossKind {
     int card = 0;
-    std::string name;
     bool world = false;
     /// Its health, in multiples of the attack of its finder's team.
     int toughness = 0;
@@ -30,7 +29,7 @@ struct BossKind {
     Reward finder;
     Reward best;
 };
-SANDBOX_RECORD(BossKind, card, name, world, toughness, fighter, finder, best)
+SANDBOX_RECORD(BossKind, card, world, toughness, fighter, finder, best)
 
 /// Mirrors content/activity/world/bosses.yaml.
 struct BossHunt {
@@ -166,7 +165,7 @@ Json describe(Game& game, const Boss& boss, const Player& viewer) {
     }
     const BossKind& kind = kindOf(game, boss.kind);
     return {{"queueId", boss.id},    {"bossId", boss.kind},
-            {"icon", kind.card},     {"name", kind.name},
+            {"icon", kind.card},     {"name", game.world().card(kind.card).name},
             {"level", boss.level},   {"status", statusOf(game, boss)},
             {"findId", boss.finder}, {"fleeTime", std::max<std::int64_t>(0, boss.fleesAt - game.now())},
             {"hp", boss.health},     {"maxHp", boss.maxHealth},
@@ -327,7 +326,7 @@ Json receiveKillBossReward(Game& game, Player& player, int id) {
         points = static_cast<int>(points * hunt.bestFactor);
         bonuses.push_back({{"name", "Best fighter"}, {"type", Bonus::Factor}, {"num", hunt.bestFactor}});
     }
-    reward.reason = kind.name;
+    reward.reason = game.world().card(kind.card).name;
     addActivityScore(game, player, points);
     const Json score = {
         {"type", ScoreView::Kill}, {"initScore", hunt.killScore}, {"sumScore", points}, {"score", bonuses}};

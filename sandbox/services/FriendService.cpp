@@ -95,8 +95,12 @@ std::string invite(Game& game, Player& player, Player& other, int activity) {
     require(standing != kAsked, "You have asked already.");
     require(standing != kAsking, other.name + " has asked you first. Look under Requests.");
     require(hasRoom(game, player, activity), "You have no room for another friend.");
-    relate(game, player, other, activity, kAsked);
-    return "Your request is on its way.";
+    // An activity is too short to wait for an answer that the townsfolk would never give.
+    const std::vector<Player*> folk = townsfolk(game);
+    const bool agrees =
+        activity != kForGood && std::count(folk.begin(), folk.end(), &other) > 0 && hasRoom(game, other, activity);
+    relate(game, player, other, activity, agrees ? kFriend : kAsked);
+    return agrees ? other.name + " has joined you." : "Your request is on its way.";
 }
 
 /// Withdraws the player's request, or refuses the other's.

@@ -218,8 +218,12 @@ Color4 EngineTest::pixelAt(const Image& frame, const Point& point) {
 }
 
 void EngineTest::saveScreen(const std::string& name) {
+    saveScreen(name, capture());
+}
+
+void EngineTest::saveScreen(const std::string& name, const engine::Image& picture) {
     const char* label = std::getenv("VELMORA_TEST_LABEL");
     // Test programs lie in build/<preset>/bin.
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    EXPECT_TRUE(capture().save(withFolders(build / "screens" / (label ? label : "unlabelled") / (name + ".png"))));
+    EXPECT_TRUE(picture.save(withFolders(build / "screens" / (label ? label : "unlabelled") / (name + ".png"))));
 }

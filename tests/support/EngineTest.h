@@ -97,6 +97,8 @@ public:
     static engine::Color4 pixelAt(const engine::Image& frame, const engine::Point& point);
     /// Saves a frame as build/<preset>/screens/<label>/<name>.png.
     static void saveScreen(const std::string& name);
+    /// For what the host draws over the game.
+    static void saveScreen(const std::string& name, const engine::Image& picture);
 
 private:
     std::filesystem::path m_tempFolder;

@@ -74,8 +74,28 @@ void addReasonTag(JsonDocument& reward, const std::string& tag) {
     if (parts.size() == 2 && !reward[parts[0]].exists()) reward.set(parts[0], parts[1]);
 }
 
-void addEach(int& amount, Json gains) {
-    for (const Json gain : gains) addAmount(amount, gain.integer());
+void AddMoney(Json amounts) {
+    for (const Json amount : amounts) addAmount(g_GetPlayerData()->money, amount.integer());
+}
+
+void AddGold(Json amounts) {
+    for (const Json amount : amounts) addAmount(g_GetPlayerData()->gold, amount.integer());
+}
+
+void AddTreaure(Json props) {
+    g_GetBackpack()->addTreasurepack(props);
+}
+
+void AddUpgradeCard(Json cards) {
+    g_GetCardBag()->UpgradeCards(cards, true);
+}
+
+void AddFormation(Json gain) {
+    if (gain.exists()) DeploymentLogic::getInstance()->handleFormationData(gain["formation"]);
+}
+
+void AddCardUpperBound(Json space) {
+    addAmount(g_GetPlayerData()->cardNum, space.integer());
 }
 
 }  // namespace
@@ -164,22 +184,14 @@ bool cRewardLogic::AddData(Json reward) {
 }
 
 void cRewardLogic::applyObject(Json reward) {
-    stPlayerData& player = *g_GetPlayerData();
-    for (const Type type : {Type::Money, Type::RedBoxMoney, Type::GoldBoxMoney}) {
-        addEach(player.money, gainOf(reward, type));
-    }
-    for (const Type type : {Type::Gold, Type::RedBoxGold, Type::GoldBoxGold}) {
-        addEach(player.gold, gainOf(reward, type));
-    }
-    for (const Type type : {Type::Treasure, Type::RedBoxTreasure, Type::GoldBoxTreasure}) {
-        g_GetBackpack()->addTreasurepack(gainOf(reward, type));
-    }
+    for (const Type type : {Type::Money, Type::RedBoxMoney, Type::GoldBoxMoney}) AddMoney(gainOf(reward, type));
+    for (const Type type : {Type::Gold, Type::RedBoxGold, Type::GoldBoxGold}) AddGold(gainOf(reward, type));
+    for (const Type type : {Type::Treasure, Type::RedBoxTreasure, Type::GoldBoxTreasure})
+        AddTreaure(gainOf(reward, type));
     AddCard(gainOf(reward, Type::Card));
-    g_GetCardBag()->UpgradeCards(gainOf(reward, Type::UpgradeCard), true);
-    if (const Json formation = gainOf(reward, Type::Formation); formation.exists()) {
-        DeploymentLogic::getInstance()->handleFormationData(formation["formation"]);
-    }
-    addAmount(player.cardNum, gainOf(reward, Type::CardCapacity).integer());
+    AddUpgradeCard(gainOf(reward, Type::UpgradeCard));
+    AddFormation(gainOf(reward, Type::Formation));
+    AddCardUpperBound(gainOf(reward, Type::CardCapacity));
 }
 
 void cRewardLogic::AddCard(Json cards) {

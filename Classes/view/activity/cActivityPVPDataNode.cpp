@@ -38,6 +38,7 @@ bool cActivityPVPDataNode::UpdateView() {
     engine::Widget* plate = m_layout.widget("tittlePanel");
     if (!state || !plate) return false;
     m_group->UpdateView();
+    showGroupTime(*state);
     m_drawnState = state->groupState;
 
     plate->renderer()->removeChildByTag(kTitleTag);
@@ -53,8 +54,7 @@ bool cActivityPVPDataNode::UpdateView() {
 void cActivityPVPDataNode::CheckTime() {
     const cActivityPlayerPVP* state = cActivityLogic::getInstance()->pvpState();
     if (!state) return;
-    m_layout.setVisible("teamtimeLabel", state->groupState == eGroupState::InGroup);
-    m_layout.setText("teamtimeLabel", g_GetStringRelativeTimeHMS_N(state->groupCountdown));
+    showGroupTime(*state);
 
     // TODO(#14): meetingOpen is PvPLogic's valid flag; "fighttimeLabel" shows its end time less the server's clock.
     const bool meetingOpen = false;
@@ -62,6 +62,11 @@ void cActivityPVPDataNode::CheckTime() {
     m_layout.setAvailable("fightButton", meetingOpen);
 
     if (m_drawnState != state->groupState) UpdateView();
+}
+
+void cActivityPVPDataNode::showGroupTime(const cActivityPlayerPVP& state) {
+    m_layout.setVisible("teamtimeLabel", state.groupState == eGroupState::InGroup);
+    m_layout.setText("teamtimeLabel", g_GetStringRelativeTimeHMS_N(state.groupCountdown));
 }
 
 void cActivityPVPDataNode::onFight() {

@@ -14,6 +14,7 @@ public:
 
 private:
     void CheckTime();
+    void showGroupTime(const cActivityPlayerPVP& state);
     void onFight();
 
     LayoutBinder m_layout;

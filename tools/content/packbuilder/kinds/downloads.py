@@ -32,6 +32,9 @@ def _archive(pack, entry):
         raise SourceError(f"no file lies under '{entry.value}'")
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w") as archive:
+        # The client makes only the folders that an archive lists.
+        for folder in sorted({posixpath.dirname(name) for _, name in members}):
+            archive.writestr(zipfile.ZipInfo(posixpath.relpath(folder, posixpath.dirname(entry.name)) + "/"), b"")
         for key in members:
             # A bare ZipInfo carries a fixed date, so equal sources give equal archives.
             member = zipfile.ZipInfo(posixpath.relpath(key[1], posixpath.dirname(entry.name)))

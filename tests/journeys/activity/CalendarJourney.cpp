@@ -1,0 +1,160 @@
+#include "Classes/util/TimeText.h"
+#include "Classes/view/activity/cActivityViewManager.h"
+#include "desktop/host/DesktopHost.h"
+#include "desktop/host/WebView.h"
+#include "tests/journeys/activity/ActivityJourney.h"
+
+using sandbox::ActivityKind;
+
+namespace {
+
+class Calendar : public ActivityJourney {
+public:
+    static cActivityViewManager& pages() { return *cActivityViewManager::getInstance(); }
+    static void receive(const char* list) { logic().ReceiveCurrentActivity(JsonDocument::parse(list).root()); }
+
+    void waitForPage(const std::string& folder) {
+        desktop::WebView& web = host().webView();
+        waitFor([&] { return web.isOpen() && web.path().ends_with(folder + "/index.html"); }, "the page " + folder);
+        wait(0.2f);
+    }
+    void follow(const std::string& link) {
+        desktop::WebView& web = host().webView();
+        const auto position = web.linkPosition("@Button:" + link);
+        ASSERT_TRUE(position) << link;
+        web.onPress(*position);
+        web.onDrag(engine::TouchPhase::Ended, *position);
+        wait(0.2f);
+        settle();
+        EXPECT_FALSE(web.isOpen());
+    }
+    void openHelp() {
+        tap("activiyInfPanel");
+        waitForPage("great_hunt");
+    }
+};
+
+TEST_F(Calendar, TheHubLeadsToTheDownloadedPageAndFromThereToRanksAndAwards) {
+    awaitRound(ActivityKind::BossHunt);
+    server().arrange("veteran",
+                     [](sandbox::Game& game, sandbox::Player& player) { addActivityScore(game, player, 350); });
+    join();
+    EXPECT_EQ(textOf("activiyInfPanel/rankLabel"), "4");
+    look("hub");
+
+    openHelp();
+    EXPECT_EQ(host().webView().text("@Label:MyRank"), "4");
+    EXPECT_EQ(host().webView().text("@Label:MyScore"), "350");
+    EXPECT_EQ(host().webView().text("@Label:ActivityTime"), g_GetStringYMDHM(round.end()));
+    saveScreen("activity-help", host().webView().paint());
+
+    follow("Rank");
+    waitForText("Isolde");
+    look("ranks");
+    tap("ranktButton");
+    EXPECT_FALSE(seesText("Isolde"));
+    EXPECT_TRUE(sees("bestLabelBMFont"));
+    tapText("Garrick");
+    waitForText("Shields up!");
+    tap("PersonalInformation_TOP_Button");
+    tap("homeButton");
+    EXPECT_FALSE(pages().pageIn(eActivitySlot::Rank));
+
+    openHelp();
+    follow("ScoreReword");
+    waitForText("250 to go");
+    EXPECT_EQ(textOf("pointnum"), "350");
+    look("awards");
+    tap("homeButton");
+
+    openHelp();
+    follow("Adventure");
+    waitForText("Festival Isle");
+}
+
+TEST_F(Calendar, TheQuietServerHasOnlyAPlainActivityWhosePageOpensEvenWhenUnlisted) {
+    logIn();
+    EXPECT_FALSE(sees("activiyInfPanel"));
+    logic().ClearData();
+    pages().ShowActivityIntroduce(1);
+    waitForPage("lantern_fair");
+    EXPECT_EQ(server().requests("getActivityById").size(), 1u);
+    follow("Close");
+}
+
+TEST_F(Calendar, AHelpFileOutsideThePagesFolderIsNeitherOpenedNorFetched) {
+    logIn();
+    receive(R"([{"activityId": 7, "activityType": 1, "helpFile": "../html/help"},
+                {"activityId": 8, "activityType": 1, "helpFile": "/etc"}])");
+    const size_t requests = server().requests().size();
+    pages().ShowActivityIntroduce(7);
+    pages().ShowActivityIntroduce(8);
+    wait(1);
+    EXPECT_FALSE(host().webView().isOpen());
+    EXPECT_EQ(server().requests().size(), requests);
+}
+
+TEST_F(Calendar, TheFirstScoredActivityOfAListIsCurrentHoweverOftenItComes) {
+    logIn();
+    const std::pair<const char*, int> lists[] = {
+        {R"([{"activityId": 10, "activityType": 1}, {"activityId": 11, "activityType": 2}])", 11},
+        {R"([{"activityId": 10, "activityType": 1}, {"activityId": 11, "activityType": 2}])", 11},
+        {R"([{"activityId": 10, "activityType": 1}, {"activityId": 12, "activityType": 4}])", 12},
+        {"null", 12},
+        {R"([{"activityId": 0, "activityType": 2}, {"activityId": 13, "activityType": 3}])", 0},
+        {R"({"activityId": 14, "activityType": 3})", 14},
+        {R"([{"activityId": 15, "activityType": 9}, {"activityId": 11, "activityType": 2}])", 0},
+    };
+    for (const auto& [list, current] : lists) {
+        receive(list);
+        EXPECT_EQ(logic().GetCurrentActivity() ? logic().GetCurrentActivity()->activityId : 0, current) << list;
+    }
+    EXPECT_FALSE(logic().GetActivity(13));
+}
+
+TEST_F(Calendar, PushesAnnounceTheLastMinutesEndTheRoundAndStartTheNext) {
+    awaitRound(ActivityKind::GroupPvP);
+    join();
+    setOff();
+    EXPECT_FALSE(sees("tipshowPanel"));
+
+    server().setTime(round.end() - 200);
+    waitForText("The event is about to end!", 40);
+    look("last-call");
+
+    server().setTime(round.end() - 40);
+    waitForText("The contest has ended", 60);
+    look("over");
+    tap("tbSure");
+    EXPECT_FALSE(sees("infoshowPanel"));
+
+    server().setTime(round.start() + sandbox::Activity::kSeconds);
+    waitForText("The Great Hunt has begun", 40);
+    EXPECT_EQ(logic().currentKind(), eActivityKind::BossHunt);
+}
+
+TEST_F(Calendar, TheClockEndsAnActivityAndSendsThePlayerOffItsMap) {
+    awaitRound(ActivityKind::Tower);
+    join();
+    setOff();
+    server().setTime(round.end() + 1);
+    waitForText("leave the festival grounds", 40);
+    tap("tbSure");
+    waitUntilGone("FightMap_FloorPanel");
+    EXPECT_EQ(server().requests("exitMap").size(), 1u);
+}
+
+TEST_F(Calendar, ARankPageThatGoesWithItsSceneLeavesItsSlot) {
+    awaitRound(ActivityKind::Tower);
+    join();
+    setOff();
+    tap("clickPanel");
+    ASSERT_TRUE(pages().pageIn(eActivitySlot::Rank));
+    logic().RefleshActivityRank(round.id);
+    map().JumpToMain(true);
+    waitForWidget("adventureBtn");
+    settle();
+    EXPECT_FALSE(pages().pageIn(eActivitySlot::Rank));
+}
+
+}  // namespace
