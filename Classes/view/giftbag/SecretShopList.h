@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "Classes/logic/giftbag/cSecretShopLogic.h"
+#include "engine/control/Control.h"
+
+namespace engine {
+class Widget;
+}
+class cGameTableView;
+
+/// The goods of a secret shop as a list with a button to each row: a member of the page that shows it.
+class SecretShopList {
+public:
+    static constexpr char kRowLayout[] = "content/ui/niceactivity_mystery_shop_cell.json";
+
+    explicit SecretShopList(eSecretShopType type) : m_type(type) {}
+
+    /// Builds the list in a part of a panel. The button that `onExchange` is given has its row as its tag.
+    cGameTableView* attach(const engine::Widget& panel, const engine::Rect& rect,
+                           const engine::ControlCallback& onExchange);
+    eSecretShopCheck exchange(int row);
+    /// After an exchange only that row is redrawn, so that the list stays where it is.
+    void update();
+
+    /// Null when the shop has no such goods.
+    static engine::Node* CreateSecretShopdataNode(eSecretShopType type, int index,
+                                                  const engine::ControlCallback& onExchange, engine::Node* clipNode);
+
+private:
+    eSecretShopType m_type;
+    cGameTableView* m_table = nullptr;
+    std::optional<int> m_exchangedRow;
+};
