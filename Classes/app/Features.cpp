@@ -1,9 +1,13 @@
 #include "Classes/app/Features.h"
 
 #include "Classes/logic/activity/cActivityLogic.h"
+#include "Classes/logic/arena/cArenaLogic.h"
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/cards/cCardLogic.h"
 #include "Classes/logic/cards/cFightCapacity.h"
+#include "Classes/logic/garden/cPeachGardenLogic.h"
+#include "Classes/logic/giftbag/cNiceActivityLogic.h"
+#include "Classes/logic/giftbag/cSecretShopLogic.h"
 #include "Classes/logic/goods/MoneyLoading.h"
 #include "Classes/logic/goods/PropLoading.h"
 #include "Classes/logic/goods/ShopLoading.h"
@@ -12,6 +16,7 @@
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/logic/social/cFriendLogic.h"
+#include "Classes/logic/social/cGiftLogic.h"
 #include "Classes/logic/social/cInviteLogic.h"
 #include "Classes/logic/social/cMsgBoardLogic.h"
 #include "Classes/logic/summon/ContractLoading.h"
@@ -72,11 +77,13 @@ void onLogout() {
     cMsgBoardLogic::GetInstance()->ClearLogicData();
     cFriendLogic::GetInstance()->ClearLogicData();
 
-    // TODO(#15): clear the pending times and flags of the arena and the peach garden.
+    cArenaLogic::getInstance()->ClearData();
+    cPeachGardenLogic::GetInstance()->ClearData();
 }
 
 void afterLogout() {
-    // TODO(#15): cGiftLogic::ClearGiftBagData(), cSecretShopLogic::ClearData().
+    cGiftLogic::GetInstance()->ClearGiftBagData();
+    cSecretShopLogic::getInstance()->ClearData();
 }
 
 void release() {
@@ -87,7 +94,9 @@ void release() {
     cActivityViewManager::releaseInstance();
     // TODO(#14): release PvPLogic.
 
-    // TODO(#15): release cNiceActivityLogic, cSecretShopLogic and cArenaLogic.
+    cNiceActivityLogic::releaseInstance();
+    cSecretShopLogic::releaseInstance();
+    cArenaLogic::releaseInstance();
 
     cNewbieGuideLogic::releaseInstance();
 

@@ -1,5 +1,6 @@
 #include "sandbox/core/Game.h"
 
+#include "sandbox/core/Days.h"
 #include "sandbox/core/Store.h"
 #include "sandbox/domain/Records.h"
 
@@ -10,8 +11,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kSecondsPerDay = 24 * 60 * 60;
-constexpr int kDayOffset = 8 * 60 * 60;
 constexpr int kSecondsPerStamina = 5 * 60;
 constexpr int kSecondsPerEnergy = 15 * 60;
 constexpr int kBroadcastSpeed = 100;

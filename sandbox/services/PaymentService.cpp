@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "sandbox/Service.h"
+#include "sandbox/services/Milestones.h"
 
 namespace sandbox {
 namespace {
@@ -102,6 +103,10 @@ Json getMoney(Game&, Player& player) {
 }
 
 }  // namespace
+
+Milestone firstPaymentPresent(Game& game, const Player& player) {
+    return {1, recharge(game).firstPresent, game.state<PaymentsMade>(player).count > 0};
+}
 
 void registerPaymentService(Registry& registry) {
     registry.command("playerService", "getMoney", getMoney);

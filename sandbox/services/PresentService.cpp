@@ -3,6 +3,7 @@
 #include "sandbox/services/PresentService.h"
 
 #include "sandbox/Service.h"
+#include "sandbox/services/Milestones.h"
 
 #include <algorithm>
 #include <cctype>
@@ -112,6 +113,12 @@ void seed(Game& game) {
             .lastDay = game.today(), .level = player->level(), .spending = presents(game).spending.rbegin()->first};
 }
 
+std::vector<Milestone> listMilestones(const std::map<int, Reward>& milestones, int taken) {
+    std::vector<Milestone> list;
+    for (const auto& [mark, reward] : milestones) list.push_back({mark, reward, mark <= taken});
+    return list;
+}
+
 }  // namespace
 
 void skipPresents(Game& game, const Player& player) {
@@ -119,6 +126,22 @@ void skipPresents(Game& game, const Player& player) {
     taken.lastDay = game.today();
     taken.level = std::max(taken.level, player.level());
     taken.spending = std::max(taken.spending, player.moneySpent);
+}
+
+std::vector<Milestone> levelPresents(Game& game, const Player& player) {
+    return listMilestones(presents(game).level, game.state<PresentsTaken>(player).level);
+}
+
+std::vector<Milestone> spendingPresents(Game& game, const Player& player) {
+    return listMilestones(presents(game).spending, game.state<PresentsTaken>(player).spending);
+}
+
+std::vector<Milestone> dailyPresents(Game& game, const Player& player) {
+    std::map<int, Reward> week;
+    int day = 0;
+    for (const Reward& present : presents(game).daily) week[++day] = present;
+    const int days = game.state<PresentsTaken>(player).days;
+    return listMilestones(week, days == 0 ? 0 : (days - 1) % day + 1);
 }
 
 void registerPresentService(Registry& registry) {

@@ -8,6 +8,7 @@
 
 #include "Classes/logic/cBaseLogic.h"
 #include "Classes/logic/garden/GardenPrices.h"
+#include "engine/core/Callback.h"
 
 class cPeachGardenNode;
 class iHttpCmd;

@@ -19,11 +19,14 @@
 #include "Classes/view/activity/cActivityRankNode.h"
 #include "Classes/view/activity/cActivityRewardNode.h"
 #include "Classes/view/activity/cActivityTowerDataNode.h"
+#include "Classes/view/arena/cArenaNode.h"
 #include "Classes/view/battle/BattleLayer.h"
 #include "Classes/view/battle/BattleLoadingLayer.h"
 #include "Classes/view/cards/CardDetailPage.h"
 #include "Classes/view/common/TextEffect.h"
 #include "Classes/view/common/cMessageBoxTip.h"
+#include "Classes/view/giftbag/cGiftBagActivityNode.h"
+#include "Classes/view/giftbag/cGiftBagNode.h"
 #include "Classes/view/goods/UseGoodsLayer.h"
 #include "Classes/view/scene/cMapScene.h"
 #include "engine/scene/Director.h"
@@ -110,8 +113,13 @@ cActivityNode* cActivityViewManager::GetActivityNode(eActivitySlot slot, const c
 
 cActivityNode* cActivityViewManager::GetGiftBagNode(eActivitySlot slot) {
     cActivityNode* page = nullptr;
-    // TODO(#15): LevelGiftBag cGiftBagNode::Create(8), OpenGiftBag cGiftBagNode::Create(1),
-    // NiceActivity cGiftBagActivityNode::Create(), Arena cArenaNode::Create().
+    switch (slot) {
+        case eActivitySlot::LevelGiftBag: page = cGiftBagNode::Create(eGiftBagType::Level); break;
+        case eActivitySlot::OpenGiftBag: page = cGiftBagNode::Create(eGiftBagType::Opening); break;
+        case eActivitySlot::NiceActivity: page = cGiftBagActivityNode::Create(); break;
+        case eActivitySlot::Arena: page = cArenaNode::Create(); break;
+        default: return nullptr;
+    }
     SetActivityNode(slot, page);
     return page;
 }

@@ -7,6 +7,7 @@
 #include "Classes/util/TimeText.h"
 #include "Classes/view/arena/cArenaLuckRankNode.h"
 #include "Classes/view/arena/cArenaPlayerNode.h"
+#include "Classes/view/common/ListGrid.h"
 #include "Classes/view/common/cMessageBoxSelect.h"
 #include "Classes/view/goods/ExchangePage.h"
 #include "tavixsupport/ui/builder/MenuBuilders.h"
@@ -31,11 +32,6 @@ cArenaLogic& arena() {
 
 engine::Rect tableRect(const engine::Widget& panel) {
     return {0, kBottomBand, panel.size().width, panel.size().height - kBottomBand};
-}
-
-void reload(cGameTableView& table, int rows) {
-    table.ResizeRowCount(rows);
-    table.UpdateTableRow(0, rows);
 }
 
 }  // namespace
@@ -126,14 +122,14 @@ void cArenaNode::UpdatePlayerData() {
 
 void cArenaNode::UpdateArenaNode() {
     cGameTableView& table = *m_tables[kChallengers];
-    reload(table, arena().challengerCount());
+    g_RefillListGrid(table, arena().challengerCount());
     if (const int own = arena().GetPlayerSelfIndex(); own > kLastRowInSight) table.ScrollToRow(own - kRivalsAbove);
     // The new rows' buttons would take touches through the team choice.
     if (m_choosingTeam) table.setTouchEnabled(false);
 }
 
 void cArenaNode::UpdateRankNode() {
-    reload(*m_tables[kTopRanks], arena().topRankCount());
+    g_RefillListGrid(*m_tables[kTopRanks], arena().topRankCount());
 }
 
 // Buttons

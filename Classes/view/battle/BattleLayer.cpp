@@ -1,7 +1,9 @@
 #include "Classes/view/battle/BattleLayer.h"
 
 #include "Classes/app/cClientConfig.h"
+#include "Classes/logic/arena/cArenaLogic.h"
 #include "Classes/logic/cards/DeploymentLogic.h"
+#include "Classes/logic/garden/cPeachGardenLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/MapTables.h"
 #include "Classes/logic/map/cMapLogic.h"
@@ -304,8 +306,8 @@ void BattleLayer::closeBattle() {
     const bool lost = isOnMap && !m_report.won;
     switch (m_battle.source) {
         case BattleSource::Map: cMapLogic::GetInstance()->FightEndCallBack(m_battle.bid, lost); break;
-        case BattleSource::PeachGarden: break;  // TODO(#15): cPeachGardenLogic::FightEndCallBack(bid, lost).
-        case BattleSource::Arena: break;        // TODO(#15): cArenaLogic::FightEndCallBack(bid, lost).
+        case BattleSource::PeachGarden: cPeachGardenLogic::GetInstance()->FightEndCallBack(m_battle.bid, lost); break;
+        case BattleSource::Arena: cArenaLogic::getInstance()->FightEndCallBack(m_battle.bid, lost); break;
     }
     Director::instance().popScene(kClosingFade);
 }

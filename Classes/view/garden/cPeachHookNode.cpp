@@ -101,8 +101,10 @@ void cPeachHookNode::layOutSlots() {
     const engine::Size size = area->size();
     KxTurnPageLayer* pager = KxTurnPageLayer::create(size);
     pager->SetTurnRadio(kTurnRatio);
-    m_layout.replace("slide_areaPanel", pager);
-    m_pager = pager;
+    // The pager's own box is that of all its pages, so the slots are clipped to a node around it.
+    m_slotArea = GGF_AddNode(nullptr, {{}, size});
+    m_slotArea->addChild(pager);
+    m_layout.replace("slide_areaPanel", m_slotArea);
 
     const engine::Size pageSize{std::max(size.width, kSlotSize.width), std::max(size.height, kSlotSize.height)};
     KxAutoAveLayoutLayer* page = nullptr;
@@ -133,7 +135,7 @@ LayoutBinder cPeachHookNode::loadSlotLayout(int slot, const char* file) const {
     // The pager beneath has to see the touches too, or a drag that starts on a slot could not turn the page.
     engine::Widget* root = nullptr;
     g_AddUILayer(g_GetUIName(file), m_slots[slot], &root,
-                 {.keepParsed = true, .swallowTouches = false, .clipNode = m_pager});
+                 {.keepParsed = true, .swallowTouches = false, .clipNode = m_slotArea});
     return LayoutBinder(root);
 }
 

@@ -32,7 +32,7 @@ private:
     void train();
 
     LayoutBinder m_layout;
-    engine::Node* m_pager = nullptr;
+    engine::Node* m_slotArea = nullptr;
     std::vector<engine::Node*> m_slots;
     int m_way = 0;
 };

@@ -6,6 +6,7 @@
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/cards/cCardSprite.h"
+#include "Classes/view/common/ListGrid.h"
 #include "Classes/view/giftbag/cGiftBagShowNode.h"
 #include "tavixsupport/ui/builder/Placement.h"
 #include "tavixsupport/ui/control/KxControlButtonEx.h"
@@ -62,8 +63,7 @@ void SecretShopList::update() {
     if (const auto row = std::exchange(m_exchangedRow, std::nullopt); row && *row < rows) {
         m_table->UpdateTableRow(*row);
     } else {
-        m_table->ResizeRowCount(rows);
-        m_table->UpdateTableRow(0, rows);
+        g_RefillListGrid(*m_table, rows);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Sounds.h"
+#include "Classes/view/arena/cArenaNode.h"
 #include "Classes/view/cards/cCardExtra.h"
 #include "Classes/view/goods/ItemLayer.h"
 #include "Classes/view/goods/WarehouseLayer.h"
@@ -60,8 +61,7 @@ void MainBottomPage::onArena() {
     g_PlaySoundPress(0);
     engine::Scene& scene = *engine::Director::instance().runningScene();
     if (!g_RequireHeroLevel(openingLevel::kArena, "Arena_Need_MaxLevel", scene)) return;
-    // TODO(#15): the page is cArenaNode::Create().
-    switchTo(kArena, kArenaTag, {});
+    switchTo(kArena, kArenaTag, &cArenaNode::Create);
 }
 
 void MainBottomPage::onWarehouse() {

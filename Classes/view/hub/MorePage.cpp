@@ -1,6 +1,7 @@
 #include "Classes/view/hub/MorePage.h"
 
 #include "Classes/logic/cards/DeploymentLogic.h"
+#include "Classes/logic/garden/cPeachGardenLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/social/cFriendLogic.h"
 #include "Classes/logic/social/cInviteLogic.h"
@@ -64,7 +65,7 @@ void MorePage::onInvite() {
 
 void MorePage::onPeachGarden() {
     if (!g_RequireHeroLevel(openingLevel::kPeachGarden, "MorePage_peach", *this)) return;
-    // TODO(#15): cPeachGardenLogic::RequestPlayerPeach().
+    cPeachGardenLogic::GetInstance()->RequestPlayerPeach();
     close();
 }
 

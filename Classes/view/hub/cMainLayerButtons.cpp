@@ -22,6 +22,10 @@ constexpr int kAboveBottomBar = 1;
 /// From the button's top right corner.
 constexpr engine::Point kMoreBadgeInset{35, 30};
 
+void openGiftBag(engine::Node& hub, eActivitySlot slot) {
+    if (engine::Node* page = cActivityViewManager::getInstance()->GetGiftBagNode(slot)) hub.addChild(page);
+}
+
 }  // namespace
 
 void cMainLayer::bindButtons() {
@@ -64,15 +68,15 @@ void cMainLayer::onDailyPaper() {
 }
 
 void cMainLayer::onLevelGift() {
-    // TODO(#15): add cActivityViewManager::GetGiftBagNode(4), when there is one.
+    openGiftBag(*this, eActivitySlot::LevelGiftBag);
 }
 
 void cMainLayer::onOpeningGift() {
-    // TODO(#15): add cActivityViewManager::GetGiftBagNode(5), when there is one.
+    openGiftBag(*this, eActivitySlot::OpenGiftBag);
 }
 
 void cMainLayer::onNiceActivity() {
-    // TODO(#15): add cActivityViewManager::GetGiftBagNode(6), when there is one.
+    openGiftBag(*this, eActivitySlot::NiceActivity);
 }
 
 void cMainLayer::onActivity() {

@@ -9,6 +9,8 @@ public:
 
     static cMainScene* create() { return engine::create<cMainScene>(); }
     bool init();
+    /// False while a battle, a map or a fade is the running scene.
+    static bool isOnScreen();
 
     void onEnter() override;
     void onExit() override;
