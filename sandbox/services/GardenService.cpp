@@ -185,7 +185,7 @@ Json peachHook(Game& game, Player& player, const std::string& cardList, int wayI
     int seats = 0;
     for (int slot = 1; slot <= std::ssize(rules(game).slots); ++slot) seats += isOpen(game, gardener, slot) ? 1 : 0;
     require(!cards.empty() && std::ssize(cards) <= seats && std::set(cards.begin(), cards.end()).size() == cards.size(),
-            "Those cards do not fit the open seats.");
+            "Those cards do not fit the seats.");
 
     const GardenWay& way = rules(game).ways[wayIndex];
     Json result = charge(player, way.price);
@@ -219,7 +219,7 @@ Json peachHookAccelerate(Game& game, Player& player) {
 Json battlePeach(Game& game, Player& player, int team) {
     const Gardener& gardener = gardenerOf(game, player);
     const GardenFloor* floor = floorOf(game, gardener);
-    require(floor != nullptr, "You have reached the top of the garden.");
+    require(floor != nullptr, "You have reached the top.");
     require(gardener.challenges > 0, "You have no challenges left today.");
     return startBattle(
         game, player,

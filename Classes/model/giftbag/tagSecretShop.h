@@ -38,6 +38,7 @@ struct tagSecretShopData {
 
     /// Overwrites only what the JSON has.
     void Load(Json json);
+    bool operator==(const tagSecretShopData&) const = default;
 };
 
 /// A shop's offers, and the free refreshes with which the player can have them drawn anew.

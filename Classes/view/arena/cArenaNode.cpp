@@ -95,7 +95,11 @@ void cArenaNode::SelectTab(int tab) {
     for (int each = 0; each < kTabCount; ++each) m_layout.setVisible(kTabPages[each], each == tab);
     if (tab == kChallengers) arena().RequestChallengersList();
     if (tab == kTopRanks) arena().RequestChallengersRank();
-    if (tab == kExchange) cSecretShopLogic::getInstance()->RequestSecretShopGoodsData(eSecretShopType::Arena);
+    if (tab == kExchange) {
+        // Its buttons have lost their clip node if a battle has been shown since they were made.
+        m_shop.invalidate();
+        cSecretShopLogic::getInstance()->RequestSecretShopGoodsData(eSecretShopType::Arena);
+    }
 }
 
 // Showing
@@ -163,8 +167,8 @@ void cArenaNode::OnAddChallengingTimes() {
 }
 
 void cArenaNode::OnExchangeGoods(engine::Node* button, engine::ControlEvent) {
-    if (m_shop.exchange(button->tag()) == eSecretShopCheck::RenownShort)
-        cMessageBoxTip::showOn(*this, g_Text("Arena_NoRenowen"));
+    const auto check = cSecretShopLogic::getInstance()->RequestExchangeGoods(eSecretShopType::Arena, button->tag());
+    if (check == eSecretShopCheck::RenownShort) cMessageBoxTip::showOn(*this, g_Text("Arena_NoRenowen"));
 }
 
 void cArenaNode::OnLuckRank() {

@@ -1,5 +1,6 @@
 #include "Classes/view/giftbag/SecretShopList.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -36,6 +37,13 @@ void showGoods(const LayoutBinder& layout, const tagSecretShopData& goods, bool 
     layout.addCentered("goods_need_icon_Panel", currency);
 }
 
+/// The place at which two lists of one length differ, if there is just one.
+std::optional<int> onlyChange(const std::vector<tagSecretShopData>& a, const std::vector<tagSecretShopData>& b) {
+    const auto [inA, inB] = std::ranges::mismatch(a, b);
+    if (a.size() != b.size() || inA == a.end() || !std::equal(inA + 1, a.end(), inB + 1)) return std::nullopt;
+    return static_cast<int>(inA - a.begin());
+}
+
 }  // namespace
 
 cGameTableView* SecretShopList::attach(const engine::Widget& panel, const engine::Rect& rect,
@@ -50,20 +58,15 @@ cGameTableView* SecretShopList::attach(const engine::Widget& panel, const engine
     return m_table;
 }
 
-eSecretShopCheck SecretShopList::exchange(int row) {
-    const eSecretShopCheck check = cSecretShopLogic::getInstance()->RequestExchangeGoods(m_type, row);
-    if (check == eSecretShopCheck::Allowed) m_exchangedRow = row;
-    return check;
-}
-
 void SecretShopList::update() {
     const tagSecretShop* shop = cSecretShopLogic::getInstance()->GetSecretShop(m_type);
-    if (!shop || !m_table) return;
-    const auto rows = static_cast<int>(shop->goods.size());
-    if (const auto row = std::exchange(m_exchangedRow, std::nullopt); row && *row < rows) {
+    // New rows are the first to be offered a touch, so needless ones would sell through a page that lies over the list.
+    if (!shop || !m_table || shop->goods == m_shown) return;
+    const auto before = std::exchange(m_shown, shop->goods);
+    if (const std::optional<int> row = before ? onlyChange(*before, shop->goods) : std::nullopt) {
         m_table->UpdateTableRow(*row);
     } else {
-        g_RefillListGrid(*m_table, rows);
+        g_RefillListGrid(*m_table, static_cast<int>(shop->goods.size()));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Classes/logic/giftbag/cSecretShopLogic.h"
 #include "engine/control/Control.h"
@@ -20,9 +21,10 @@ public:
     /// Builds the list in a part of a panel. The button that `onExchange` is given has its row as its tag.
     cGameTableView* attach(const engine::Widget& panel, const engine::Rect& rect,
                            const engine::ControlCallback& onExchange);
-    eSecretShopCheck exchange(int row);
-    /// After an exchange only that row is redrawn, so that the list stays where it is.
+    /// When one offer has changed, as after an exchange, only its row is redrawn and the list stays where it is.
     void update();
+    /// Makes the next update redraw even goods that have not changed.
+    void invalidate() { m_shown.reset(); }
 
     /// Null when the shop has no such goods.
     static engine::Node* CreateSecretShopdataNode(eSecretShopType type, int index,
@@ -31,5 +33,5 @@ public:
 private:
     eSecretShopType m_type;
     cGameTableView* m_table = nullptr;
-    std::optional<int> m_exchangedRow;
+    std::optional<std::vector<tagSecretShopData>> m_shown;
 };

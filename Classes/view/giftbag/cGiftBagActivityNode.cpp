@@ -54,8 +54,10 @@ std::string refreshText(const tagSecretShop& shop) {
 bool cGiftBagActivityNode::Init() {
     m_layout = LayoutBinder(*this, g_GetUIName("niceactivity.json")).in("niceactivityPanel");
     m_layout.onTap("homeButton", this, &cGiftBagActivityNode::Close);
-    if (const engine::Widget* charge = m_layout.onTap("chargeButton", &ExchangePage::open))
-        g_AddParticleEffect(charge->renderer(), kSparkleLapSeconds, {}, charge->size(), eParticleMoveType::Rectangle);
+    if (const engine::Widget* charge = m_layout.onTap("chargeButton", &ExchangePage::open)) {
+        engine::Node* outline = gui::GGF_AddNode(charge->renderer(), charge->bounds());
+        g_AddParticleEffect(outline, kSparkleLapSeconds, {}, {}, eParticleMoveType::Rectangle);
+    }
 
     if (engine::Widget* shop = m_layout.widget("mystery_shop_Panel")) shop->setTouchEnabled(true);
     m_layout.setVisible("mystery_shop_forhelp_Button", false);
@@ -183,7 +185,7 @@ void cGiftBagActivityNode::RefreshSecretShopInfo() {
 }
 
 void cGiftBagActivityNode::SecretShopExchange(engine::Node* button, engine::ControlEvent) {
-    const eSecretShopCheck check = m_shop.exchange(button->tag());
+    const auto check = cSecretShopLogic::getInstance()->RequestExchangeGoods(eSecretShopType::Mystery, button->tag());
     if (check == eSecretShopCheck::MoneyShort) offerRecharge();
     if (check == eSecretShopCheck::WujiShaShort) cMessageBoxTip::showOn(*this, g_Text("SecretShop_NoWuJiSha"));
 }

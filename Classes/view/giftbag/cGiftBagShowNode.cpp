@@ -45,6 +45,7 @@ constexpr Color3 kGivenColor{109, 255, 94};
 constexpr Size kGoodSize{140, 130};
 constexpr Rect kNameRect{0, 0, 140, 35};
 constexpr Point kAboveName{6, 35};
+constexpr float kWidestName = 130;
 constexpr float kNameFontSize = 28;
 constexpr int kHighestQuality = 5;
 constexpr float kQualityScale = 0.3f;
@@ -79,7 +80,7 @@ Node* createPicture(const stActivityRewardGoods& good, bool withCount) {
 void addName(Node& good, const std::string& name) {
     engine::Label* label = gui::GGF_AddLabel(&good, name, kNameFontSize, engine::colors::kWhite, Point{}, kPlainFont);
     centerIn(*label, kNameRect);
-    label->setScale(kNameRect.size.width / std::max(label->contentSize().width, kNameRect.size.width));
+    label->setScale(kWidestName / std::max(label->contentSize().width, kWidestName));
 }
 
 }  // namespace

@@ -154,7 +154,6 @@ TEST_F(Arena, RenownBuysUntilTheStockIsGone) {
 TEST_F(Arena, ANewcomerHasNoRankUntilTheFirstFight) {
     server().arrange("ann", [](sandbox::Player& player) { player.hero().level = 25; });
     logIn("ann");
-    while (answerScreen()) wait(0.5f);
     tap("arenaBtn");
     tapText("Exchange");
     EXPECT_TRUE(sees("uninput_rank_Label"));

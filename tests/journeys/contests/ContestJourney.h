@@ -6,7 +6,7 @@
 #include "Classes/model/GameData.h"
 #include "Classes/view/scene/cMainScene.h"
 #include "sandbox/Service.h"
-#include "tests/support/journey/MapJourney.h"
+#include "tests/journeys/map/MapJourney.h"
 
 /// A journey of the veteran's through the pages that fight, buy and train.
 class ContestJourney : public MapJourney {

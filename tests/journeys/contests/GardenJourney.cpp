@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr uint32_t kFirstCard = 901;
+constexpr uint32_t kFirstCard = 801;
 constexpr uint32_t kSecondCard = 902;
 
 class Garden : public ContestJourney {
@@ -130,7 +130,7 @@ TEST_F(Garden, SeatsCostWhatTheySay) {
     drag({520, 720}, {120, 720});
     wait(1);
     tap(inSeat("openButton", 4));
-    waitForText("more of this: Garden Peach");
+    waitForText("Not enough: Garden Peach");
     EXPECT_EQ(sent("openPeachCard") + sent("peachHook"), 1u);
     expectBalancesAgree();
     look("garden-second-page");

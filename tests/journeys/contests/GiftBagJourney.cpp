@@ -104,19 +104,22 @@ TEST_F(GiftBags, TheMysteryShopSellsOutAndRefreshesForFreeAndThenForMoney) {
     tap("mystery_shop_refresh_Button");
     waitForText("Free refreshes: 0");
     EXPECT_EQ(shop().goods[0].status, tagSecretShopData::kOnSale);
+    for (size_t row = 0; row < 3; ++row) waitForText(shop().goods[row].objName);
     tap("mystery_shop_refresh_Button");
     confirm("Refresh for 20 gems?");
     EXPECT_EQ(veteran().money, money - 20);
     expectBalancesAgree();
     look("shop-refreshed");
 
+    const engine::Point buyButton = shopButton(0);
+    tap("mystery_shop_sendgod_Button");
+    waitForNode<cCardExtra>();
     const size_t asked = sent("getPlayerTimeAndCount");
     skipTime(7200);
     waitForText("Free refreshes: 1");
     EXPECT_EQ(sent("getPlayerTimeAndCount"), asked + 1);
-
-    tap("mystery_shop_sendgod_Button");
-    waitForNode<cCardExtra>();
+    tap(buyButton);
+    EXPECT_EQ(sent("exchangeSand"), 1u) << "the shop lies under the card page";
 }
 
 TEST_F(GiftBags, TheMysteryShopTellsWhatIsShortAndShowsACard) {
