@@ -3,6 +3,7 @@
 #include "Classes/net/cDownloadLogic.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Sounds.h"
+#include "engine/input/TextEditing.h"
 #include "engine/widget/Button.h"
 #include "tavixsupport/resource/cResourceManager.h"
 #include "tavixsupport/resource/iDownload.h"
@@ -62,8 +63,6 @@ void cDealObject::onInsertTextEventCheckNum(engine::Widget* sender) {
     if (!field || field->text().empty() || std::isdigit(static_cast<unsigned char>(field->text().back()))) return;
 
     std::string text = field->text();
-    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
-    while (text.size() > 1 && continuesCharacter(text.back())) text.pop_back();
-    text.pop_back();
+    engine::dropLastCharacter(text);
     field->setText(text);
 }

@@ -55,7 +55,8 @@ void cLoadingLayer::setPosition(const engine::Point& position) {
 }
 
 bool cLoadingLayer::joinRunningScene() {
-    if (parent()) return false;
+    // A scene that is covered by another keeps its children, but they take no touches.
+    if (isRunning()) return false;
     setPosition(0, 0);
     return g_AddToRunningScene(this, kZOrder);
 }

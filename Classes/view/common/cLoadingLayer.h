@@ -15,7 +15,7 @@ public:
     void Stop();
     void CloseWindow() { Stop(); }
     bool IsStarted() const { return m_started; }
-    /// Returns to the running scene after the one it was on has been replaced.
+    /// Returns to the running scene after the one it was on has been replaced or covered.
     void ParentNodeCheck();
 
     using Layer::setPosition;

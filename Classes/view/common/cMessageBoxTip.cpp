@@ -4,6 +4,7 @@
 #include "Classes/util/Paths.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FadeTransition.h"
 
 namespace {
 
@@ -71,7 +72,9 @@ void cMessageBoxTip::onExit() {
     WidgetLayer::onExit();
 
     const engine::Scene* running = engine::Director::instance().runningScene();
-    if (m_answered || !scene || !running || scene == running) return;
+    // A box raised in the middle of a fade is on the transition, which is still the running scene as it exits.
+    const bool isLeftByFade = scene != running || dynamic_cast<const engine::FadeTransition*>(scene);
+    if (m_answered || !scene || !running || !isLeftByFade) return;
     engine::make<cTransitonMsgBoxLogic>(this)->start();
     removeFromParent(/*cleanUp=*/false);
 }

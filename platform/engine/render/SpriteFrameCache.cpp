@@ -1,6 +1,5 @@
 #include "engine/render/SpriteFrameCache.h"
 
-#include <cmath>
 #include <filesystem>
 
 #include "engine/core/Immortal.h"
@@ -17,27 +16,13 @@ std::string imageOf(const Plist& sheet, std::filesystem::path plistFile) {
 }
 
 Ref<SpriteFrame> readFrame(const Plist& entry, Texture* texture) {
-    Rect rect;
-    Point offset;
-    Size original;
-    // Sheet formats differ in their key names, and the oldest gives every number a key of its own.
-    const auto field = [&](const char* key, const char* newerKey) -> const Plist& {
-        return entry[key].exists() ? entry[key] : entry[newerKey];
-    };
-    if (entry["width"].exists()) {
-        rect = {entry["x"].number(), entry["y"].number(), entry["width"].number(), entry["height"].number()};
-        offset = {entry["offsetX"].number(), entry["offsetY"].number()};
-        original = {std::abs(entry["originalWidth"].number()), std::abs(entry["originalHeight"].number())};
-    } else {
-        const auto box = field("frame", "textureRect").numbers(4);
-        const auto shift = field("offset", "spriteOffset").numbers(2);
-        const auto size = field("sourceSize", "spriteSourceSize").numbers(2);
-        rect = {box[0], box[1], box[2], box[3]};
-        offset = {shift[0], shift[1]};
-        original = {size[0], size[1]};
-    }
+    const auto box = entry["frame"].numbers(4);
+    const auto offset = entry["offset"].numbers(2);
+    const auto untrimmed = entry["sourceSize"].numbers(2);
+    const Rect rect{box[0], box[1], box[2], box[3]};
+    const Size original{untrimmed[0], untrimmed[1]};
     const Ref<SpriteFrame> frame = make<SpriteFrame>();
-    frame->init(texture, rect, field("rotated", "textureRotated").boolean(), offset,
+    frame->init(texture, rect, entry["rotated"].boolean(), {offset[0], offset[1]},
                 original.isEmpty() ? rect.size : original);
     return frame;
 }

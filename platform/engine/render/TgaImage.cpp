@@ -4,11 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/render/Surface.h"
 
 namespace engine {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr size_t kHeaderSize = 18;
 constexpr size_t kWidthOffset = 12;
@@ -31,12 +30,12 @@ std::optional<TgaImage> TgaImage::decode(std::string_view bytes) {
     // The decoder does not notice a file that ends early, except by reading into these spare bytes.
     const std::string padded = std::string(bytes) + std::string(sizeof(uint32_t), '\0');
     SDL_RWops* stream = SDL_RWFromConstMem(padded.data(), static_cast<int>(padded.size()));
-    const Surface decoded(IMG_LoadTGA_RW(stream), SDL_FreeSurface);
+    const Surface decoded(IMG_LoadTGA_RW(stream));
     const bool endedEarly = SDL_RWtell(stream) > std::ssize(bytes);
     SDL_RWclose(stream);
     if (!decoded || endedEarly) return {};
 
-    const Surface rgb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
+    const Surface rgb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (!rgb) return {};
     TgaImage image{rgb->w, rgb->h, {}};
     for (int y = rgb->h - 1; y >= 0; --y) {

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kMostParticles = 10000;
 constexpr float kShortestLife = 0.01f;
-/// As the destination blend factor, GL_ONE makes particles glow.
-constexpr int kBlendOne = 1;
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 Point direction(float degrees) {
@@ -46,31 +44,28 @@ bool ParticleSystem::init(const std::string& file) {
 }
 
 void ParticleSystem::readSettings(const Plist& settings) {
-    const auto range = [&](const std::string& key, const std::string& varianceKey = {}) {
-        return Range{settings[key].number(), settings[varianceKey.empty() ? key + "Variance" : varianceKey].number()};
+    const auto range = [&](const std::string& key) {
+        return Range{settings[key].number(), settings[key + "Spread"].number()};
     };
-    const auto look = [&](const std::string& when, const std::string& rotationKey) {
-        const auto channel = [&](const char* name) {
-            return range(when + "Color" + name, when + "ColorVariance" + name);
-        };
-        return LookRange{{channel("Red"), channel("Green"), channel("Blue"), channel("Alpha")},
-                         range(when + "ParticleSize"),
-                         range(rotationKey)};
+    const auto look = [&](const std::string& when) {
+        return LookRange{{range(when + "Red"), range(when + "Green"), range(when + "Blue"), range(when + "Alpha")},
+                         range(when + "Size"),
+                         range(when + "Rotation")};
     };
 
-    m_capacity = static_cast<std::size_t>(std::clamp(settings["maxParticles"].integer(), 0, kMostParticles));
+    m_capacity = static_cast<std::size_t>(std::clamp(settings["particleCount"].integer(), 0, kMostParticles));
     m_duration = settings["duration"].number(-1);
-    m_blend = settings["blendFuncDestination"].integer() == kBlendOne ? Blend::Additive : Blend::Normal;
-    m_gravity = {settings["gravityx"].number(), settings["gravityy"].number()};
-    m_life = range("particleLifespan");
+    m_blend = settings["glows"].boolean() ? Blend::Additive : Blend::Normal;
+    m_gravity = {settings["gravityX"].number(), settings["gravityY"].number()};
+    m_life = range("life");
     m_angle = range("angle");
     m_speed = range("speed");
-    m_spreadX = {0, settings["sourcePositionVariancex"].number()};
-    m_spreadY = {0, settings["sourcePositionVariancey"].number()};
-    m_radialAcceleration = range("radialAcceleration", "radialAccelVariance");
-    m_tangentialAcceleration = range("tangentialAcceleration", "tangentialAccelVariance");
-    m_firstLook = look("start", "rotationStart");
-    m_lastLook = look("finish", "rotationEnd");
+    m_spreadX = range("x");
+    m_spreadY = range("y");
+    m_radialAcceleration = range("outwardPull");
+    m_tangentialAcceleration = range("sidewaysPull");
+    m_firstLook = look("start");
+    m_lastLook = look("finish");
 }
 
 void ParticleSystem::onEnter() {

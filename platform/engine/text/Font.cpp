@@ -5,26 +5,51 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/render/Surface.h"
+#include "engine/text/FontFinder.h"
 
 namespace engine {
 namespace {
 
 constexpr long kLargestSize = 512;
 
-/// Control characters, joiners and variation selectors take no room.
+/// Control characters, joiners, variation selectors and the skin tones of emoji take no room.
 bool isInvisible(char32_t c) {
-    return c < U' ' || c == 0x7F || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
+    return c < U' ' || c == 0x7F || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF ||
+           (c >= 0x1F3FB && c <= 0x1F3FF);
 }
 
 }  // namespace
 
-struct Font::Face {
-    FontFile file;
-    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font{nullptr, TTF_CloseFont};
+/// An open font file. All sizes share it, as a window that is being resized asks for very many.
+class Font::Face {
+public:
+    /// Null when there is no such file, or it is not a font.
+    static Face* open(const std::optional<FontFile>& file) {
+        if (!file) return nullptr;
+        Face& face = immortal<std::map<std::pair<std::string, int>, Face>>()[{file->path, file->index}];
+        if (face.m_font) return &face;
+        if (!TTF_WasInit()) TTF_Init();
+        face.m_font.reset(TTF_OpenFontIndex(file->path.c_str(), face.m_size, file->index));
+        if (!face.m_font) return nullptr;
+        TTF_SetFontHinting(face.m_font.get(), TTF_HINTING_LIGHT);
+        return &face;
+    }
+
+    /// Good until another size is asked for.
+    TTF_Font* atSize(int size) {
+        if (std::exchange(m_size, size) != size) TTF_SetFontSize(m_font.get(), size);
+        return m_font.get();
+    }
+
+private:
+    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> m_font{nullptr, TTF_CloseFont};
+    int m_size = 1;
 };
 
 Font& Font::get(const std::string& name, float size) {
@@ -34,29 +59,14 @@ Font& Font::get(const std::string& name, float size) {
 }
 
 Font::Font(const std::string& name, int size) : m_size(size), m_lineHeight(size) {
-    if (!TTF_WasInit()) TTF_Init();
-    m_ownFace = open(findFont(name));
+    m_ownFace = Face::open(findFont(name));
     if (!m_ownFace) {
         reportMissing("font", name);
-        m_ownFace = open(findFontWith(U' '));
+        m_ownFace = Face::open(findFontWith(U' '));
     }
     if (!m_ownFace) return;
-    m_ascent = TTF_FontAscent(m_ownFace->font.get());
-    m_lineHeight = TTF_FontHeight(m_ownFace->font.get());
-}
-
-Font::~Font() = default;
-
-Font::Face* Font::open(const std::optional<FontFile>& file) {
-    if (!file) return nullptr;
-    for (const auto& face : m_faces) {
-        if (face->file == *file) return face.get();
-    }
-    auto face = std::make_unique<Face>(Face{*file});
-    face->font.reset(TTF_OpenFontIndex(file->path.c_str(), m_size, file->index));
-    if (!face->font) return nullptr;
-    TTF_SetFontHinting(face->font.get(), TTF_HINTING_LIGHT);
-    return m_faces.emplace_back(std::move(face)).get();
+    m_ascent = TTF_FontAscent(m_ownFace->atSize(m_size));
+    m_lineHeight = TTF_FontHeight(m_ownFace->atSize(m_size));
 }
 
 Font::Glyph& Font::glyph(char32_t character) {
@@ -66,22 +76,23 @@ Font::Glyph& Font::glyph(char32_t character) {
     if (!isNew || !m_ownFace || isInvisible(character)) return glyph;
 
     // What no font has comes out as this font's empty box.
-    Face* fallback = TTF_GlyphIsProvided32(m_ownFace->font.get(), character) ? nullptr : open(findFontWith(character));
+    const bool provided = TTF_GlyphIsProvided32(m_ownFace->atSize(m_size), character);
+    Face* fallback = provided ? nullptr : Face::open(findFontWith(character));
     Face* face = fallback ? fallback : m_ownFace;
     int left = 0;
     int top = 0;
-    TTF_GlyphMetrics32(face->font.get(), character, &left, nullptr, nullptr, &top, &glyph.advance);
+    TTF_GlyphMetrics32(face->atSize(m_size), character, &left, nullptr, nullptr, &top, &glyph.advance);
     if (character == U' ') return glyph;
     // A rendered glyph fills its line, and more where it overhangs.
     glyph.face = face;
     glyph.left = std::min(left, 0);
-    glyph.rise = std::max(top, TTF_FontAscent(face->font.get()));
+    glyph.rise = std::max(top, TTF_FontAscent(face->atSize(m_size)));
     return glyph;
 }
 
-void Font::rasterise(Glyph& glyph, char32_t character) {
+void Font::rasterise(Glyph& glyph, char32_t character) const {
     glyph.rasterised = true;
-    const Surface surface(TTF_RenderGlyph32_Blended(glyph.face->font.get(), character, {255, 255, 255, 255}));
+    const Surface surface(TTF_RenderGlyph32_Blended(glyph.face->atSize(m_size), character, {255, 255, 255, 255}));
     if (!surface) return;
     glyph.width = surface->w;
     for (int y = 0; y < surface->h; ++y) {
@@ -91,13 +102,13 @@ void Font::rasterise(Glyph& glyph, char32_t character) {
     }
 }
 
-void Font::draw(char32_t character, Image& image, int x, int top) {
+void Font::draw(char32_t character, Image& image, int x, int baseline) {
     Glyph& shape = glyph(character);
     if (shape.face && !shape.rasterised) rasterise(shape, character);
     if (shape.coverage.empty()) return;
 
     const int left = x + shape.left;
-    top += m_ascent - shape.rise;
+    const int top = baseline - shape.rise;
     const int rows = std::min(static_cast<int>(shape.coverage.size()) / shape.width, image.height() - top);
     const int columns = std::min(shape.width, image.width() - left);
     for (int row = std::max(0, -top); row < rows; ++row) {

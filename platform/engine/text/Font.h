@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/Image.h"
-#include "engine/text/FontFinder.h"
 
 namespace engine {
 
@@ -19,15 +17,17 @@ public:
     static Font& get(const std::string& name, float size);
 
     Font(const std::string& name, int size);
-    ~Font();
 
+    int size() const { return m_size; }
+    /// From the top of a line down to its baseline.
+    int ascent() const { return m_ascent; }
     int lineHeight() const { return m_lineHeight; }
     int advance(char32_t character) { return glyph(character).advance; }
-    /// Adds the character in white, with the pen at `x` on the line that begins at row `top`.
-    void draw(char32_t character, Image& image, int x, int top);
+    /// Adds the character in white, with the pen at column `x` of the row `baseline`.
+    void draw(char32_t character, Image& image, int x, int baseline);
 
 private:
-    struct Face;
+    class Face;
     struct Glyph {
         Face* face = nullptr;  // null for what draws nothing
         int advance = 0;
@@ -39,14 +39,12 @@ private:
         bool rasterised = false;
     };
 
-    Face* open(const std::optional<FontFile>& file);
     Glyph& glyph(char32_t character);
-    static void rasterise(Glyph& glyph, char32_t character);
+    void rasterise(Glyph& glyph, char32_t character) const;
 
     int m_size;
     int m_ascent = 0;
     int m_lineHeight;
-    std::vector<std::unique_ptr<Face>> m_faces;
     Face* m_ownFace = nullptr;
     std::unordered_map<char32_t, Glyph> m_glyphs;
 };

@@ -3,9 +3,48 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/View.h"
 #include "engine/text/TextEffects.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
+namespace {
+
+/// A picture that a label has made of its text, which may have more than one pixel to the point.
+struct Lettering : Texture {
+    Lettering(Image image, float pixelScale) : Texture(std::move(image)), pixelScale(pixelScale) {}
+
+    const float pixelScale;
+};
+
+/// All of a label's own picture, and of its stroke and shadow, is shown around the middle of the letters.
+Quad quadOf(const Label& label, const Texture& picture, const Point& offset, const Color4& color) {
+    const auto* letters = static_cast<const Lettering*>(label.texture());
+    const float pointsPerPixel = 1 / letters->pixelScale;
+    const Point corner = (letters->size().center() - picture.size().center()) * pointsPerPixel;
+    Quad quad;
+    quad.setRect({corner + offset, picture.size() * pointsPerPixel});
+    quad.setTextureRect({{}, picture.size()}, picture.size());
+    if (label.isFlippedX()) quad.flipTextureX();
+    if (label.isFlippedY()) quad.flipTextureY();
+    quad.setColor(color);
+    return quad;
+}
+
+/// Moves unscaled text onto whole pixels, as between them it would blur.
+void snapToPixels(Renderer& renderer) {
+    const Affine& at = renderer.matrix();
+    if (!at.isUpright() || at.a != 1 || at.d != 1) return;
+    const Size pixels = View::instance().viewport().size;
+    const Size points = View::instance().designSize();
+    const auto nudge = [](float position, float scale) {
+        return scale > 0 ? std::round(position * scale) / scale - position : 0;
+    };
+    renderer.multiplyMatrix(
+        {.tx = nudge(at.tx, pixels.width / points.width), .ty = nudge(at.ty, pixels.height / points.height)});
+}
+
+}  // namespace
 
 Label* Label::create() {
     return engine::create<Label>();
@@ -88,39 +127,37 @@ void Label::rasterise() {
     // The old pictures go first, so that the new ones can take their room.
     Label::setTexture(nullptr);
     if (m_text.empty()) return;
-    Image letters = renderText(m_text, m_style);
+    const float scale = textPixelScale(textureRect().size);
+    Image letters = TextLayout(m_text, m_style).render(scale);
     if (letters.empty()) return;
 
-    const Image outline = hasStroke() ? thickened(letters, m_strokeWidth) : Image{};
+    const Image outline = hasStroke() ? thickened(letters, m_strokeWidth * scale) : Image{};
     if (hasStroke()) m_stroke = make<Texture>(outline);
-    if (hasShadow()) m_shadow = make<Texture>(blurred(hasStroke() ? outline : letters, m_shadowBlur));
-    Sprite::setTexture(make<Texture>(std::move(letters)));
+    if (hasShadow()) m_shadow = make<Texture>(blurred(hasStroke() ? outline : letters, m_shadowBlur * scale));
+    Sprite::setTexture(make<Lettering>(std::move(letters), scale));
 }
 
 void Label::draw() {
-    if (m_pictureStale) rasterise();
+    const auto lettering = [this] { return dynamic_cast<const Lettering*>(texture()); };
+    const bool windowResized = lettering() && lettering()->pixelScale != textPixelScale(textureRect().size);
+    if (m_pictureStale || windowResized) rasterise();
+
     Renderer& renderer = Renderer::instance();
     renderer.pushMatrix();
-    // Unscaled text is moved onto whole points, as between them it would blur.
-    if (const Affine& at = renderer.matrix(); at.isUpright() && at.a == 1 && at.d == 1) {
-        renderer.multiplyMatrix({.tx = std::round(at.tx) - at.tx, .ty = std::round(at.ty) - at.ty});
+    snapToPixels(renderer);
+    if (lettering()) {
+        const Color4 color = displayedColor();
+        if (m_shadow) drawBehind(m_shadow, m_shadowOffset, {0, 0, 0, static_cast<uint8_t>(color.a * m_shadowOpacity)});
+        if (m_stroke) drawBehind(m_stroke, {}, {m_strokeColor.r, m_strokeColor.g, m_strokeColor.b, color.a});
+        renderer.drawQuad(quadOf(*this, *texture(), {}, color), texture(), program(), blend());
+    } else {
+        Sprite::draw();
     }
-    const uint8_t alpha = displayedColor().a;
-    if (m_shadow) drawBehind(m_shadow, m_shadowOffset, {0, 0, 0, static_cast<uint8_t>(alpha * m_shadowOpacity)});
-    if (m_stroke) drawBehind(m_stroke, {}, {m_strokeColor.r, m_strokeColor.g, m_strokeColor.b, alpha});
-    Sprite::draw();
     renderer.popMatrix();
 }
 
 void Label::drawBehind(Texture* texture, const Point& offset, const Color4& color) {
-    const Size size = texture->size();
-    Quad quad;
-    quad.setRect({textureRect().size.center() - size.center() + offset, size});
-    quad.setTextureRect({{}, size}, size);
-    if (isFlippedX()) quad.flipTextureX();
-    if (isFlippedY()) quad.flipTextureY();
-    quad.setColor(color);
-    Renderer::instance().drawQuad(quad, texture);
+    Renderer::instance().drawQuad(quadOf(*this, *texture, offset, color), texture);
 }
 
 }  // namespace engine

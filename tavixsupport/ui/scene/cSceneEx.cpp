@@ -5,6 +5,7 @@
 #include "engine/control/Menu.h"
 #include "engine/render/View.h"
 #include "engine/scene/NineSlice.h"
+#include "tavixsupport/ui/builder/MenuBuilders.h"
 
 using engine::Point;
 using engine::Rect;
@@ -62,10 +63,7 @@ void cSceneEx::addSideBars(Size screen) {
         engine::Node* bar = addBar(side.file, kSideBarInsets, size, side.corner);
         if (!bar) continue;
         bar->setScaleX(width / size.width);
-        engine::MenuItem* cover = engine::MenuItem::create();
-        cover->setContentSize(bar->boundingBox().size);
-        cover->setPosition(bar->boundingBox().center());
-        shield->addChild(cover);
+        nsGlobalGuiFunc::GGF_AddNullButton(shield, bar->boundingBox());
     }
 }
 

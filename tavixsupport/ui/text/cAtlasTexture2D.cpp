@@ -1,7 +1,9 @@
 #include "tavixsupport/ui/text/cAtlasTexture2D.h"
 
+#include <cmath>
+
 #include "engine/scene/Sprite.h"
-#include "engine/text/TextImage.h"
+#include "engine/text/TextLayout.h"
 #include "tavixsupport/ui/text/TextureUpload.h"
 
 using namespace engine;
@@ -41,28 +43,34 @@ bool cAtlasTexture2D::StartAtals(Node* parent) {
 }
 
 SpriteBatch* cAtlasTexture2D::buildPage(const iAtlasImageSet& page, const std::vector<iAtlasImage*>& places) const {
-    Texture* texture = nsTavixsuport::g_GenTexture(PixelFormat::Rgba8888, static_cast<int>(page.GetWidth()),
-                                                   static_cast<int>(page.GetUsedHeight()));
+    // Room is given out in points, so that what fits a page does not depend on the window.
+    const Size points{page.GetWidth(), page.GetUsedHeight()};
+    const float pixelScale = textPixelScale(points);
+    const auto pixels = [=](float length) { return static_cast<int>(std::ceil(length * pixelScale)); };
+    Texture* texture = nsTavixsuport::g_GenTexture(PixelFormat::Rgba8888, pixels(points.width), pixels(points.height));
     SpriteBatch* batch = texture ? SpriteBatch::createWithTexture(texture, page.GetImageCount()) : nullptr;
     if (!batch) return nullptr;
     for (size_t index = 0; index < places.size(); ++index) {
-        if (places[index]->GetImageSet() == &page) addPiece(*batch, m_pieces[index], *places[index]);
+        if (places[index]->GetImageSet() == &page) addPiece(*batch, m_pieces[index], *places[index], pixelScale);
     }
     return batch;
 }
 
-void cAtlasTexture2D::addPiece(SpriteBatch& batch, const strAtalsInfo& piece, const iAtlasImage& place) const {
-    const Point pixel{place.GetX() + m_allocator->GetBorder(), place.GetY() + m_allocator->GetBorder()};
+void cAtlasTexture2D::addPiece(SpriteBatch& batch, const strAtalsInfo& piece, const iAtlasImage& place,
+                               float pixelScale) const {
+    const Point corner{place.GetX() + m_allocator->GetBorder(), place.GetY() + m_allocator->GetBorder()};
+    const Point pixel{std::floor(corner.x * pixelScale), std::floor(corner.y * pixelScale)};
     const auto width = static_cast<int>(piece.rect.size.width);
     const auto height = static_cast<int>(piece.rect.size.height);
     Image image;
     if (!FillImage(image, piece.text, width, height, piece.horizontalAlign, piece.verticalAlign, piece.fontName,
-                   piece.fontSize) ||
+                   piece.fontSize, pixelScale) ||
         !FillTexture2D(batch.texture(), image, pixel)) {
         return;
     }
     Sprite* sprite = Sprite::createWithTexture(batch.texture(), {pixel, Size{image.width(), image.height()}});
     sprite->setAnchor({0, 0});
+    sprite->setScale(1 / pixelScale);
     sprite->setPosition(piece.rect.origin);
     sprite->setColor(piece.color);
     batch.addChild(sprite);
@@ -79,10 +87,10 @@ bool cAtlasTexture2D::ClearAddNode() {
 
 bool cAtlasTexture2D::FillImage(Image& image, const std::string& text, int width, int height,
                                 HorizontalAlign horizontal, VerticalAlign vertical, const std::string& fontName,
-                                int fontSize) {
-    auto rendered = renderText(text, width, height, textAlignmentCode(horizontal, vertical), fontName, fontSize);
-    if (rendered) image = std::move(*rendered);
-    return rendered.has_value();
+                                int fontSize, float pixelScale) {
+    const TextStyle style{fontName, static_cast<float>(fontSize), {width, height}, horizontal, vertical};
+    image = TextLayout(text, style).render(pixelScale);
+    return !image.empty();
 }
 
 bool cAtlasTexture2D::FillTexture2D(Texture* texture, const Image& image, Point point) {

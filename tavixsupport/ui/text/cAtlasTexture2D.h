@@ -38,9 +38,10 @@ public:
     engine::SpriteBatch* GetAddNodeByIndex(size_t index) const;
     bool ClearAddNode();
 
+    /// The size and the font size are in points.
     static bool FillImage(engine::Image& image, const std::string& text, int width, int height,
                           engine::HorizontalAlign horizontal, engine::VerticalAlign vertical,
-                          const std::string& fontName, int fontSize);
+                          const std::string& fontName, int fontSize, float pixelScale = 1);
     /// Uploads an image into an RGBA texture, at a pixel counted from its top left.
     static bool FillTexture2D(engine::Texture* texture, const engine::Image& image, engine::Point point);
     static bool IniTexture2D(engine::Texture* texture, engine::Size size);
@@ -53,7 +54,8 @@ public:
 private:
     engine::SpriteBatch* buildPage(const nsCommon::iAtlasImageSet& page,
                                    const std::vector<nsCommon::iAtlasImage*>& places) const;
-    void addPiece(engine::SpriteBatch& batch, const strAtalsInfo& piece, const nsCommon::iAtlasImage& place) const;
+    void addPiece(engine::SpriteBatch& batch, const strAtalsInfo& piece, const nsCommon::iAtlasImage& place,
+                  float pixelScale) const;
 
     std::vector<strAtalsInfo> m_pieces;
     std::unique_ptr<nsCommon::iAtlasAlloc> m_allocator;

@@ -50,7 +50,7 @@ TEST_F(PackTest, EveryLayoutOpens) {
 }
 
 TEST_F(PackTest, EveryParticleSystemEmits) {
-    for (const std::string& name : filesWith("content", ".plist", "maxParticles")) {
+    for (const std::string& name : filesWith("content", ".plist", "particleCount")) {
         engine::ParticleSystem* particles = engine::ParticleSystem::create(name);
         ASSERT_NE(particles, nullptr) << name;
         show(particles);

@@ -9,9 +9,9 @@ namespace {
 class ParticleSystemTest : public EngineTest {
 protected:
     ParticleSystem* emitter(std::map<std::string, float> settings) {
-        settings.insert({{"maxParticles", 30}, {"particleLifespan", 1}, {"startParticleSize", 20}});
-        settings.insert({{"finishParticleSize", -1}, {"startColorRed", 1}, {"finishColorRed", 1}});
-        settings.insert({{"startColorAlpha", 1}, {"finishColorAlpha", 1}});
+        settings.insert({{"particleCount", 30}, {"life", 1}, {"startSize", 20}});
+        settings.insert({{"finishSize", -1}, {"startRed", 1}, {"finishRed", 1}});
+        settings.insert({{"startAlpha", 1}, {"finishAlpha", 1}});
         std::string plist = "<plist><dict><key>textureFileName</key><string>dot.png</string>";
         for (const auto& [key, value] : settings) {
             plist += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";

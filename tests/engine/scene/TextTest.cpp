@@ -1,3 +1,4 @@
+#include "engine/render/View.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/CharMapLabel.h"
@@ -104,7 +105,9 @@ TEST_F(TextTest, AlignmentCodesPlaceTheText) {
 TEST_F(TextTest, OtherFontsSupplyWhatTheFontLacks) {
     // Without a fallback both would be the same empty box.
     EXPECT_NE(bytes(renderText("中", boxed())), bytes(renderText("文", boxed())));
+    EXPECT_NE(bytes(renderText("🐉", boxed())), bytes(renderText("🍑", boxed())));
     EXPECT_EQ(measure("中").width, 24);
+    EXPECT_EQ(measure("👍🏽"), measure("👍"));
     for (const char* odd : {"😀\xEF\xB8\x8F", "\xF4\x8F\xBF\xBD", "\xFF\xFE", "a\xE4\xB8"}) {
         EXPECT_FALSE(inkOf(renderText(odd, boxed())).size.isEmpty()) << odd;
     }
@@ -156,6 +159,30 @@ TEST_F(TextTest, StrokeAndShadowKeepTheirColoursAndTheLabelsSize) {
     label->disableStroke();
     EXPECT_EQ(boundsOfColor(capture(), kBlue), Rect());
     EXPECT_EQ(boundsOfColor(capture(), kBlack), Rect());
+}
+
+TEST_F(TextTest, ALabelKeepsItsSizeAndStaysSharpWhenTheWindowGrows) {
+    // Half as many points each way are two pixels to the point, as after a resize.
+    Label* label = show(Label::create("HIH", "Arial", 30), {100.2f, 100.2f});
+    label->setColor(colors::kRed);
+    const Size size = label->contentSize();
+    const auto isLit = [](const Color4& pixel) { return pixel.r > 0; };
+    const Rect before = boundsOf(capture(), isLit);
+    View::instance().setDesignSize({320, 480});
+    const Image frame = capture();
+
+    EXPECT_EQ(label->contentSize(), size);
+    const Rect ink = boundsOf(frame, isLit);
+    EXPECT_NEAR(ink.minX(), 2 * before.minX(), 3);
+    EXPECT_NEAR(ink.size.width, 2 * before.size.width, 3);
+    EXPECT_NEAR(ink.size.height, 2 * before.size.height, 3);
+    // A row through the five stems has at most one half-lit pixel at each edge; a stretched picture has two or three.
+    int halfLit = 0;
+    for (int x = 0; x < frame.width(); ++x) {
+        const uint8_t red = frame.pixel(x, static_cast<int>(ink.minY()) + 5).r;
+        halfLit += red > 0 && red < 255;
+    }
+    EXPECT_LE(halfLit, 10);
 }
 
 TEST_F(TextTest, LabelsOfManyKindsShareOneDrawCall) {

@@ -181,6 +181,29 @@ TEST_F(Link, AMessageBoxFollowsAFadeAndSkipsATargetThatHasGone) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(Link, AMessageBoxRaisedDuringAFadeIsNotLost) {
+    launch();
+    engine::Director::instance().replaceScene(cSceneEx::create(), 1);
+    wait(0.5f);
+    const engine::Weak<cMessageBoxTip> box = cMessageBoxTip::show("Just in time");
+    wait(1);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->parent(), scene());
+    tap("tbSure");
+    EXPECT_FALSE(box);
+}
+
+TEST_F(Link, TheWaitOverlayMovesUpToAPushedScene) {
+    launch();
+    waitForWidget("lbServerName");
+    g_GetLoadingNode()->Start();
+    engine::Director::instance().pushScene(cSceneEx::create());
+    step();
+    g_GetLoadingNode()->ParentNodeCheck();
+    EXPECT_EQ(g_GetLoadingNode()->parent(), scene());
+    g_GetLoadingNode()->Stop();
+}
+
 TEST_F(Link, TheLoadingPageOffersAWayBackAfterAWhile) {
     launch();
     show(cLoadFullScreenNode::Create());

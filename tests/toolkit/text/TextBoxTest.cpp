@@ -1,5 +1,7 @@
 #include "common/text/Utf8.h"
+#include "engine/render/View.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "tavixsupport/ui/text/KxMultiLineSuperEditbox.h"
 #include "tavixsupport/ui/text/cAtlasTexture2D.h"
 #include "tests/toolkit/text/RichTextTest.h"
@@ -86,6 +88,29 @@ TEST_F(TextBox, TheAtlasDrawsWhatLabelsDraw) {
             differing += std::abs(pixelAt(frame, {x, y}).r - pixelAt(frame, {x, y + 400}).r) > 8;
         }
     }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(TextBox, TheAtlasIsAsSharpAsLabelsInALargeWindow) {
+    View::instance().setDesignSize({320, 480});
+    Box* labels = showBox(20, 100, {10, 250});
+    Box* atlas = showBox(20, 100, {10, 50});
+    atlas->setUsesAtlas(true);
+    for (Box* box : {labels, atlas}) box->setText("<m>Two pixels to <b>the point</b>, on two lines.</m>");
+    Label* free = show(Label::create("Emoji 😀🐉🍑❤ 火龍", "Arial", 24), {10, 400});
+    free->enableStroke(colors::kBlue, 2);
+    saveScreen("sharp_text");
+
+    const Image frame = capture();
+    int lit = 0;
+    int differing = 0;
+    for (int y = 660; y < 860; ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            lit += frame.pixel(x, y) == kWhite;
+            differing += std::abs(frame.pixel(x, y).r - frame.pixel(x, y - 400).r) > 8;
+        }
+    }
+    EXPECT_GT(lit, 500);
     EXPECT_EQ(differing, 0);
 }
 

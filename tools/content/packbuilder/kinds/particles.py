@@ -25,4 +25,4 @@ def build(pack):
 
 def _color(moment, color, alpha):
     values = (*(round(channel / 255, 3) for channel in palette.rgb(color)), alpha)
-    return {f"{moment}Color{name}": value for name, value in zip(("Red", "Green", "Blue", "Alpha"), values)}
+    return {f"{moment}{name}": value for name, value in zip(("Red", "Green", "Blue", "Alpha"), values)}
