@@ -1,15 +1,12 @@
 // The summon contracts.
 
 #include "sandbox/Service.h"
+#include "sandbox/core/Days.h"
 
 #include <algorithm>
 
 namespace sandbox {
 namespace {
-
-constexpr int kSecondsPerDay = 24 * 60 * 60;
-/// How long after 0:00 UTC the day of `Game::today` begins.
-constexpr int kDayBegins = 16 * 60 * 60;
 
 /// Mirrors content/summon/world/contracts.yaml.
 struct ContractKind {
@@ -63,8 +60,7 @@ void requireDrawsLeft(Game& game, const Player& player, const ContractKind& cont
 }
 
 std::int64_t endOfPeriod(const Game& game, const ContractKind& contract) {
-    const std::int64_t intoToday = (game.now() + kSecondsPerDay - kDayBegins) % kSecondsPerDay;
-    return game.now() - intoToday + std::int64_t{contract.days - game.today() % contract.days} * kSecondsPerDay;
+    return startOfDay(game.today() - game.today() % contract.days + contract.days);
 }
 
 std::string itemText(int item, int count) {

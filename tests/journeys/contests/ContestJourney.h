@@ -6,6 +6,7 @@
 #include "Classes/model/GameData.h"
 #include "Classes/view/scene/cMainScene.h"
 #include "sandbox/Service.h"
+#include "sandbox/core/Days.h"
 #include "tests/journeys/map/MapJourney.h"
 
 /// A journey of the veteran's through the pages that fight, buy and train.
@@ -14,6 +15,13 @@ public:
     static constexpr int kPeach = 26;
     static constexpr int kStarSand = 34;
     static constexpr int kRenown = 35;
+
+    /// Early in the sandbox's day, so that no journey meets the next by chance.
+    ContestJourney() {
+        int today = 0;
+        server().transact([&](sandbox::Game& game) { today = game.today(); });
+        server().setTime(sandbox::startOfDay(today + 1) + 60);
+    }
 
     sandbox::Player veteran() { return server().player("veteran"); }
     size_t sent(const std::string& method) { return server().requests(method).size(); }
