@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FadeTransition.h"
 #include "engine/text/Label.h"
 #include "tavixsupport/ui/scene/cSceneEx.h"
 
@@ -35,7 +36,9 @@ void KxTweenText::show(const char* text, const engine::Callback<>& onGone) {
     label->setColor(m_colText);
     toast->addChild(label);
     toast->setPosition(director.visibleOrigin() + cSceneEx::kContentSize.center());
-    director.runningScene()->addChild(toast, kZOrder);
+    // A fade ends sooner than a toast, and would take the callback with it.
+    const auto* fade = dynamic_cast<const engine::FadeTransition*>(director.runningScene());
+    (fade ? fade->arriving() : director.runningScene())->addChild(toast, kZOrder);
 
     using namespace engine::actions;
     toast->runAction(

@@ -67,6 +67,15 @@ TEST_F(SceneAndToastTest, TheKitsMenusComeAfterTheEnginesWhateverTheOrder) {
     EXPECT_EQ(tapped, "emu");
 }
 
+TEST_F(SceneAndToastTest, AToastShownDuringAFadeStillCallsBack) {
+    Director::instance().replaceScene(Scene::create(), 1);
+    stepSeconds(0.5f);
+    int calls = 0;
+    KxTweenText::show("A present", [&] { ++calls; });
+    stepSeconds(3);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(SceneAndToastTest, AToastRisesFromTheContentsCentreAndCallsBackAsItGoes) {
     openScene({640, 1136});
     writeImage("textbg.png", 500, 70, {20, 16, 40, 255});
