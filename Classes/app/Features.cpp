@@ -14,6 +14,7 @@
 #include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/logic/market/MarketLoading.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/logic/social/cFriendLogic.h"
 #include "Classes/logic/social/cGiftLogic.h"
@@ -110,7 +111,7 @@ void release() {
     ContractLoading::releaseInstance();
     DestinyLoading::releaseInstance();
 
-    // TODO(#13): release MarketLoading.
+    MarketLoading::releaseInstance();
 
     DeploymentLogic::releaseInstance();
     cFightCapacity::ReleaseInstance();

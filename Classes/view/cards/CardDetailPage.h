@@ -42,8 +42,6 @@ private:
     void onOwnedCardInfo(const Reply& reply);
     void onCardKindInfo(const Reply& reply);
     void uiInit();
-    void showInfo();
-    void showSkillsAndFates();
     void showButtons(bool shown);
     void showIncrease(const char* label, int change);
     void confirm();

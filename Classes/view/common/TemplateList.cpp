@@ -40,6 +40,7 @@ TemplateList::Row TemplateList::addRow(int id) {
     panel->setTag(id);
     panel->setSize(m_cellSize);
     panel->setBackground(g_GetUICommonName("cellBg.png"));
+    panel->setBackgroundNineSlice(true);
     panel->setPosition({0, m_view->innerSize().height - m_rows++ * (m_cellSize.height + m_rowGap) - m_cellSize.height});
     m_view->addChild(panel);
     return {*this, panel, id};
@@ -62,8 +63,10 @@ Kind* TemplateList::Row::add(const char* name, const char* place) const {
     return part;
 }
 
-void TemplateList::Row::image(const char* name, const std::string& file) const {
-    add<engine::ImageView>(name)->setPicture(file);
+engine::ImageView* TemplateList::Row::image(const char* name, const std::string& file, const char* place) const {
+    auto* image = add<engine::ImageView>(name, place);
+    image->setPicture(file);
+    return image;
 }
 
 void TemplateList::Row::picture(const char* name, engine::Node* node, const char* place) const {
@@ -72,8 +75,8 @@ void TemplateList::Row::picture(const char* name, engine::Node* node, const char
 }
 
 engine::LabelWidget* TemplateList::Row::label(const char* name, const std::string& text, float fontSize,
-                                              engine::Color3 color) const {
-    auto* label = add<engine::LabelWidget>(name);
+                                              engine::Color3 color, const char* place) const {
+    auto* label = add<engine::LabelWidget>(name, place);
     label->setAnchor({0, 0.5f});
     label->setFontName(kGameFont);
     label->setFontSize(fontSize);
@@ -92,12 +95,12 @@ engine::CharMapWidget* TemplateList::Row::digits(const char* name, const std::st
 }
 
 engine::Button* TemplateList::Row::button(const char* name, const std::string& text, int tag,
-                                          engine::Widget::Listener onTap) const {
+                                          engine::Widget::Listener onTap, const char* place) const {
     auto* title = engine::create<engine::BitmapFontWidget>();
     title->setFontFile(g_GetFontName("configFont.fnt"));
     title->setText(text);
 
-    auto* button = add<engine::Button>(name);
+    auto* button = add<engine::Button>(name, place);
     button->setPictures(g_GetUICommonName("btnB_normall.png"), g_GetUICommonName("btnB_selected.png"));
     button->setTag(tag);
     button->onRelease(std::move(onTap));

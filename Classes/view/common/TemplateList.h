@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class CharMapWidget;
+class ImageView;
 class LabelWidget;
 class Panel;
 class ScrollPanel;
@@ -27,17 +28,17 @@ public:
     public:
         engine::Panel* panel() const { return m_panel; }
 
-        void image(const char* name, const std::string& file) const;
+        engine::ImageView* image(const char* name, const std::string& file, const char* place = nullptr) const;
         /// A node of any kind, such as a card's picture, centred on its place.
         void picture(const char* name, engine::Node* node, const char* place = nullptr) const;
         /// In the game's font, growing to the right.
-        engine::LabelWidget* label(const char* name, const std::string& text, float fontSize,
-                                   engine::Color3 color) const;
+        engine::LabelWidget* label(const char* name, const std::string& text, float fontSize, engine::Color3 color,
+                                   const char* place = nullptr) const;
         /// From a strip of small digits, anchored like its place.
         engine::CharMapWidget* digits(const char* name, const std::string& text, const char* place = nullptr,
                                       const char* strip = "labelatlasWhite.png") const;
-        engine::Button* button(const char* name, const std::string& text, int tag,
-                               engine::Widget::Listener onTap) const;
+        engine::Button* button(const char* name, const std::string& text, int tag, engine::Widget::Listener onTap,
+                               const char* place = nullptr) const;
 
     private:
         friend class TemplateList;

@@ -13,6 +13,7 @@
 #include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/hub/MorePage.h"
 #include "Classes/view/hub/cMainLayer.h"
+#include "Classes/view/market/MarketLayer.h"
 #include "Classes/view/social/cPlayerInfoNode.h"
 
 namespace {
@@ -98,7 +99,7 @@ void cMainLayer::onRefine() {
 
 void cMainLayer::onTrade() {
     if (!g_RequireHeroLevel(openingLevel::kMarket, "MorePage_market", *this)) return;
-    // TODO(#13): add MarketLayer::create().
+    if (auto* market = MarketLayer::create()) addChild(market);
 }
 
 void cMainLayer::onMore() {
