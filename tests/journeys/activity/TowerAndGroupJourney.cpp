@@ -48,7 +48,7 @@ TEST_F(Tower, ARiftLeadsIntoAFightWhoseScoreAFriendAddsTo) {
     waitFor([] { return logic().GetCurrentActivity()->playerScore == 290; }, "the new score");
     EXPECT_EQ(scoreOnServer(), 290);
 
-    tapText("Add friend");
+    tapText("Search");
     EXPECT_EQ(server().requests("allowAddActivityFriendList").size(), 1u);
 }
 
