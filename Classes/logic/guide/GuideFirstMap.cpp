@@ -5,6 +5,9 @@
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
+#include "Classes/util/Nodes.h"
+#include "Classes/view/newcomer/cCartoonNode.h"
+#include "Classes/view/newcomer/cLoadVedioLayer.h"
 
 using namespace guide;
 
@@ -61,10 +64,14 @@ void cNewbieGuideLogic::onGuideDeleted(const Reply& reply) {
         PlayNewbieCartoon(Cartoon::FirstMapStory, {this, &cNewbieGuideLogic::PlayMapStoryOver});
 }
 
-void cNewbieGuideLogic::PlayNewbieCartoon([[maybe_unused]] Cartoon kind, const CartoonCallback& onEnd) {
-    // TODO(#10): return once cLoadVedioLayer::Create("openmovie", onEnd) or cCartoonNode::Create("2(6)", onEnd) has
-    // joined the running scene.
-    onEnd(nullptr, nullptr);
+void cNewbieGuideLogic::PlayNewbieCartoon(Cartoon kind, const CartoonCallback& onEnd) {
+    engine::Node* cartoon = nullptr;
+    if (kind == Cartoon::FirstMapStory) {
+        cartoon = cCartoonNode::Create("2(6)", onEnd);
+    } else {
+        cartoon = cLoadVedioLayer::Create("openmovie", onEnd);
+    }
+    if (!g_AddToRunningScene(cartoon)) onEnd(nullptr, nullptr);
 }
 
 void cNewbieGuideLogic::PlayMapStoryOver() {

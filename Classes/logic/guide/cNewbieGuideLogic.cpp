@@ -161,9 +161,10 @@ bool cNewbieGuideLogic::addOverlay(Node& node, unsigned type, unsigned key) {
     Node* view = nullptr;
     if (type == kGoldBox) {
         view = cNewbieGuideGoldBox::CreateNode();
-    } else {
-        m_view = cNewbieGuideView::Create(type, key);
-        view = m_view;
+    } else if (cNewbieGuideView* overlay = cNewbieGuideView::Create(type, key)) {
+        // A step without a row must not make ShowNextStep forget which step has just closed.
+        m_view = overlay;
+        view = overlay;
     }
     if (view) node.addChild(view, kAboveEverything, 0);
     return view != nullptr;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "Classes/util/Comic.h"
 #include "Classes/util/Paths.h"
 #include "common/table/iTableManager.h"
 #include "common/text/StringFormat.h"
@@ -68,13 +69,7 @@ uint32_t mapIdOfKey(const std::string& key) {
 }
 
 std::vector<std::string> MapSectionRow::comicPages() const {
-    constexpr int kMostPages = 100;
-    const size_t open = comic.find('(');
-    if (open == std::string::npos || comic.find(')', open) == std::string::npos) return {};
-    std::vector<std::string> pages;
-    const int count = std::min(StringToInt(comic.substr(open + 1)), kMostPages);
-    for (int page = 0; page < count; ++page) pages.push_back(g_GetCartoonName(comic.substr(0, open), page));
-    return pages;
+    return Comic::parse(comic).value_or(Comic{}).pagePaths();
 }
 
 std::optional<MapSectionRow> MapSectionRow::find(uint32_t section) {

@@ -21,9 +21,9 @@ constexpr int kCardEntry = 1;
 constexpr std::array kTabButtons{"generalBtn", "temporaryBtn", "socialBtn"};
 constexpr int kTabCount = kTabButtons.size();
 
-constexpr int kGuideOpened = 0xf0000;
-constexpr int kGuideTemporaryTab = 0xf0001;
-constexpr int kGuideTookAll = 0xf0002;
+constexpr int kGuideOpened = 0;
+constexpr int kGuideTemporaryTab = 1;
+constexpr int kGuideTookAll = 2;
 
 void offerGuide(int step) {
     g_ShowGuide(engine::Director::instance().runningScene(), guide::kWarehouse, step);

@@ -9,8 +9,9 @@
 #include "Classes/view/cards/cIllustrated.h"
 #include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/hub/cSettingNode.h"
-#include "Classes/view/team/MakeDeploymentLayer.h"
+#include "Classes/view/newcomer/CdkeyPage.h"
 #include "Classes/view/summon/DestinyLayer.h"
+#include "Classes/view/team/MakeDeploymentLayer.h"
 #include "Classes/view/web/cWebViewManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -79,8 +80,7 @@ void MorePage::onCatalogue() {
 }
 
 void MorePage::onGiftCode() {
-    // TODO(#10): replaceWith(CdkeyPage::create()).
-    close();
+    replaceWith(CdkeyPage::create());
 }
 
 void MorePage::onHelp() {

@@ -2,6 +2,7 @@
 
 #include "Classes/app/Features.h"
 #include "Classes/app/MainLogic.h"
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/login/cPushNotice.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/ErrorMessage.h"
@@ -10,6 +11,7 @@
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/login/cSelectServerLayer.h"
+#include "Classes/view/newcomer/CreateRoleLayer.h"
 #include "engine/render/TextureCache.h"
 #include "tavixsupport/bridge/JavaBridge.h"
 #include "tavixsupport/bridge/UMAnalytics.h"
@@ -104,7 +106,11 @@ void HelloWorld::enterGame(Json msg) {
         MainLogic::getInstance()->ShowMainSence(false);
     } else {
         msg.read("nickName", g_GetPlayerData()->playerName);
-        // TODO(#10): add a CreateRoleLayer, and PlayNewbieCartoon(0, layer, CreateRoleLayer::PlayCartoonCallBack).
+        if (CreateRoleLayer* roles = CreateRoleLayer::create()) {
+            addChild(roles);
+            cNewbieGuideLogic::PlayNewbieCartoon(cNewbieGuideLogic::Cartoon::OpeningMovie,
+                                                 {roles, &CreateRoleLayer::PlayCartoonCallBack});
+        }
     }
 
     KxServiceWrapper::getInstance()->ConnectService(KxServiceWrapper::kGameSocket);

@@ -5,6 +5,7 @@
 #include "Classes/util/Paths.h"
 #include "Classes/view/cards/cCardSprite.h"
 #include "Classes/view/common/cLoadSprite.h"
+#include "Classes/view/newcomer/cCartoonNode.h"
 #include "Classes/view/team/SelectDeploymentLayer.h"
 #include "common/text/StringFormat.h"
 #include "tavixsupport/ui/builder/NodeTools.h"
@@ -118,7 +119,7 @@ void cMapSelNode::IniStageItem() {
     UpdateStageItem(m_stage);
     m_stages.ShowSelItem(m_stage);
     if (!m_withComic || section->comic.empty()) return;
-    // TODO(#10): add cCartoonNode::Create(section->comic, {}) to this screen.
+    if (cCartoonNode* comic = cCartoonNode::Create(section->comic)) addChild(comic);
 }
 
 void cMapSelNode::AddStageItem(uint32_t id) {

@@ -12,6 +12,7 @@ from . import palette, svg
 LINE_HEIGHT = 1.15
 _MEASURING_SIZE = 256
 _CAP_HEIGHT = 0.66
+_DARKEST_OUTLINED = 140
 
 
 @dataclass(frozen=True)
@@ -59,8 +60,9 @@ def wrapped(text, size, room, face="serif"):
 
 
 def line(text, x, baseline, size, color="cream", face="serif", align="middle", outline=None, shaded=False):
-    """One line of text over its dark outline, whose width follows the size unless it is given."""
-    outline = max(1.5, size / 15) if outline is None else outline
+    """One line of text over its dark outline, whose width follows the size unless it is given. Dark text has none."""
+    if outline is None:
+        outline = max(1.5, size / 15) if max(palette.rgb(color)) > _DARKEST_OUTLINED else 0
     common = dict(x=x, y=baseline, font_family=font(face).family, font_weight=font(face).weight, font_size=size,
                   text_anchor=align, body=escape(str(text)))
     fill = svg.linear(palette.mix(color, "white", 0.75), color, palette.mix(color, "brown", 0.3)) if shaded else color

@@ -17,6 +17,7 @@ from ..pack import WORLD, Data, Pack
 class Stage(enum.IntEnum):
     ASSETS = enum.auto()  # needs only its own entries
     USERS = enum.auto()  # refers to assets
+    POINTERS = enum.auto()  # refers to the widgets of layouts
     TABLES = enum.auto()  # gathers rows from the other kinds
     ARCHIVES = enum.auto()  # wraps finished files
 

@@ -1,0 +1,51 @@
+#include "Classes/view/newcomer/cLoadVedioLayer.h"
+
+#include "Classes/util/Effects.h"
+#include "Classes/util/Paths.h"
+#include "tavixsupport/bridge/UMAnalytics.h"
+#include "tavixsupport/ui/builder/ControlBuilders.h"
+
+using namespace nsGlobalGuiFunc;
+
+namespace {
+
+constexpr engine::Size kButtonSize{297, 119};
+constexpr float kButtonBelowCenter = 100;
+constexpr int kButtonTouchPriority = -1;
+
+}  // namespace
+
+bool cLoadVedioLayer::init(const std::string& effect, const OnEnd& onEnd) {
+    if (effect.empty()) return false;
+    GetUMAnalytics()->RecordEvent("StartVedio");
+    setTouchEnabled(true);
+    m_onEnd = onEnd;
+
+    const engine::Rect whole{{}, contentSize()};
+    GGF_AddColorLayer(this, whole, {0, 0, 0, 255});
+    engine::Node* stage = GGF_AddNode(this, whole);
+
+    const engine::Point corner = whole.center() - kButtonSize.center() - engine::Point{0, kButtonBelowCenter};
+    KxControlButtonEx* button = GGF_AddControlButtonEx(
+        this, g_GetUIName("loadvedio/deal_normal.png"), g_GetUIName("loadvedio/deal_select.png"), {corner, kButtonSize},
+        {this, &cLoadVedioLayer::onDeal}, engine::ControlEvent::TouchUpInside);
+    if (!button) return false;
+    button->setTouchPriority(kButtonTouchPriority);
+    m_continueButton = button;
+
+    // An effect that does not start never ends either, and must not leave the player before a black screen.
+    const bool plays =
+        g_PlayEffectWithActionAtRunNode(effect, stage, {this, &cLoadVedioLayer::onVedioCall}, {}, nullptr, false) != 0;
+    button->setVisible(!plays);
+    return true;
+}
+
+void cLoadVedioLayer::onVedioCall() {
+    m_continueButton->setVisible(true);
+}
+
+void cLoadVedioLayer::onDeal() {
+    m_onEnd(nullptr, nullptr);
+    GetUMAnalytics()->RecordEvent("StartVedioFinish");
+    removeFromParent();
+}

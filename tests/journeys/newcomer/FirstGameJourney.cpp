@@ -1,0 +1,100 @@
+#include "Classes/view/newcomer/cCartoonNode.h"
+#include "tests/journeys/newcomer/NewcomerJourney.h"
+
+namespace {
+
+constexpr int kLentDragon = 701;
+
+class FirstGame : public NewcomerJourney {
+protected:
+    void beginAsAnn() {
+        watchVideo("ann");
+        followStep();
+        createHero("Annwyn");
+    }
+
+    void expectToHaveGraduated() {
+        const sandbox::Player ann = server().player("ann");
+        EXPECT_TRUE(std::ranges::none_of(ann.cards, &sandbox::Card::lent));
+        EXPECT_EQ(g_GetCardBag()->GetAllCard().size(), ann.cards.size());
+        EXPECT_EQ(g_GetPlayerData()->gold, ann.gold);
+        EXPECT_EQ(g_GetPlayerData()->money, ann.money);
+    }
+};
+
+TEST_F(FirstGame, TheGuideLeadsFromANewNameToTheHub) {
+    beginAsAnn();
+    playToStep("3:0");
+    EXPECT_EQ(takeSteps(), "0:0 32:0 17:0 1:1");
+    EXPECT_EQ(g_GetCardBag()->GetCardTypeNum(kLentDragon), 1);
+
+    const size_t cardsBefore = server().player("ann").cards.size();
+    playToStep("1:2");
+    EXPECT_EQ(takeSteps(), "3:0 3:1 3:2 3:3 4:0 4:1 4:2 4:3 4:4");
+    sandbox::Player ann = server().player("ann");
+    EXPECT_EQ(ann.cards.size(), cardsBefore + 1);
+    EXPECT_NE(ann.team(ann.mainTeam).slots[1].card, 0);
+
+    wait(2);
+    followStep();
+    EXPECT_EQ(server().requests("getBattleInfo").size(), 2) << "the hole lies on the start button";
+
+    playToStep("24:0");
+    followGuide();
+    EXPECT_EQ(takeSteps(), "1:2 32:1 16:0 5:0 5:1 5:2 5:3 5:4 24:0");
+    ann = server().player("ann");
+    EXPECT_NE(ann.team(ann.mainTeam).slots[1].substitute, 0);
+    EXPECT_TRUE(isOnHub());
+    expectToHaveGraduated();
+    saveScreen("arrived");
+}
+
+TEST_F(FirstGame, QuittingInTheMiddleOfEverythingStillEndsOnTheHub) {
+    earlierVisit([&] { watchVideo("ann"); });
+    earlierVisit([&] {
+        watchVideo("ann");
+        EXPECT_FALSE(overlay()) << "the greeting was saved";
+        createHero("Annwyn");
+        playToStep("32:0");
+    });
+    earlierVisit([&] {
+        submitLogin("ann");
+        playToStep("3:2");
+    });
+    earlierVisit([&] {
+        submitLogin("ann");
+        playToStep("1:2");
+    });
+    earlierVisit([&] {
+        submitLogin("ann");
+        playToStep("16:0");
+    });
+
+    submitLogin("ann");
+    playToStep("24:0");
+    followGuide();
+    EXPECT_TRUE(isOnHub());
+    expectToHaveGraduated();
+
+    tap("adventureBtn");
+    followGuide();
+    tap("enter_Button");
+    playToStep("4:4");
+    EXPECT_EQ(takeSteps(), "24:0 29:0 3:0 3:1 3:2 3:3 4:0 4:1 4:2 4:3") << "the lessons that were missed are made up";
+}
+
+TEST_F(FirstGame, OneWhoQuitsBeforeTheFirstTeamIsStillLedHome) {
+    earlierVisit([&] {
+        beginAsAnn();
+        playToStep("4:2");
+    });
+    submitLogin("ann");
+    playToStep("4:4");
+    followStep();
+    waitForGround();
+    tap("FightMap_Home_Button");
+    playToStep("24:0");
+    expectToHaveGraduated();
+}
+
+}  // namespace

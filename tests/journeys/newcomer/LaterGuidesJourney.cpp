@@ -1,0 +1,123 @@
+#include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "sandbox/domain/Cards.h"
+#include "tests/journeys/newcomer/NewcomerJourney.h"
+
+namespace {
+
+using namespace guide;
+
+class LaterGuides : public NewcomerJourney {
+protected:
+    /// Logs in with these guides still to come, and every other over.
+    void logInBefore(const std::vector<Type>& types, const std::string& account = "veteran") {
+        server().arrange(account, [&](sandbox::Game& game, sandbox::Player& player) {
+            for (const Type type : types) sandbox::setGuideStep(game, player, static_cast<int>(type), 0);
+        });
+        logIn(account);
+    }
+
+    /// One who has just left the tutorial, and so holds the two cards of one series.
+    void arrangeGraduate(int level) {
+        arrangeTraveller(0x10201, level);
+        server().arrange("ann", [](sandbox::Game& game, sandbox::Player& player) {
+            for (const int kind : {432, 356, 302}) addCard(player, makeCard(game, kind));
+        });
+    }
+};
+
+TEST_F(LaterGuides, FusionIsTaughtFromTheHubOn) {
+    arrangeGraduate(3);
+    logInBefore({kToFusion, kRefine, kFusion}, "ann");
+    followGuide();
+    EXPECT_EQ(takeSteps(), "31:1 7:0 31:2 31:3 8:0 8:1 8:2 8:3");
+    EXPECT_EQ(server().player("ann").cards.size(), 4) << "the last step leaves the choice to the player";
+    tap("tbSure");
+    waitFor([&] { return server().player("ann").cards.size() == 3; }, "the fusion");
+}
+
+TEST_F(LaterGuides, AHeroWhoReachesLevelEightOnTheRoadIsCalledHomeToRefine) {
+    arrangeGraduate(7);
+    logInBefore({kToRefining, kRefine}, "ann");
+    EXPECT_FALSE(overlay());
+    g_GetHeroCard()->level = 8;
+    tap("adventureBtn");
+    followGuide();
+    EXPECT_EQ(takeSteps(), "26:0 26:1 7:0");
+}
+
+TEST_F(LaterGuides, ASubstituteIsSwappedInOnTheMap) {
+    server().arrange("veteran", [](sandbox::Player& player) {
+        auto& slots = player.team(player.mainTeam).slots;
+        if (slots[1].substitute == 0) std::swap(slots[0].substitute, slots[1].substitute);
+    });
+    logInBefore({kMapSelection, kSwapOnMap});
+    tap("adventureBtn");
+    followGuide();
+    tap("enter_Button");
+    tap("adventure");
+    waitForGround();
+    followGuide();
+    EXPECT_EQ(takeSteps(), "29:0 6:0 6:1");
+    EXPECT_FALSE(sees("rolePanel1"));
+}
+
+TEST_F(LaterGuides, TheWarehouseIsShownRound) {
+    logInBefore({kWarehouse});
+    tap("warehouseBtn");
+    followGuide();
+    tap("generalBtn");
+    tap("getAllBtn");
+    followGuide();
+    while (answerScreen()) wait(1);
+    tap("homepageBtn");
+    followGuide();
+    EXPECT_EQ(takeSteps(), "15:0 15:1 15:2 15:3");
+}
+
+TEST_F(LaterGuides, DuelsAreExplainedInThreeSteps) {
+    logInBefore({kPvp});
+    g_ShowGuide(scene(), kPvp);
+    followGuide();
+    EXPECT_EQ(takeSteps(), "18:0 18:1 18:2");
+}
+
+/// A guide that greets the player on a screen.
+struct FirstVisit {
+    const char* name;
+    std::vector<Type> types;
+    std::vector<const char*> way;
+    const char* steps;
+};
+
+class FirstVisits : public LaterGuides, public testing::WithParamInterface<FirstVisit> {};
+
+TEST_P(FirstVisits, AreGreetedAndThenLeftAlone) {
+    logInBefore(GetParam().types);
+    for (const char* widget : GetParam().way) {
+        ASSERT_FALSE(cNewbieGuideLogic::getInstance()->viewShowing) << "before " << widget;
+        tap(widget);
+        wait(0.6f);
+    }
+    followGuide();
+    EXPECT_EQ(takeSteps(), GetParam().steps);
+    for (const Type type : GetParam().types) EXPECT_TRUE(cNewbieGuideLogic::getInstance()->IsGuideTypeOver(type));
+    EXPECT_FALSE(cNewbieGuideLogic::getInstance()->viewShowing);
+}
+
+const FirstVisit kFirstVisits[] = {
+    {"Strengthening", {kStrengthen}, {"sacrificeBtn", "MenuBt", "MenuBt_Intensify"}, "9:0"},
+    {"Learning", {kLearnSkill}, {"sacrificeBtn", "MenuBt", "MenuBt_AddSkill"}, "10:0"},
+    {"Shop", {kShop}, {"goodsBtn", "shopBtn"}, "11:0"},
+    {"TreasurePieces", {kTreasurePieces}, {"goodsBtn", "propCoBtn"}, "21:0"},
+    {"Dismissing", {kDismiss}, {"roleBtn", "Dismiss"}, "13:0"},
+    {"CardPieces", {kCardPieces}, {"roleBtn", "Flagment"}, "20:0"},
+    {"Catalogue", {kCatalogue}, {"moreBtn", "cardmapBtn"}, "14:0"},
+    {"TeamEditor", {kTeamEditor}, {"moreBtn", "troopBtn"}, "27:0"},
+    {"Market", {kMarketOpens}, {}, "23:0"},
+    {"PeachGarden", {kPeachGardenOpens}, {}, "22:0 22:1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Guides, FirstVisits, testing::ValuesIn(kFirstVisits),
+                         [](const auto& visit) { return visit.param.name; });
+
+}  // namespace
