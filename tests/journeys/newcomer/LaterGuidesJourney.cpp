@@ -114,7 +114,7 @@ const FirstVisit kFirstVisits[] = {
     {"Catalogue", {kCatalogue}, {"moreBtn", "cardmapBtn"}, "14:0"},
     {"TeamEditor", {kTeamEditor}, {"moreBtn", "troopBtn"}, "27:0"},
     {"Market", {kMarketOpens}, {}, "23:0"},
-    {"PeachGarden", {kPeachGardenOpens}, {}, "22:0 22:1"},
+    {"PeachGarden", {kPeachGardenOpens, kPeachGarden}, {}, "22:0 22:1 19:0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Guides, FirstVisits, testing::ValuesIn(kFirstVisits),
