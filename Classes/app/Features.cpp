@@ -15,6 +15,8 @@
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/logic/market/MarketLoading.h"
+#include "Classes/logic/notice/cNoticeLogic.h"
+#include "Classes/logic/pvp/PvPLogic.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/logic/social/cFriendLogic.h"
 #include "Classes/logic/social/cGiftLogic.h"
@@ -49,7 +51,7 @@ void onLoginInfo(Json msg) {
     cFriendLogic::GetInstance()->DealLoginData(msg["friends"]);
     cMsgBoardLogic::GetInstance()->IniLogicData();
 
-    // TODO(#14): mark the daily paper as due in cNoticeLogic.
+    cNoticeLogic::GetInstance()->setDailyPaperWaiting();
 
     cInviteLogic::GetInstance()->RequestByInviteRewardStage();
 
@@ -70,7 +72,7 @@ void onPushConnected(bool loggedIn) {
 void onLogout() {
     cRewardLogic::GetInstance()->Clear();
     cActivityLogic::getInstance()->ClearData();
-    // TODO(#14): end PvPLogic's open meeting.
+    PvPLogic::getInstance()->ClearData();
 
     cMapLogic::GetInstance()->ClearData(true);
 
@@ -93,7 +95,7 @@ void release() {
     cRewardLogic::GetInstance()->Clear();
     cActivityLogic::releaseInstance();
     cActivityViewManager::releaseInstance();
-    // TODO(#14): release PvPLogic.
+    PvPLogic::releaseInstance();
 
     cNiceActivityLogic::releaseInstance();
     cSecretShopLogic::releaseInstance();

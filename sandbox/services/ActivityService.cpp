@@ -425,6 +425,10 @@ void scoreFight(Game& game, Player& player, int points, Json shown) {
     entry.cardsAfterFight = static_cast<int>(player.cards.size());
 }
 
+std::string nameOf(const Game& game, ActivityKind kind) {
+    return rules(game).kinds.at(static_cast<int>(kind)).name;
+}
+
 int duelPoints(Game& game, const Player& rival) {
     return isRunning(game, ActivityKind::GroupPvP) ? rules(game).duelScore + rival.level() : 0;
 }

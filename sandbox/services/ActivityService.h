@@ -27,6 +27,8 @@ struct Activity {
 /// Whether an activity of this kind is running on the server that the request came to.
 bool isRunning(const Game& game, ActivityKind kind);
 
+std::string nameOf(const Game& game, ActivityKind kind);
+
 /// The player's score in the present round.
 int activityScore(Game& game, const Player& player);
 /// Adds to it, and shares with the player's activity friends.

@@ -6,6 +6,7 @@
 #include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/map/MapTables.h"
 #include "Classes/logic/map/cMapLoad.h"
+#include "Classes/logic/pvp/PvPLogic.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
@@ -198,7 +199,7 @@ void cMapLogic::RequestChangeMap(uint32_t scene) {
     ClearData(false);
     const auto DealChangeMap = [this, scene](const Reply& reply) {
         if (!acceptReply(reply, Request::ChangeMap) || !reply.msg().exists()) return;
-        // TODO(#14): hand reply.msg()["pvp"], when it is there, to PvPLogic::handlePVPData.
+        if (const Json pvp = reply.msg()["pvp"]; pvp.isObject()) PvPLogic::getInstance()->handlePVPData(pvp);
         ChangeMap(scene, reply.msg());
     };
     GetPlayerCmd(eHttpServices::MapInfo, "getMapInfoByMapId")

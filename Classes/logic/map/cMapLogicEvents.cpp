@@ -4,12 +4,15 @@
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/logic/pvp/PvPLogic.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/logic/talk/cTalkLogic.h"
 #include "Classes/model/Amount.h"
 #include "Classes/model/GameData.h"
+#include "Classes/model/battle/Battle.h"
 #include "Classes/view/battle/BattleLoadingLayer.h"
 #include "Classes/view/map/cMapLayer.h"
+#include "Classes/view/pvp/PVPResultLayer.h"
 #include "Classes/view/scene/cMapScene.h"
 #include "engine/scene/Director.h"
 
@@ -82,7 +85,8 @@ bool cMapLogic::playTailEvent(Json msg) {
     } else if (msg["battle"].exists()) {
         if (!cActivityLogic::getInstance()->DealWithFightEvent(msg["battle"])) DealChildTriggerFight(m_currentScene);
     } else if (msg["pvp"].exists()) {
-        // TODO(#14): PvPLogic::handlePVPData(msg["pvp"]) unless it is null, then the layer's DealPVPShow().
+        if (!msg["pvp"].isNull()) PvPLogic::getInstance()->handlePVPData(msg["pvp"]);
+        if (m_layer) m_layer->DealPVPShow();
     } else if (msg["boss"].exists()) {
         cActivityLogic::getInstance()->DealActivityBossEvent(msg["boss"]);
     } else {
@@ -181,7 +185,11 @@ void cMapLogic::FightEndCallBack(int battleId, bool lost) {
     }
     ActiveViewUpdate();
     replaceFallenCards();
-    // TODO(#14): after a PvP battle (GameData's battle type 6) outside an activity, add a PVPResultLayer to the scene.
+    // During the PvP contest, the activity shows the result itself, after the score.
+    if (GameData::getInstance()->battleType == battleType::kPvP &&
+        !cActivityLogic::getInstance()->IsActivityPVPValid()) {
+        AddNodeToMapScene(PVPResultLayer::create());
+    }
 
     cActivityLogic::getInstance()->DealWithFightOver(battleId);
     if (m_scene) g_ShowGuide(m_scene, kBattleGuide, kAfterBattleStep);

@@ -3,6 +3,7 @@
 #include "Classes/logic/social/cFriendLogic.h"
 #include "Classes/model/activity/ActivityRecords.h"
 #include "Classes/util/Paths.h"
+#include "Classes/util/Texts.h"
 #include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/cards/cCardSprite.h"
 #include "tavixsupport/ui/builder/Placement.h"
@@ -52,6 +53,16 @@ void g_ShowBossHealth(const LayoutBinder& layout, const WidgetName& redBar, cons
     layout.setVisible(redBar, low);
     layout.setVisible(greenBar, !low);
     layout.setPercent(low ? redBar : greenBar, percent);
+}
+
+engine::Node* g_CreateRankCell(const stActivityPlayerBase& player, int rank, const std::string& merit) {
+    const ActivityCell cell("activityrankcell.json", "basemapPanel");
+    g_ShowHead(cell, "cionPanel", player.headId);
+    cell.setText("nameLabel", player.name);
+    cell.setText("pointLabel", merit);
+    cell.setText("rankLabel", g_Text("activity_rank_ranking", rank));
+    cell.setText("Label", g_Text("activity_rank_level", player.level));
+    return cell.node();
 }
 
 void g_OpenPlayerInfo(int playerId) {

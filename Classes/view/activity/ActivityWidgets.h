@@ -7,6 +7,7 @@
 #include "tavixsupport/ui/layout/LayoutBinder.h"
 
 class cActivityNode;
+struct stActivityPlayerBase;
 struct stActivityRewardGoods;
 
 /// The layout of a list's cell, in a new node as large as its root panel.
@@ -27,6 +28,9 @@ void g_ShowHead(const LayoutBinder& layout, const WidgetName& panel, int icon);
 void g_ShowGood(const LayoutBinder& layout, const WidgetName& panel, const stActivityRewardGoods& good);
 /// Shows the red bar for a boss that is nearly beaten, else the green one.
 void g_ShowBossHealth(const LayoutBinder& layout, const WidgetName& redBar, const WidgetName& greenBar, int percent);
+
+/// A row of a ranking, in which `merit` says what earned the rank.
+engine::Node* g_CreateRankCell(const stActivityPlayerBase& player, int rank, const std::string& merit);
 
 void g_OpenPlayerInfo(int playerId);
 void g_FindActivityFriend();

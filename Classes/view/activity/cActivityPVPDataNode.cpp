@@ -1,6 +1,7 @@
 #include "Classes/view/activity/cActivityPVPDataNode.h"
 
 #include "Classes/logic/activity/cActivityLogic.h"
+#include "Classes/logic/pvp/PvPLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/util/TimeText.h"
 #include "Classes/view/activity/ActivityWidgets.h"
@@ -56,10 +57,10 @@ void cActivityPVPDataNode::CheckTime() {
     if (!state) return;
     showGroupTime(*state);
 
-    // TODO(#14): meetingOpen is PvPLogic's valid flag; "fighttimeLabel" shows its end time less the server's clock.
-    const bool meetingOpen = false;
-    m_layout.setVisible("fighttimeLabel", meetingOpen);
-    m_layout.setAvailable("fightButton", meetingOpen);
+    const PvPLogic& meeting = *PvPLogic::getInstance();
+    m_layout.setText("fighttimeLabel", g_GetStringRelativeTimeHMS_N(meeting.secondsLeft()));
+    m_layout.setVisible("fighttimeLabel", meeting.isValid());
+    m_layout.setAvailable("fightButton", meeting.isValid());
 
     if (m_drawnState != state->groupState) UpdateView();
 }

@@ -46,13 +46,7 @@ const stActivityPlayer* cActivityRankNode::playerInRow(int row) const {
 
 engine::Node* cActivityRankNode::CreateActivityPlayerNode(const stActivityPlayer* player) {
     if (!player) return nullptr;
-    const ActivityCell cell("activityrankcell.json", "basemapPanel");
-    g_ShowHead(cell, "cionPanel", player->headId);
-    cell.setText("nameLabel", player->name);
-    cell.setText("pointLabel", g_Text("activity_rank_score", player->score));
-    cell.setText("rankLabel", g_Text("activity_rank_ranking", player->rank));
-    cell.setText("Label", g_Text("activity_rank_level", player->level));
-    return cell.node();
+    return g_CreateRankCell(*player, player->rank, g_Text("activity_rank_score", player->score));
 }
 
 void cActivityRankNode::MyRanking() {

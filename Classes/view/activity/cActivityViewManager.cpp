@@ -4,6 +4,7 @@
 
 #include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/logic/pvp/PvPLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/activity/cActivityPlayerBoss.h"
 #include "Classes/model/battle/Battle.h"
@@ -28,6 +29,8 @@
 #include "Classes/view/giftbag/cGiftBagActivityNode.h"
 #include "Classes/view/giftbag/cGiftBagNode.h"
 #include "Classes/view/goods/UseGoodsLayer.h"
+#include "Classes/view/pvp/PVPResultLayer.h"
+#include "Classes/view/pvp/SelectPVPLayer.h"
 #include "Classes/view/scene/cMapScene.h"
 #include "engine/scene/Director.h"
 
@@ -206,15 +209,14 @@ void cActivityViewManager::ShowBossFightView(Json json) {
 }
 
 bool cActivityViewManager::ShowPVPView() {
-    if (!activities().IsActivityPVPValid()) return false;
-    // TODO(#14): when PvPLogic is valid, fetch its rivals if need be, add a SelectPVPLayer and give true.
-    return false;
+    if (!activities().IsActivityPVPValid() || !PvPLogic::getInstance()->isValid()) return false;
+    PvPLogic::getInstance()->withRivals({this, [] { g_AddToRunningScene(SelectPVPLayer::create()); }});
+    return true;
 }
 
 bool cActivityViewManager::ShowPVPResult() {
     if (!activities().IsActivityPVPValid() || GameData::getInstance()->battleType != battleType::kPvP) return false;
-    // TODO(#14): return map().AddNodeToMapScene(PVPResultLayer::create()).
-    return false;
+    return map().AddNodeToMapScene(PVPResultLayer::create());
 }
 
 // Text effects

@@ -7,6 +7,7 @@
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/MapTables.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/logic/pvp/PvPLogic.h"
 #include "Classes/logic/talk/cTalkLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/Records.h"
@@ -270,7 +271,7 @@ void BattleLayer::onReplay(const Reply& reply) {
     if (!reply.parsed() || !isRunning()) return;
     if (!reply.okOrShowError() || !reply.msg().exists()) return closeBattle();
 
-    // TODO(#14): in a PvP battle, PvPLogic::addRoundCount().
+    if (m_battle.battleType == battleType::kPvP) PvPLogic::getInstance()->addRoundCount();
     if (m_battle.costsEnergy()) {
         int& energy = g_GetPlayerData()->energy;
         energy = static_cast<int>(std::clamp<int64_t>(int64_t{energy} - m_battle.energy, 0, stPlayerData::kMaxEnergy));

@@ -1,6 +1,7 @@
 #include "Classes/view/battle/ReportLayer.h"
 
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/pvp/PvPLogic.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/Records.h"
@@ -127,7 +128,7 @@ const UpdateCard* ReportLayer::changeOf(int cardId) const {
 // The page
 
 void ReportLayer::showResult() {
-    // TODO(#14): in a PvP battle, raise PvPLogic's win count on a win; on a loss set it to 0 and invalidate().
+    if (m_report.type == battleType::kPvP) PvPLogic::getInstance()->recordBattle(m_report.won);
     SkillMagic::play(resultEffectOf(m_report), m_layout.widget("effect_Panel")->renderer());
     if (!m_report.updates.empty()) return showWinPanel();
     m_layout.setVisible("win_Panel", false);
@@ -254,9 +255,9 @@ void ReportLayer::afterBattle() {
 }
 
 void ReportLayer::showWinStreak() {
-    const int wins = 0;  // TODO(#14): PvPLogic's win count.
+    const int wins = PvPLogic::getInstance()->winStreak();
     if (wins < 1 || wins % kWinsPerStreak != 0) return closeBattle();
-    const std::string text = nsCommon::StringFormat("%i%s", wins, g_Text("pvp_win_times"));
+    const std::string text = PvPLogic::getInstance()->winStreakText();
     if (!cActivityViewManager::getInstance()->PlayTextEffect(text, {this, &ReportLayer::showStreakReward})) {
         showStreakReward();
     }

@@ -9,6 +9,7 @@
 #include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/cards/cFightCapacity.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/notice/cNoticeLogic.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/NotificationWrapper.h"
@@ -80,9 +81,14 @@ bool cMainLayer::init() {
 void cMainLayer::onEnter() {
     WidgetLayer::onEnter();
     g_PlaySoundBG(music::kHome);
-    // TODO(#14): when cNoticeLogic::IsCanHaveDailyPaper(), ShowDailyPaperNode(this) if one is pending, else
-    // RequestDailyPaperPush(); and return.
-    RequestPlayerPresent();
+    cNoticeLogic& notices = *cNoticeLogic::GetInstance();
+    if (!cNoticeLogic::IsCanHaveDailyPaper()) {
+        RequestPlayerPresent();
+    } else if (notices.isDailyPaperWaiting()) {
+        notices.ShowDailyPaperNode(this);
+    } else {
+        notices.RequestDailyPaperPush();
+    }
 }
 
 const char* cMainLayer::sceneryEffect(int hour) {

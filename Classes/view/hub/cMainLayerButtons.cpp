@@ -3,6 +3,7 @@
 #include "Classes/app/MainLogic.h"
 #include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/logic/notice/cNoticeLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Sounds.h"
@@ -15,6 +16,8 @@
 #include "Classes/view/hub/cMainLayer.h"
 #include "Classes/view/market/MarketLayer.h"
 #include "Classes/view/social/cPlayerInfoNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -65,7 +68,7 @@ void cMainLayer::showPersonInfor() {
 
 void cMainLayer::onDailyPaper() {
     if (!g_RequireHeroLevel(openingLevel::kDailyPaper, "VelmoraDaily_Need_MaxLevel", *this)) return;
-    // TODO(#14): cNoticeLogic::ShowDailyPaperNode(the running scene).
+    cNoticeLogic::GetInstance()->ShowDailyPaperNode(engine::Director::instance().runningScene());
 }
 
 void cMainLayer::onLevelGift() {

@@ -30,6 +30,8 @@ bool cMapArrowNode::init(const MapGrid& grid) {
     m_menu->setIgnoreAnchorForPosition(false);
     m_menu->setContentSize(kArrowSize * 2);
     m_menu->setAnchor({0.5f, 0.5f});
+    // The arrows lie on the ground, so whatever is open over the map is asked first.
+    m_menu->setTouchPriority(1);
     addChild(m_menu);
     for (const eRouteDir dir : kRouteDirs) {
         Pair& pair = m_arrows[static_cast<size_t>(dir)];

@@ -1,8 +1,12 @@
 #include "Classes/view/map/cMapLayer.h"
 
+#include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/logic/pvp/PvPLogic.h"
 #include "Classes/util/Effects.h"
+#include "Classes/util/Texts.h"
+#include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/common/cLoadSprite.h"
 #include "Classes/view/map/MapCamera.h"
 #include "Classes/view/map/cMapArrowNode.h"
@@ -11,6 +15,7 @@
 #include "Classes/view/map/cMapObjectNode.h"
 #include "Classes/view/map/cMapRouteNode.h"
 #include "Classes/view/map/cMapUINode.h"
+#include "Classes/view/pvp/SelectPVPLayer.h"
 #include "common/text/StringFormat.h"
 #include "common/text/StringUtils.h"
 #include "engine/action/Actions.h"
@@ -213,6 +218,16 @@ void cMapLayer::refreshHud() {
     m_hud->redrawIfMarked();
 }
 
-// TODO(#14): DealPVPShow(): while PvPLogic has an open meeting, cActivityViewManager::PlayTextEffect with
-// "activity_texteffect_ActivityPVP" or "activity_texteffect_PVP" and ActiveUIUpdate(); at its end, if the meeting is
-// still open, add a SelectPVPLayer to parent().
+void cMapLayer::DealPVPShow() {
+    if (!PvPLogic::getInstance()->isValid()) return;
+    const bool inContest = cActivityLogic::getInstance()->IsActivityPVPValid();
+    cActivityViewManager::getInstance()->PlayTextEffect(
+        g_Text(inContest ? "activity_texteffect_ActivityPVP" : "activity_texteffect_PVP"),
+        {this, &cMapLayer::PVPEffectCallBack});
+    ActiveUIUpdate();
+}
+
+void cMapLayer::PVPEffectCallBack() {
+    if (!parent() || !PvPLogic::getInstance()->isValid()) return;
+    if (Node* choice = SelectPVPLayer::create()) parent()->addChild(choice);
+}

@@ -44,7 +44,10 @@ public:
     void ActiveUIUpdate();
     /// The same, with gold and boxes counted anew.
     void UpdateUIValue();
+    /// Announces a meeting with other players, and then offers the choice of a rival.
+    void DealPVPShow();
     void refreshHud();
+    void PVPEffectCallBack();
 
     // The scene's effect row
     bool OnSuccess(cLoadDelegate* other, const nsTavixsuport::strResInfo& info) override;

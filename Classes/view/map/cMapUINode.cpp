@@ -5,10 +5,12 @@
 #include "Classes/logic/goods/PropLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/logic/pvp/PvPLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Texts.h"
+#include "Classes/util/TimeText.h"
 #include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/cards/CardDetailPage.h"
 #include "Classes/view/cards/cCardSprite.h"
@@ -17,6 +19,9 @@
 #include "Classes/view/goods/UsePropPage.h"
 #include "Classes/view/map/cMapLayer.h"
 #include "Classes/view/map/cUIMapdeployment.h"
+#include "Classes/view/pvp/PVPRankLayer.h"
+#include "Classes/view/pvp/PVPRewardLayer.h"
+#include "Classes/view/pvp/SelectPVPLayer.h"
 #include "Classes/view/summon/DestinyLayer.h"
 #include "Classes/view/team/ChangeRoleLayer.h"
 #include "engine/action/Actions.h"
@@ -31,6 +36,7 @@ namespace {
 
 constexpr char kAddMenu[] = "FightMap_MenuChildPanel";
 constexpr char kPvpMenu[] = "FightMap_MenuChildMask";
+constexpr char kPvpButton[] = "FightMap_MenuFighting_Button";
 constexpr char kWalkControl[] = "FightMap_MenuGogogo_Panel";
 constexpr char kConfirmControl[] = "FightMap_MenuGogotoDir_Panel";
 constexpr char kSwitchControl[] = "FightMap_MenuSel_Panel";
@@ -60,6 +66,21 @@ int percentOf(int64_t part, int64_t whole) {
     return static_cast<int>(std::clamp<int64_t>(part * 100 / whole, 0, 100));
 }
 
+void setPulsing(Widget* button, bool pulsing) {
+    using namespace engine::actions;
+    constexpr int kPulseTag = 1;
+    if (!button || pulsing == (button->renderer()->actionByTag(kPulseTag) != nullptr)) return;
+    if (pulsing) {
+        const Interval shrink = spawn({fadeTo(1, 128), scaleTo(1, 0.96f)});
+        const Interval recover = spawn({fadeTo(0.5f, 255), scaleTo(0.5f, 1)});
+        button->runAction(tagged(kPulseTag, repeatForever(sequence({shrink, recover}))));
+    } else {
+        button->stopAllActions();
+        button->setOpacity(255);
+        button->setScale(1);
+    }
+}
+
 }  // namespace
 
 bool cMapUINode::init(cMapLayer& map) {
@@ -71,6 +92,7 @@ bool cMapUINode::init(cMapLayer& map) {
 
     bindWalkControls();
     bindMenus();
+    bindPvpMenu();
     bindQuickProps();
     refreshDeploymentView();
     updateButtons();
@@ -136,15 +158,23 @@ void cMapUINode::bindMenus() {
     m_layout.onTap("FightMap_MenuShopButton", this,
                    [this] { openPage(ItemLayer::create(ItemLayer::kShopTab, ItemLayer::kFromMap), kShopTag); });
 
-    for (const char* name : {"FightMap_MenuFighting_Button", kPvpMenu}) {
-        m_layout.onTap(name, this, [this] { toggle(kPvpMenu); });
-    }
-    m_layout.setVisible(kPvpMenu, false);
-    // TODO(#14): "FightMap_PVPrankButton", "FightMap_PVPrewardButton" and "FightMap_PVPfightButton" hide the PvP menu
-    // and add a PVPRankLayer, a PVPRewardLayer and (once PvPLogic's rival list is valid) a SelectPVPLayer.
-
     m_layout.onTap(kActivityButton, this,
                    [this] { openPage(cActivityViewManager::getInstance()->GetActivityMapBtnNode(), kActivityTag); });
+}
+
+void cMapUINode::bindPvpMenu() {
+    for (const char* name : {kPvpButton, kPvpMenu}) m_layout.onTap(name, this, [this] { toggle(kPvpMenu); });
+    m_layout.setVisible(kPvpMenu, false);
+
+    const auto open = [this](Node* page) {
+        m_layout.setVisible(kPvpMenu, false);
+        if (page) addChild(page);
+    };
+    m_layout.onTap("FightMap_PVPrankButton", this, [open] { open(PVPRankLayer::create()); });
+    m_layout.onTap("FightMap_PVPrewardButton", this, [open] { open(PVPRewardLayer::create()); });
+    m_layout.onTap("FightMap_PVPfightButton", this, [this, open] {
+        PvPLogic::getInstance()->withRivals({this, [open] { open(SelectPVPLayer::create()); }});
+    });
 }
 
 void cMapUINode::toggle(const char* menu) {
@@ -223,10 +253,8 @@ void cMapUINode::updateButtons() {
     m_layout.setAvailable("FightMap_Home_Button", pastTutorial);
     m_layout.setAvailable("FightMap_Menu1Button", pastTutorial);
     const bool inActivity = cActivityViewManager::getInstance()->IsActivityInfoValid();
-    // TODO(#14): show PvPLogic's wins and "pvp_win_times" in "winTimes"; during a meeting outside an activity enable
-    // the fight button, show "remainingTime" and let the fighting button blink; in one, let the activity button pulse.
-    m_layout.setAvailable("FightMap_MenuFighting_Button", pastTutorial && !inActivity);
-    m_layout.setAvailable("FightMap_PVPfightButton", false);
+    m_layout.setAvailable(kPvpButton, pastTutorial && !inActivity);
+    updateMeeting(pastTutorial && !inActivity);
     UpdateActivityUI();
 }
 
@@ -236,6 +264,20 @@ void cMapUINode::UpdateActivityUI() {
     m_layout.setNumber("bossnumLabelAtlas", bosses);
     m_layout.setAvailable(kActivityButton, cActivityViewManager::getInstance()->IsActivityInfoValid());
     m_layout.setVisible("FightMap_MenuAction_Button_numPanel", bosses != 0 && activities->IsInActivityMap());
+}
+
+/// A meeting is fought from the PvP menu or, during the PvP contest, from the activity's page.
+void cMapUINode::updateMeeting(bool menuAvailable) {
+    const PvPLogic& pvp = *PvPLogic::getInstance();
+    const bool inContest = cActivityLogic::getInstance()->IsActivityPVPValid();
+    const bool fromMenu = pvp.isValid() && menuAvailable && !inContest;
+    const int left = pvp.secondsLeft();
+    m_layout.setText("winTimes", pvp.winStreakText());
+    m_layout.setAvailable("FightMap_PVPfightButton", fromMenu);
+    m_layout.setText("remainingTime",
+                     fromMenu ? StringFormat("%02i:%02i", left / kSecondsPerMinute, left % kSecondsPerMinute) : "");
+    setPulsing(m_layout.widget(kPvpButton), fromMenu);
+    setPulsing(m_layout.widget(kActivityButton), pvp.isValid() && inContest);
 }
 
 void cMapUINode::updateStatus() {

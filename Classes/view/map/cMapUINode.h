@@ -28,6 +28,7 @@ public:
 private:
     void bindWalkControls();
     void bindMenus();
+    void bindPvpMenu();
     void bindQuickProps();
     void toggle(const char* menu);
     void openPage(engine::Node* page, int tag);
@@ -42,6 +43,7 @@ private:
     void UpdateSimpleTreasure();
     void updateButtons();
     void UpdateActivityUI();
+    void updateMeeting(bool menuAvailable);
     void updateStatus();
     void refreshDeploymentView();
     void addToStrip(engine::Widget& strip, const DeploymentItem& item, int row);

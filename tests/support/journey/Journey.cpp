@@ -130,6 +130,11 @@ void Journey::logIn(const std::string& account) {
     waitFor([] { return dynamic_cast<cMainScene*>(scene()) != nullptr; }, "the main scene");
     waitInRealTime([] { return g_GetServerTime() != 0; }, "the first heartbeat's answer");
     settle();
+    closeDailyPaper();
+}
+
+void Journey::closeDailyPaper() {
+    if (sees("daily_paper_Panel")) tap("daily_paper_Panel/confirm_Button");
 }
 
 void Journey::earlierVisit(const std::function<void()>& visit) {

@@ -46,6 +46,8 @@ public:
     /// All the way to the main scene, with the push socket connected. The daily and the level presents, whose
     /// popups would cover the hub, are passed over: `submitLogin` leaves them.
     void logIn(const std::string& account = "veteran");
+    /// From level 10 the paper lies over the first hub of a login, and of a new day. `logIn` puts it away.
+    void closeDailyPaper();
     /// Plays `visit` in a process of its own, on the same device and server state, and quits the game. What follows
     /// is a restart. Call it before anything else in the test, once for each earlier visit.
     void earlierVisit(const std::function<void()>& visit);

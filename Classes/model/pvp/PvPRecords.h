@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "Classes/model/activity/ActivityRecords.h"
+
+/// One reward for a streak of wins.
+struct stPVPRewardGoods : stActivityRewardGoods {
+    int winNum = 0;
+
+    /// The rewards of all entries in one list. A key that is missing repeats the value before it.
+    static std::vector<stPVPRewardGoods> loadAll(Json entries);
+};
+
+/// One row of the ranking by PvP wins.
+struct stPVPRankPlayer : stActivityPlayerBase {
+    int winCount = 0;
+    int rank = 0;
+
+    void Load(Json json);
+};

@@ -1,0 +1,135 @@
+#include "Classes/logic/map/cMapLogic.h"
+#include "Classes/logic/notice/cNoticeLogic.h"
+#include "Classes/net/Reply.h"
+#include "Classes/util/TimeText.h"
+#include "Classes/view/notice/cVelmoraDailyNode.h"
+#include "sandbox/services/ActivityService.h"
+#include "tests/support/journey/Journey.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr char kPaper[] = "daily_paper_Panel";
+constexpr char kHeadline[] = "big_news_tittleLabel";
+
+class Paper : public Journey {
+protected:
+    void tapInside(const std::string& panel) { tap(waitForWidget(panel)->worldCenter()); }
+
+    void expectWebPage(const std::string& folder, const std::string& picture = {}) {
+        waitFor([&] { return host().webView().isOpen() && host().webView().path().find(folder) != std::string::npos; },
+                folder);
+        if (!picture.empty()) saveScreen(picture);
+        host().webView().onPress(host().webView().closeButtonPosition());
+        host().webView().onDrag(engine::TouchPhase::Ended, host().webView().closeButtonPosition());
+        waitFor([&] { return !host().webView().isOpen(); }, "the page to close");
+    }
+
+    void leaveTheHubAndReturn() {
+        tap("adventureBtn");
+        waitForWidget("enter_Button");
+        cMapLogic::GetInstance()->JumpToMain(false);
+        waitForWidget("adventureBtn");
+        settle();
+    }
+
+    void receiveIssue(const std::string& list) {
+        cNoticeLogic::GetInstance()->DealGetDailyInfoMsg(
+            Reply("", R"({"errorCode": 0, "msg": {"list": )" + list + "}}"));
+        settle();
+    }
+};
+
+TEST_F(Paper, OpensAfterLoginAndLeadsToItsArticles) {
+    submitLogin("veteran");
+    waitForText("The Lantern Fair has opened");
+    settle();
+    EXPECT_THAT(server().requests("getVossDaily"), IsEmpty());
+    EXPECT_TRUE(sees("unactivity_news_Label"));
+    EXPECT_FALSE(sees("unsmall_newsLabel"));
+    saveScreen("paper");
+
+    tapInside("big_news_Panel");
+    expectWebPage("lantern_fair");
+    waitForText("Duellists sighted");
+    wait(1);
+    tapInside("big_news_Panel");
+    expectWebPage("news_duels", "paper-article");
+    tapInside("ask_for_god_Panel");
+    expectWebPage("news_summon");
+    tapText("A gift for every reader");
+    expectWebPage("news_gift");
+
+    EXPECT_THAT(server().requests("getRewardMsg"), IsEmpty()) << "the presents wait for the paper to close";
+    tap("confirm_Button");
+    EXPECT_FALSE(sees(kPaper));
+    EXPECT_THAT(server().requests("getRewardMsg"), SizeIs(1));
+}
+
+TEST_F(Paper, ComesBackByItselfOnlyOnANewDay) {
+    logIn();
+    leaveTheHubAndReturn();
+    EXPECT_THAT(server().requests("getVossDaily"), SizeIs(1));
+    EXPECT_FALSE(sees(kPaper));
+    EXPECT_THAT(server().requests("getRewardMsg"), SizeIs(2));
+
+    server().advanceTime(kSecondsPerDay);
+    leaveTheHubAndReturn();
+    EXPECT_TRUE(sees(kPaper));
+}
+
+TEST_F(Paper, IsNotForBeginners) {
+    server().arrange("ann", [](sandbox::Player& ann) { ann.hero().level = 9; });
+    logIn("ann");
+    tap("daily_paperBtn");
+    EXPECT_FALSE(sees(kPaper));
+    EXPECT_THAT(server().requests("getVossDailyMsg"), IsEmpty());
+}
+
+TEST_F(Paper, TellsOfTheRunningActivity) {
+    sandbox::Activity round = sandbox::Activity::at(server().now());
+    while (round.kind() != sandbox::ActivityKind::BossHunt) ++round.id;
+    server().setTime(round.start());
+    launch();
+    waitForWidget("lbServerName");
+    tap("btShowServers");
+    tap("S2 Moonbay");
+    logIn();
+
+    tap("daily_paperBtn");
+    waitForText("On now");
+    EXPECT_FALSE(sees("unactivity_news_Label"));
+    wait(4.5f);
+    saveScreen("paper-activity");
+    tapText("On now");
+    expectWebPage("great_hunt");
+}
+
+TEST_F(Paper, FetchesAndOpensNothingOutsideItsFolders) {
+    logIn();
+    tap("daily_paperBtn");
+    const size_t requestsBefore = server().requests().size();
+    receiveIssue(R"([{"type": 0, "title": "Bait", "url": "../html/help", "download": "../html/great_hunt/banner"},
+                     {"type": 1, "url": "/help", "download": "/fair"},
+                     {"type": 2, "title": "First"}, null, {"title": "Second"},
+                     {"type": 3, "title": "No activity"}])");
+    EXPECT_EQ(textOf(kHeadline), "Bait");
+    EXPECT_THAT(cNoticeLogic::GetInstance()->GetDailyInfo(eDailyType::Message), SizeIs(2));
+    EXPECT_TRUE(sees("unactivity_news_Label"));
+    saveScreen("paper-placeholders");
+
+    tapInside("big_news_Panel");
+    tapInside("ask_for_god_Panel");
+    tapText("Second");
+    EXPECT_FALSE(host().webView().isOpen());
+    const auto requests = server().requests();
+    for (size_t i = requestsBefore; i < requests.size(); ++i) EXPECT_NE(requests[i].service, "file");
+
+    receiveIssue("[]");
+    EXPECT_FALSE(sees(kHeadline));
+    EXPECT_TRUE(sees("unsmall_newsLabel"));
+}
+
+}  // namespace

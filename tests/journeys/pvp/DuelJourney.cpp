@@ -1,0 +1,230 @@
+#include "Classes/app/MainLogic.h"
+#include "Classes/logic/pvp/PvPLogic.h"
+#include "sandbox/services/ActivityService.h"
+#include "tests/journeys/map/MapJourney.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Its first stop is an empty one.
+constexpr int kScene = 0x10301;
+/// Activities are open to those who have come this far.
+constexpr int kSceneBeyondFirstLand = 0x20102;
+constexpr int kSparkTea = 8;
+constexpr char kChoice[] = "PVPPanel";
+constexpr char kResult[] = "PVPfightresultPanel";
+constexpr char kMenu[] = "FightMap_MenuFighting_Button";
+constexpr char kFightFromMenu[] = "FightMap_PVPfightButton";
+
+class Duel : public MapJourney {
+protected:
+    static PvPLogic& pvp() { return *PvPLogic::getInstance(); }
+
+    void enterMap(const std::string& account = "veteran", int scene = kScene) {
+        server().arrange(account,
+                         [=](sandbox::Game& game, sandbox::Player& player) { unlockScene(game, player, scene); });
+        logIn(account);
+        setOff();
+    }
+
+    void meetRivals(const std::string& account = "veteran") {
+        enterMap(account);
+        tap(kWalk);
+        waitForWidget(kChoice);
+    }
+
+    void playToResult() {
+        waitUntilGone(kChoice);
+        for (int move = 0; !sees(kResult); ++move) {
+            if (move == 600) fail("the round never ended");
+            answerScreen();
+            wait(0.5f);
+        }
+        settle();
+    }
+
+    int scoreOnServer() {
+        int score = 0;
+        server().arrange("veteran",
+                         [&](sandbox::Game& game, sandbox::Player& player) { score = activityScore(game, player); });
+        return score;
+    }
+
+    std::string idOf(const std::string& account) { return std::to_string(server().player(account).id); }
+};
+
+TEST_F(Duel, ThreeWinsEndTheMeetingAndEarnTheStreaksReward) {
+    meetRivals();
+    const int goldBefore = server().player("veteran").gold;
+    EXPECT_EQ(textOf("roundCount"), "1/3");
+    EXPECT_EQ(textOf("playerName"), "Old Moss");
+    EXPECT_FALSE(sees("goLast"));
+    EXPECT_FALSE(sees("activityPoint"));
+    tap("goNext");
+    wait(1);
+    EXPECT_EQ(textOf("playerName"), "Wren");
+    saveScreen("pvp-choice");
+    const engine::Point cards = waitForWidget("rivalPages")->worldCenter();
+    drag(cards + engine::Point{180, 0}, cards - engine::Point{180, 0});
+    waitForText("Garrick");
+
+    tap("normalFight");
+    playToResult();
+    EXPECT_TRUE(sees("winLogo"));
+    EXPECT_EQ(textOf("playerName"), "Garrick");
+    EXPECT_EQ(textOf("winPanel/winTimes"), "1 in a row");
+    saveScreen("pvp-won");
+    tap("addFriend");
+    EXPECT_FALSE(waitForWidget("addFriend")->isTouchEnabled());
+
+    tap("nextRound");
+    EXPECT_EQ(textOf("roundCount"), "2/3");
+    tap("normalFight");
+    playToResult();
+
+    // The last round can be put off, and taken up from the menu with a fresh list.
+    tap(std::string(kResult) + "/close");
+    tap(kMenu);
+    EXPECT_EQ(textOf("winTimes"), "2 in a row");
+    saveScreen("pvp-menu");
+    tap(kFightFromMenu);
+    EXPECT_EQ(textOf("roundCount"), "3/3");
+    EXPECT_THAT(server().requests("getPVPRevialList"), SizeIs(2));
+    tap("normalFight");
+    playToResult();
+
+    EXPECT_EQ(textOf("nextRound/LabelBMFont"), "OK");
+    tap("nextRound");
+    EXPECT_FALSE(pvp().isValid());
+    EXPECT_EQ(server().player("veteran").gold, goldBefore + 5000);
+    EXPECT_EQ(g_GetPlayerData()->gold, goldBefore + 5000);
+    EXPECT_EQ(g_GetPlayerData()->energy, 0);
+}
+
+TEST_F(Duel, ALossEndsTheStreakAndTheMeeting) {
+    server().arrange("ann", [](sandbox::Player& ann) { ann.hero().level = 10; });
+    meetRivals("ann");
+    while (sees("goNext")) tap("goNext");
+    tap("normalFight");
+    playToResult();
+    EXPECT_TRUE(sees("lostLogo"));
+    EXPECT_FALSE(sees("winPanel"));
+    saveScreen("pvp-lost");
+    tap("nextRound");
+    tap(kMenu);
+    EXPECT_FALSE(waitForWidget(kFightFromMenu)->isTouchEnabled());
+
+    tap("FightMap_PVPrankButton");
+    EXPECT_FALSE(waitForWidget("ranktButton")->isTouchEnabled()) << "she is not ranked";
+}
+
+TEST_F(Duel, FullPowerWithAnotherTeamStartsOnceAPropHasRefilledTheEnergy) {
+    server().arrange("veteran", [](sandbox::Game& game, sandbox::Player& veteran) {
+        veteran.energy = {2, game.now()};
+        veteran.team(2) = veteran.team(1);
+    });
+    meetRivals();
+    const int teas = server().player("veteran").propCount(kSparkTea);
+    while (sees("goNext")) tap("goNext");
+    tap("teamGroup");
+    saveScreen("pvp-teams");
+    tapText("Team B");
+    EXPECT_EQ(textOf("teamName"), "Team B");
+
+    tap("enhenceFight");
+    EXPECT_THAT(server().requests("battlePVPHandel"), IsEmpty());
+    tap("use1Button");
+    tap("useBtn");
+    playToResult();
+    EXPECT_THAT(lastRequest("battlePVPHandel"),
+                ElementsAre(idOf("veteran"), std::to_string(kScene), idOf("rival"), "2", "1"));
+    EXPECT_EQ(server().player("veteran").propCount(kSparkTea), teas - 1);
+    EXPECT_EQ(server().player("veteran").energy.value, 0);
+}
+
+TEST_F(Duel, TheChoiceClosesWhenTheTimeIsUp) {
+    meetRivals();
+    EXPECT_EQ(textOf("minuteLabel"), "9");
+    server().advanceTime(10 * 60);
+    waitUntilGone(kChoice, 60);
+    tap(kMenu);
+    EXPECT_EQ(textOf("remainingTime"), "");
+    EXPECT_FALSE(waitForWidget(kFightFromMenu)->isTouchEnabled());
+}
+
+TEST_F(Duel, AMeetingWithoutRivalsIsOver) {
+    meetRivals();
+    // The open choice keeps its own rivals.
+    pvp().handlePVPData(JsonDocument::parse(R"({"info": []})").root());
+    tap("goNext");
+    EXPECT_EQ(textOf("playerName"), "Wren");
+    tap(std::string(kChoice) + "/close");
+
+    tap(kMenu);
+    tap(kFightFromMenu);
+    waitForText("Your rivals have moved on.");
+    tap("tbSure");
+    EXPECT_FALSE(sees(kChoice));
+    EXPECT_FALSE(pvp().isValid());
+}
+
+TEST_F(Duel, AMeetingDoesNotOutliveTheLogin) {
+    meetRivals();
+    MainLogic::getInstance()->LogOut();
+    waitUntilGone("FightMap_FloorPanel");
+    EXPECT_FALSE(pvp().isValid());
+    EXPECT_THAT(pvp().rivals(), IsEmpty());
+}
+
+TEST_F(Duel, TheMenuLeadsToTheRewardsAndTheRanking) {
+    enterMap();
+    tap(kMenu);
+    tap("FightMap_PVPrewardButton");
+    waitForText("X 5000");
+    EXPECT_THAT(pvp().scoreAwards(), SizeIs(5));
+    saveScreen("pvp-rewards");
+    tap("homeButton");
+
+    tap(kMenu);
+    tap("FightMap_PVPrankButton");
+    waitForText("Isolde");
+    saveScreen("pvp-ranking");
+    tap("ranktButton");
+    wait(1);
+    EXPECT_TRUE(seesText("Veteran"));
+    EXPECT_FALSE(seesText("Isolde"));
+    tap("ranktButton");
+    wait(1);
+    tapText("Isolde");
+    waitForText("The tide waits for me.");
+}
+
+TEST_F(Duel, InTheContestAWinScoresAndTheNextRoundIsOnTheActivitysPage) {
+    sandbox::Activity round = sandbox::Activity::at(server().now());
+    do ++round.id;
+    while (round.kind() != sandbox::ActivityKind::GroupPvP);
+    server().setTime(round.start());
+    launch();
+    waitForWidget("lbServerName");
+    tap("btShowServers");
+    tap("S2 Moonbay");
+    enterMap("veteran", kSceneBeyondFirstLand);
+    playUntil([] { return sees(kChoice); }, "the rivals");
+    const int scoreBefore = scoreOnServer();
+    EXPECT_EQ(textOf("activityPoint"), "Worth 93 points");
+    saveScreen("pvp-contest");
+    tap("normalFight");
+    playToResult();
+    EXPECT_EQ(scoreOnServer(), scoreBefore + 93);
+
+    tap(std::string(kResult) + "/close");
+    tap("FightMap_MenuAction_Button");
+    EXPECT_TRUE(sees("fighttimeLabel"));
+    tap("fightButton");
+    EXPECT_EQ(textOf("roundCount"), "2/3");
+}
+
+}  // namespace
