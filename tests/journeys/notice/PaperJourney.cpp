@@ -3,8 +3,7 @@
 #include "Classes/net/Reply.h"
 #include "Classes/util/TimeText.h"
 #include "Classes/view/notice/cVelmoraDailyNode.h"
-#include "sandbox/services/ActivityService.h"
-#include "tests/support/journey/Journey.h"
+#include "tests/journeys/activity/ActivityJourney.h"
 
 namespace {
 
@@ -14,14 +13,14 @@ using testing::SizeIs;
 constexpr char kPaper[] = "daily_paper_Panel";
 constexpr char kHeadline[] = "big_news_tittleLabel";
 
-class Paper : public Journey {
+class Paper : public ActivityJourney {
 protected:
     void tapInside(const std::string& panel) { tap(waitForWidget(panel)->worldCenter()); }
 
     void expectWebPage(const std::string& folder, const std::string& picture = {}) {
         waitFor([&] { return host().webView().isOpen() && host().webView().path().find(folder) != std::string::npos; },
                 folder);
-        if (!picture.empty()) saveScreen(picture);
+        if (!picture.empty()) saveScreen(picture, host().webView().paint());
         host().webView().onPress(host().webView().closeButtonPosition());
         host().webView().onDrag(engine::TouchPhase::Ended, host().webView().closeButtonPosition());
         waitFor([&] { return !host().webView().isOpen(); }, "the page to close");
@@ -89,14 +88,8 @@ TEST_F(Paper, IsNotForBeginners) {
 }
 
 TEST_F(Paper, TellsOfTheRunningActivity) {
-    sandbox::Activity round = sandbox::Activity::at(server().now());
-    while (round.kind() != sandbox::ActivityKind::BossHunt) ++round.id;
-    server().setTime(round.start());
-    launch();
-    waitForWidget("lbServerName");
-    tap("btShowServers");
-    tap("S2 Moonbay");
-    logIn();
+    awaitRound(sandbox::ActivityKind::BossHunt);
+    join();
 
     tap("daily_paperBtn");
     waitForText("On now");

@@ -1,7 +1,6 @@
 #include "Classes/app/MainLogic.h"
 #include "Classes/logic/pvp/PvPLogic.h"
-#include "sandbox/services/ActivityService.h"
-#include "tests/journeys/map/MapJourney.h"
+#include "tests/journeys/activity/ActivityJourney.h"
 
 namespace {
 
@@ -13,19 +12,20 @@ using testing::SizeIs;
 constexpr int kScene = 0x10301;
 /// Activities are open to those who have come this far.
 constexpr int kSceneBeyondFirstLand = 0x20102;
+constexpr int kKnightsScore = 100;
 constexpr int kSparkTea = 8;
 constexpr char kChoice[] = "PVPPanel";
 constexpr char kResult[] = "PVPfightresultPanel";
 constexpr char kMenu[] = "FightMap_MenuFighting_Button";
 constexpr char kFightFromMenu[] = "FightMap_PVPfightButton";
 
-class Duel : public MapJourney {
+class Duel : public ActivityJourney {
 protected:
     static PvPLogic& pvp() { return *PvPLogic::getInstance(); }
 
-    void enterMap(const std::string& account = "veteran", int scene = kScene) {
+    void enterMap(const std::string& account = "veteran") {
         server().arrange(account,
-                         [=](sandbox::Game& game, sandbox::Player& player) { unlockScene(game, player, scene); });
+                         [](sandbox::Game& game, sandbox::Player& player) { unlockScene(game, player, kScene); });
         logIn(account);
         setOff();
     }
@@ -44,13 +44,6 @@ protected:
             wait(0.5f);
         }
         settle();
-    }
-
-    int scoreOnServer() {
-        int score = 0;
-        server().arrange("veteran",
-                         [&](sandbox::Game& game, sandbox::Player& player) { score = activityScore(game, player); });
-        return score;
     }
 
     std::string idOf(const std::string& account) { return std::to_string(server().player(account).id); }
@@ -203,16 +196,15 @@ TEST_F(Duel, TheMenuLeadsToTheRewardsAndTheRanking) {
 }
 
 TEST_F(Duel, InTheContestAWinScoresAndTheNextRoundIsOnTheActivitysPage) {
-    sandbox::Activity round = sandbox::Activity::at(server().now());
-    do ++round.id;
-    while (round.kind() != sandbox::ActivityKind::GroupPvP);
-    server().setTime(round.start());
-    launch();
-    waitForWidget("lbServerName");
-    tap("btShowServers");
-    tap("S2 Moonbay");
-    enterMap("veteran", kSceneBeyondFirstLand);
-    playUntil([] { return sees(kChoice); }, "the rivals");
+    awaitRound(sandbox::ActivityKind::GroupPvP);
+    server().arrange("veteran", [](sandbox::Game& game, sandbox::Player& veteran) {
+        unlockScene(game, veteran, kSceneBeyondFirstLand);
+        addActivityScore(game, veteran, kKnightsScore);
+    });
+    join();
+    setOff();
+    playUntil([] { return pvp().isValid(); }, "the rivals");
+    waitForWidget(kChoice);
     const int scoreBefore = scoreOnServer();
     EXPECT_EQ(textOf("activityPoint"), "Worth 93 points");
     saveScreen("pvp-contest");
@@ -221,7 +213,7 @@ TEST_F(Duel, InTheContestAWinScoresAndTheNextRoundIsOnTheActivitysPage) {
     EXPECT_EQ(scoreOnServer(), scoreBefore + 93);
 
     tap(std::string(kResult) + "/close");
-    tap("FightMap_MenuAction_Button");
+    tap(kDataButton);
     EXPECT_TRUE(sees("fighttimeLabel"));
     tap("fightButton");
     EXPECT_EQ(textOf("roundCount"), "2/3");
