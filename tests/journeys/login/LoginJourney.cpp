@@ -121,8 +121,7 @@ TEST_F(Link, HeartbeatsSetTheClockAndTwoUnansweredOnesReconnect) {
     logIn();
     server().advanceTime(5000);
     wait(kHeartbeatInterval);
-    receivePushes();
-    EXPECT_NEAR(g_GetServerTime(), server().now(), kHeartbeatInterval);
+    waitInRealTime([&] { return server().now() - g_GetServerTime() <= kHeartbeatInterval; }, "the clock to be set");
 
     int reconnects = 0;
     engine::setLogSink([&](std::string_view line) { reconnects += line == "socket reconnect"; });
