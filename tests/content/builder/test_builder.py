@@ -65,6 +65,26 @@ class BuilderTest(unittest.TestCase):
                                "first": (0, 250), "cell_1": (270, 700), "cell_4": (370, 600)}.items():
             self.assertEqual(positions[name], expected, name)
 
+    def test_a_guides_hole_is_its_widgets_box_on_the_screen(self):
+        self.build("""
+            layouts:
+              a.json:
+                - Panel box:
+                    size: [400, 200]
+                    scale: 0.5
+                    left: 100
+                    bottom: 60
+                    children: [{ImageView go: {size: [80, 40], right: 20, top: 0}}]
+            guides:
+              3:
+                - {tap: a.json/box/go, say: [Hello, These words are too many for a single line]}
+                - {show: a.json/go, moved: [-10, 0], resume: end}
+            """)
+        self.assertEqual(self.read("package/content/table/newbieguild.json")[1:], [
+            ["0x30000", "0", "0x30000", "1", "250", "140", "40", "20",
+             "Hello#These words are too many for\na single line"],
+            ["0x30001", "0", "0x30002", "0", "240", "140", "40", "20", "0"]])
+
     def test_a_style_takes_parameters_and_yields_to_its_use(self):
         self.build("""
             styles:

@@ -1,9 +1,11 @@
-#include "Classes/view/newcomer/cCartoonNode.h"
+#include "Classes/logic/guide/GuideStep.h"
+#include "sandbox/domain/Accounts.h"
 #include "tests/journeys/newcomer/NewcomerJourney.h"
 
 namespace {
 
 constexpr int kLentDragon = 701;
+constexpr int kBeyondEveryStep = 99;
 
 class FirstGame : public NewcomerJourney {
 protected:
@@ -95,6 +97,20 @@ TEST_F(FirstGame, OneWhoQuitsBeforeTheFirstTeamIsStillLedHome) {
     tap("FightMap_Home_Button");
     playToStep("24:0");
     expectToHaveGraduated();
+}
+
+TEST_F(FirstGame, WithoutTheSubstituteLessonTheWayHomeIsShownAtOnce) {
+    server().transact([](sandbox::Game& game) {
+        sandbox::Player& player = signIn(game, "ann", sandbox::Sandbox::password());
+        sandbox::createHero(game, player, 0, "Annwyn");
+        unlockScene(game, player, 0x10102);
+        for (const int over : {guide::kSummon, guide::kSetTeam, guide::kSetSubstitute})
+            setGuideStep(game, player, over, kBeyondEveryStep);
+    });
+    submitLogin("ann");
+    playToStep("28:0");
+    followStep();
+    EXPECT_TRUE(isOnHub());
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ const FirstVisit kFirstVisits[] = {
     {"CardPieces", {kCardPieces}, {"roleBtn", "Flagment"}, "20:0"},
     {"Catalogue", {kCatalogue}, {"moreBtn", "cardmapBtn"}, "14:0"},
     {"TeamEditor", {kTeamEditor}, {"moreBtn", "troopBtn"}, "27:0"},
-    {"Market", {kMarketOpens}, {}, "23:0"},
+    {"Market", {kMarketOpens, kMarket}, {}, "23:0 12:0"},
     {"PeachGarden", {kPeachGardenOpens, kPeachGarden}, {}, "22:0 22:1 19:0"},
 };
 

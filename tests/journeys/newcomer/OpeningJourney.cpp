@@ -129,6 +129,20 @@ TEST_F(Opening, TheComicEndsBeyondItsLastPageOrWhenSkipped) {
     EXPECT_THAT(takeMissing(), ElementsAre(testing::HasSubstr("cartoon/2/6.png")));
 }
 
+TEST_F(Opening, ANewSectionOpensWithItsDownloadedComic) {
+    constexpr int kLastSceneOfGreenvale = 0x10302;
+    arrangeTraveller(kLastSceneOfGreenvale, 60);
+    logIn("ann");
+    setOff();
+    playUntil([] { return screen::find<cCartoonNode>() != nullptr; }, "the comic");
+    saveScreen("comic-section");
+    turnPage();
+    turnPage();
+    tap("startButton");
+    EXPECT_FALSE(screen::find<cCartoonNode>());
+    EXPECT_EQ(textOf("raid_name"), "Frostreach");
+}
+
 TEST_F(Opening, AGiftCodeWorksOnce) {
     const auto redeem = [this](const std::string& code) {
         typeInto("cd_key_Intermediate_TextField", code);
