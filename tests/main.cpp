@@ -10,8 +10,9 @@ extern "C" int dlclose(void*) {
 }
 
 // Fontconfig links its configuration by offsets instead of pointers, which the leak checker cannot follow.
+// The software renderer loses the code that it compiled for a shader program when that program is deleted.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:swrast_dri.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {

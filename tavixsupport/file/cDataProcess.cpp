@@ -64,11 +64,12 @@ bool extractEntry(unzFile archive, const std::string& destDir) {
     const std::string path = destDir + name;
     if (name.ends_with('/')) return nsTavixsuport::cFileSupport::GetInstance()->CreateDir(path);
     if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
-    const bool copied = copyOpenEntry(archive, path);
+    // A file that is cut or damaged would pass for present from now on, so it gets its name only once it is whole.
+    const std::string temporary = path + ".unpacking";
+    const bool copied = copyOpenEntry(archive, temporary);
     const bool checksumMatches = unzCloseCurrentFile(archive) == UNZ_OK;
-    if (copied && checksumMatches) return true;
-    // A damaged file that stayed would pass for present from now on.
-    std::remove(path.c_str());
+    if (copied && checksumMatches && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    std::remove(temporary.c_str());
     return false;
 }
 
