@@ -27,13 +27,13 @@ bool CharMapLabel::initWithMap(const std::string& text, const std::string& file,
 Size CharMapLabel::layOut(const std::u32string& text) {
     const int columns = texture()->width() / m_cellWidth;
     const int cells = columns * std::max(1, texture()->height() / m_cellHeight);
-    int x = 0;
+    float x = 0;
     for (const char32_t character : text) {
         const int cell = static_cast<int>(character) - static_cast<int>(m_firstCharacter);
         if (cell >= 0 && cell < cells) {
             addGlyph({cell % columns * m_cellWidth, cell / columns * m_cellHeight, m_cellWidth, m_cellHeight}, {x, 0});
         }
-        x += m_cellWidth;
+        x += static_cast<float>(m_cellWidth);
     }
     return {x, m_cellHeight};
 }

@@ -12,6 +12,8 @@ namespace {
 
 /// Longer text is cut off, so that its picture fits a texture.
 constexpr float kLargestSide = 8192;
+/// Likewise for both sides together: a few bytes of layout could otherwise ask for a quarter of a gigabyte.
+constexpr float kLargestArea = kLargestSide * 1024;
 
 /// Whether a line may end between two characters: after a space, or beside an ideograph.
 bool mayBreak(char32_t before, char32_t after) {
@@ -59,7 +61,9 @@ Size TextLayout::size() const {
     const auto side = [](float given, int needed) {
         return std::min(given > 0 ? std::ceil(given) : static_cast<float>(needed), kLargestSide);
     };
-    return {side(m_style.dimensions.width, widest), side(m_style.dimensions.height, textHeight())};
+    const float width = side(m_style.dimensions.width, widest);
+    const float tallest = std::floor(kLargestArea / std::max(width, 1.0f));
+    return {width, std::min(side(m_style.dimensions.height, textHeight()), tallest)};
 }
 
 Image TextLayout::render(float pixelScale) const {

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kLastOldVersion = 249;
+constexpr long kLargestVersionPart = 9999;
 
 engine::Ref<cSGUIReaderEx>& sharedReader() {
     return engine::immortal<engine::Ref<cSGUIReaderEx>>();
@@ -86,7 +87,7 @@ int cSGUIReaderEx::getVersionInteger(const char* text) {
     if (!text || std::strlen(text) < std::strlen("0.0.0.0")) return 0;
     int version = 0;
     for (const int weight : {1000, 100, 10, 1}) {
-        version += std::atoi(text) * weight;
+        version += static_cast<int>(std::clamp(std::strtol(text, nullptr, 10), 0L, kLargestVersionPart)) * weight;
         text = std::strchr(text, '.');
         if (!text) break;
         ++text;
