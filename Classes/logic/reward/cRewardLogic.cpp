@@ -25,48 +25,48 @@ constexpr int kZOrderInScene = 2;
 constexpr int kPvPScore = 2;
 constexpr int kScoreReached = 3;
 
-/// The member of a reward object for each type; empty for the steps that have none.
-constexpr std::array<const char*, static_cast<size_t>(Type::PastEnd)> kKeys{"",
-                                                                            "addExp",
-                                                                            "upgradeCard",
-                                                                            "activityScore",
-                                                                            "rewardReason",
-                                                                            "destiny",
-                                                                            "money",
-                                                                            "gold",
-                                                                            "treasure",
-                                                                            "chip",
-                                                                            "card",
-                                                                            "formation",
-                                                                            "cardNum",
-                                                                            "title",
-                                                                            "",
-                                                                            "",
-                                                                            "redDestiny",
-                                                                            "redBoxMoney",
-                                                                            "redBoxGold",
-                                                                            "redBoxTreasure",
-                                                                            "redBoxChip",
-                                                                            "",
-                                                                            "goldDestiny",
-                                                                            "goldBoxMoney",
-                                                                            "goldBoxGold",
-                                                                            "goldBoxTreasure",
-                                                                            "goldBoxChip",
-                                                                            "finishMapMsg",
-                                                                            "mapId",
-                                                                            "presentcostmoney",
-                                                                            "presentlogin",
-                                                                            "presentlevel",
-                                                                            ""};
+/// The member of a reward object that holds a type; null for the steps that have none.
+constexpr const char* keyOf(Type type) {
+    switch (type) {
+        case Type::Experience: return "addExp";
+        case Type::UpgradeCard: return "upgradeCard";
+        case Type::ActivityScore: return "activityScore";
+        case Type::Reason: return "rewardReason";
+        case Type::Destiny: return "destiny";
+        case Type::Money: return "money";
+        case Type::Gold: return "gold";
+        case Type::Treasure: return "treasure";
+        case Type::Chip: return "chip";
+        case Type::Card: return "card";
+        case Type::Formation: return "formation";
+        case Type::CardCapacity: return "cardNum";
+        case Type::Title: return "title";
+        case Type::RedBoxDestiny: return "redDestiny";
+        case Type::RedBoxMoney: return "redBoxMoney";
+        case Type::RedBoxGold: return "redBoxGold";
+        case Type::RedBoxTreasure: return "redBoxTreasure";
+        case Type::RedBoxChip: return "redBoxChip";
+        case Type::GoldBoxDestiny: return "goldDestiny";
+        case Type::GoldBoxMoney: return "goldBoxMoney";
+        case Type::GoldBoxGold: return "goldBoxGold";
+        case Type::GoldBoxTreasure: return "goldBoxTreasure";
+        case Type::GoldBoxChip: return "goldBoxChip";
+        case Type::FinishMapMessage: return "finishMapMsg";
+        case Type::MapId: return "mapId";
+        case Type::SpendingPresent: return "presentcostmoney";
+        case Type::LoginPresent: return "presentlogin";
+        case Type::LevelPresent: return "presentlevel";
+        default: return nullptr;
+    }
+}
 
 bool isPresentable(Type type) {
     return type > Type::BeforeFirst && type < Type::PastEnd;
 }
 
 Json gainOf(Json reward, Type type) {
-    const std::string_view key = kKeys[static_cast<size_t>(type)];
-    return key.empty() ? Json() : reward[key];
+    const char* key = keyOf(type);
+    return key ? reward[key] : Json();
 }
 
 void addReasonTag(JsonDocument& reward, const std::string& tag) {

@@ -3,6 +3,7 @@
 #include "Classes/model/stCard.h"
 #include "Classes/util/Effects.h"
 #include "Classes/util/Paths.h"
+#include "Classes/util/Percent.h"
 #include "Classes/view/cards/CardMarks.h"
 #include "Classes/view/cards/CardPanel.h"
 #include "common/text/StringFormat.h"
@@ -23,11 +24,6 @@ constexpr engine::Color3 kOutOfReachFateColor{3, 30, 44};
 /// By a skill's `baseProp`, from 1.
 constexpr const char* kStatIcons[] = {"Hp.png", "Strengh.png", "Defense.png", "Wisdom.png", "speed.png"};
 
-/// Full when there is nothing left to gain.
-int progress(int64_t exp, int64_t maxExp) {
-    return maxExp == 0 ? 100 : static_cast<int>(std::clamp<int64_t>(exp * 100 / maxExp, 0, 100));
-}
-
 void showStat(const LayoutBinder& info, const char* name, int64_t stat, int fateBonus) {
     info.setNumber(name, stat + fateBonus);
     engine::CharMapWidget* digits = fateBonus != 0 ? info.charMap(name) : nullptr;
@@ -44,7 +40,7 @@ void showSkill(const LayoutBinder& row, const stCardSkill& skill, bool first) {
     row.setVisible("skillBg", first);
     row.setText("skillName", skill.name);
     row.setText("skillLevelValue", StringFormat("%d/%d", skill.level, skill.maxLevel));
-    row.setPercent("LoadingBar_skill", progress(skill.exp, skill.maxExp));
+    row.setPercent("LoadingBar_skill", g_PercentOf(skill.exp, skill.maxExp));
     row.setNumber("expLabelAtlas", int64_t{skill.maxExp} - skill.exp);
     row.setVisible("img2", skill.baseProp != 0);
     if (skill.baseProp > 0 && skill.baseProp <= std::ssize(kStatIcons)) {
@@ -76,7 +72,7 @@ void showFate(const LayoutBinder& row, const stCardFate& fate, bool first, bool 
 void showInfo(const LayoutBinder& info, const stCard& card) {
     info.setText("label_name", card.cardName);
     info.setText("lAtlas_level", StringFormat("%d/%d", card.level, card.maxLevel));
-    info.setPercent("loadingBar_1", progress(card.exp, card.maxExp));
+    info.setPercent("loadingBar_1", g_PercentOf(card.exp, card.maxExp));
     showStat(info, "lAtlas_hp", card.fullHp, card.fateHp);
     showStat(info, "lAtlas_strengh", card.atk, card.fateAtk);
     showStat(info, "lAtlas_defense", card.def, card.fateDef);

@@ -168,7 +168,8 @@ void cMagicView::onTouchMoved(Touch* touch) {
 // Playing
 
 void cMagicView::ClickMagicCallBack(Node*, void* row) {
-    for (const unsigned handle : m_handles) GetMagicEffectManager()->RemoveMagic(handle);
+    for (const unsigned handle : {m_mainHandle, m_followHandle, m_screenHandle})
+        GetMagicEffectManager()->RemoveMagic(handle);
     m_selected = m_page * kNamesPerPage + cGameTableView::rowOf(row);
     PlayMagic(effectName(m_selected));
 }
@@ -184,9 +185,9 @@ void cMagicView::PlayMagic(const std::string& name) {
     request.callCallback = {this, &cMagicView::MagicCallBack};
     request.endCallback = {this, &cMagicView::MagicCallBack_Time0};
     iMagicEffectManager& effects = *GetMagicEffectManager();
-    m_handles[0] = effects.CreateMagic(request);
-    if (!row->followUpEffect.empty()) m_handles[1] = effects.CreateMagic({row->followUpEffect, node, from, to});
-    if (!row->screenEffect.empty()) m_handles[2] = effects.CreateMagic(row->screenEffect);
+    m_mainHandle = effects.CreateMagic(request);
+    if (!row->followUpEffect.empty()) m_followHandle = effects.CreateMagic({row->followUpEffect, node, from, to});
+    if (!row->screenEffect.empty()) m_screenHandle = effects.CreateMagic(row->screenEffect);
     node->setZOrder(1);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/scene/Layer.h"
@@ -51,7 +50,9 @@ private:
     /// The table row of the last effect played.
     int m_selected = 0;
     int m_cardAZOrder = 0;
-    /// Of the last effect, its follow-up and its screen effect.
-    std::array<unsigned, 3> m_handles{};
+    // Of the last effect played, its follow-up and its screen effect.
+    unsigned m_mainHandle = 0;
+    unsigned m_followHandle = 0;
+    unsigned m_screenHandle = 0;
     bool m_useMarker = false;
 };

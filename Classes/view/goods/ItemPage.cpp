@@ -2,7 +2,6 @@
 
 #include "Classes/util/Sounds.h"
 #include "Classes/view/goods/GoodsLook.h"
-#include "Classes/view/goods/ItemLayer.h"
 #include "Classes/view/goods/PropCoPage.h"
 #include "Classes/view/goods/PropPage.h"
 #include "Classes/view/goods/ShopPage.h"
@@ -12,14 +11,6 @@ namespace {
 constexpr int kLayoutTag = 30000;
 constexpr int kContentTag = 2014;
 constexpr int kContentZOrder = 2;
-
-struct Tab {
-    int number;
-    const char* button;
-};
-
-constexpr Tab kTabs[] = {
-    {ItemLayer::kPropsTab, "propBtn"}, {ItemLayer::kShopTab, "shopBtn"}, {ItemLayer::kPiecesTab, "propCoBtn"}};
 
 }  // namespace
 
@@ -35,13 +26,17 @@ void ItemPage::itemPageInit(int mode) {
     m_layout.onTap("returnBtn", this, &ItemPage::returnCallback);
     if (mode == ItemLayer::kFromHub) m_layout.setVisible("returnBtn", false);
     if (mode == ItemLayer::kFromMap) m_layout.setVisible("returnBtn", true);
-    for (const Tab& tab : kTabs) m_layout.onTap(tab.button, this, [this, tab] { itemPanelInit(tab.number); });
+    m_layout.onTap("propBtn", this, &ItemPage::propCallback);
+    m_layout.onTap("shopBtn", this, &ItemPage::shopCallback);
+    m_layout.onTap("propCoBtn", this, &ItemPage::propCoCallback);
 }
 
 void ItemPage::itemPanelInit(int tab) {
     engine::Node* content = createContent(tab);
     if (!content) return;
-    for (const Tab& each : kTabs) goodsLook::markTab(m_layout, each.button, each.number == tab);
+    goodsLook::markTab(m_layout, "propBtn", tab == ItemLayer::kPropsTab);
+    goodsLook::markTab(m_layout, "shopBtn", tab == ItemLayer::kShopTab);
+    goodsLook::markTab(m_layout, "propCoBtn", tab == ItemLayer::kPiecesTab);
     removeChildByTag(kContentTag);
     addChild(content, kContentZOrder, kContentTag);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/view/goods/ItemLayer.h"
 #include "engine/widget/WidgetLayer.h"
 #include "tavixsupport/ui/layout/LayoutBinder.h"
 
@@ -13,6 +14,9 @@ private:
     void itemPageInit(int mode);
     void itemPanelInit(int tab);
     engine::Node* createContent(int tab) const;
+    void propCallback() { itemPanelInit(ItemLayer::kPropsTab); }
+    void shopCallback() { itemPanelInit(ItemLayer::kShopTab); }
+    void propCoCallback() { itemPanelInit(ItemLayer::kPiecesTab); }
     void returnCallback();
 
     LayoutBinder m_layout;

@@ -29,9 +29,16 @@ std::string countdownOf(const Shop& item) {
 bool ShopPage::init(int mode) {
     m_layout = LayoutBinder(*this, "content/ui/shopPage.json", {.tag = kLayoutTag}).in("shopPagePanel");
     m_money = MoneyShow::create();
-    if (!m_list.init(m_layout.scrollPanel("shopScrollView")) || !m_money) return false;
+    engine::ScrollPanel* view = m_layout.scrollPanel("shopScrollView");
+    if (!m_list.init(view) || !m_money) return false;
 
-    if (mode == ItemLayer::kFromHub) m_money->setPosition(kAboveHubBar);
+    if (mode == ItemLayer::kFromHub) {
+        m_money->setPosition(kAboveHubBar);
+    } else {
+        // The list takes the room that the layout leaves for the hub's bar.
+        view->setPosition(view->position() - kAboveHubBar);
+        view->setSize({view->size().width, view->size().height + kAboveHubBar.y});
+    }
     m_money->moneyShowInit();
     m_layout.root()->addNode(m_money);
     schedule({this, &ShopPage::refreshCountdowns}, kCountdownInterval);

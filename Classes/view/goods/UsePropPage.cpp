@@ -3,6 +3,7 @@
 #include "Classes/logic/goods/PropLoading.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/goods/Props.h"
+#include "Classes/util/Percent.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/view/goods/GoodsLook.h"
 #include "Classes/view/goods/LifePropTableView.h"
@@ -81,7 +82,7 @@ void UsePropPage::showGauge(const Gauge& gauge, int held) {
     const bool usable = gauge.points < gauge.maximum && held > 0;
     nextNumLAAndUseBtnInit(usable ? held - 1 : held, usable);
     m_layout.setVisible(gauge.panel, true);
-    m_layout.setPercent(gauge.bar, std::clamp(gauge.points, 0, gauge.maximum) * 100 / gauge.maximum);
+    m_layout.setPercent(gauge.bar, g_PercentOf(gauge.points, gauge.maximum));
     m_layout.setNumber(gauge.label, gauge.points);
 }
 

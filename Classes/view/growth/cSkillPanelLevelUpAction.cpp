@@ -1,4 +1,5 @@
 #include "Classes/view/growth/cSkillPanelLevelUpAction.h"
+#include "Classes/util/Percent.h"
 
 #include <algorithm>
 
@@ -61,6 +62,6 @@ void cSkillPanelLevelUpAction::show() {
     const int64_t full = std::max(maximum(), 0);
     const int64_t filled = std::clamp<int64_t>(m_exp, 0, full);
     m_panel.setText("lalevel", nsCommon::StringFormat("%d/%d", m_level, m_gain.maxLevel));
-    m_panel.setPercent("lbExp", full == 0 ? 100 : static_cast<int>(filled * 100 / full));
+    m_panel.setPercent("lbExp", g_PercentOf(filled, full));
     m_panel.setNumber("remainexp", full - filled);
 }

@@ -6,9 +6,6 @@
 
 bool g_RequireHeroLevel(int level, const std::string& refusalKey, engine::Node& boxParent) {
     if (g_GetHeroLevel() >= level) return true;
-    if (auto* box = cMessageBoxTip::create()) {
-        box->SetInfo(g_Text(refusalKey));
-        boxParent.addChild(box);
-    }
+    cMessageBoxTip::showOn(boxParent, g_Text(refusalKey));
     return false;
 }

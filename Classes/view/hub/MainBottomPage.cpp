@@ -2,19 +2,19 @@
 
 #include <functional>
 
+#include "Classes/logic/arena/cArenaLogic.h"
 #include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Sounds.h"
+#include "Classes/util/Texts.h"
 #include "Classes/view/arena/cArenaNode.h"
 #include "Classes/view/cards/cCardExtra.h"
+#include "Classes/view/common/cMessageBoxTip.h"
 #include "Classes/view/goods/ItemLayer.h"
 #include "Classes/view/goods/WarehouseLayer.h"
-#include "Classes/view/hub/LevelGate.h"
 #include "Classes/view/hub/cMainLayer.h"
 #include "Classes/view/summon/ContractLayer.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -59,9 +59,11 @@ void MainBottomPage::warehouseTipShow(int count) {
 
 void MainBottomPage::onArena() {
     g_PlaySoundPress(0);
-    engine::Scene& scene = *engine::Director::instance().runningScene();
-    if (!g_RequireHeroLevel(openingLevel::kArena, "Arena_Need_MaxLevel", scene)) return;
-    switchTo(kArena, kArenaTag, &cArenaNode::Create);
+    if (cArenaLogic::IsHaveEnoughLevel()) {
+        switchTo(kArena, kArenaTag, &cArenaNode::Create);
+    } else {
+        cMessageBoxTip::show(g_Text("Arena_Need_MaxLevel"));
+    }
 }
 
 void MainBottomPage::onWarehouse() {

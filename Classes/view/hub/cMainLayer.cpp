@@ -16,6 +16,7 @@
 #include "Classes/net/iHttpCmd.h"
 #include "Classes/util/Effects.h"
 #include "Classes/util/Nodes.h"
+#include "Classes/util/Percent.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
 #include "Classes/util/TimeText.h"
@@ -49,10 +50,6 @@ constexpr std::array<engine::Color3, 4> kBroadcastColors{
     {{255, 255, 255}, {167, 0, 254}, {236, 201, 38}, {60, 254, 0}}};
 /// At speed 1.
 constexpr float kBroadcastSecondsPerPoint = 30.f / 700 * 3;
-
-int percentOf(int64_t part, int64_t whole) {
-    return whole == 0 ? 100 : static_cast<int>(std::clamp<int64_t>(part * 100 / whole, 0, 100));
-}
 
 }  // namespace
 
@@ -139,11 +136,11 @@ void cMainLayer::informationShow() {
     const stPlayerData& player = *g_GetPlayerData();
 
     m_layout.setText("hpLbAtlas", StringFormat("%d/30", player.stamina));
-    m_layout.setPercent("hpLoadingBar", percentOf(player.stamina, stPlayerData::kMaxStamina));
+    m_layout.setPercent("hpLoadingBar", g_PercentOf(player.stamina, stPlayerData::kMaxStamina));
     g_SetAction(player.stamina);
     m_layout.setText("progressLabel_2", countdownText(g_GetActionMin()));
 
-    m_layout.setPercent("deLoadingBar", percentOf(player.energy, stPlayerData::kMaxEnergy));
+    m_layout.setPercent("deLoadingBar", g_PercentOf(player.energy, stPlayerData::kMaxEnergy));
     g_SetEnergy(player.energy);
     m_layout.setText("progressLabel_3", countdownText(g_GetEnergyMin()));
 }
@@ -155,7 +152,7 @@ void cMainLayer::infoOtherShow() {
     ChangeGoldshow();
     m_layout.setNumber("levelLbAtlas", hero->level);
     m_layout.setNumber("agLbAtlas", int64_t{hero->maxExp} - hero->exp);
-    m_layout.setPercent("agLoadingBar", percentOf(hero->exp, hero->maxExp));
+    m_layout.setPercent("agLoadingBar", g_PercentOf(hero->exp, hero->maxExp));
 
     engine::Node* frame = m_layout.widget("heroiconPanel")->renderer();
     g_RemoveChildNodeByTag(frame, kHeroPictureTag);

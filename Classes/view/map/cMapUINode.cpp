@@ -9,6 +9,7 @@
 #include "Classes/model/GameData.h"
 #include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Paths.h"
+#include "Classes/util/Percent.h"
 #include "Classes/util/Texts.h"
 #include "Classes/util/TimeText.h"
 #include "Classes/view/activity/cActivityViewManager.h"
@@ -61,10 +62,6 @@ constexpr const char* kGainPictures[] = {"common/physical_power.png", "map/money
                                          "FightMap/GoldBox.png"};
 constexpr float kGainSeconds = 1;
 constexpr uint8_t kGainFinalOpacity = 80;
-
-int percentOf(int64_t part, int64_t whole) {
-    return static_cast<int>(std::clamp<int64_t>(part * 100 / whole, 0, 100));
-}
 
 void setPulsing(Widget* button, bool pulsing) {
     using namespace engine::actions;
@@ -286,13 +283,13 @@ void cMapUINode::updateStatus() {
     m_layout.setNumber(kGoldBoxCounter, m_goldBoxes);
     m_layout.setNumber(kGoldCounter, m_gold > kMostGoldInFull ? m_gold / kGoldUnit : m_gold);
     m_layout.setVisible("FightMap_StatusUnit_Image", m_gold > kMostGoldInFull);
-    m_layout.setPercent("FightMap_StatusPhysicalLoadingBar", percentOf(player.stamina, stPlayerData::kMaxStamina));
+    m_layout.setPercent("FightMap_StatusPhysicalLoadingBar", g_PercentOf(player.stamina, stPlayerData::kMaxStamina));
     m_layout.setText("FightMap_StatusPhysicalLabel", StringFormat("%d/%d", player.stamina, stPlayerData::kMaxStamina));
-    m_layout.setPercent("FightMap_StatusEnergyLoadingBar", percentOf(player.energy, stPlayerData::kMaxEnergy));
+    m_layout.setPercent("FightMap_StatusEnergyLoadingBar", g_PercentOf(player.energy, stPlayerData::kMaxEnergy));
 
     const stCard* hero = g_GetHeroCard();
     if (!hero) return;
-    if (hero->maxExp != 0) m_layout.setPercent("FightMap_StatusExpLoadingBar", percentOf(hero->exp, hero->maxExp));
+    if (hero->maxExp != 0) m_layout.setPercent("FightMap_StatusExpLoadingBar", g_PercentOf(hero->exp, hero->maxExp));
     m_layout.setNumber("FightMap_StatusExpLabel", hero->maxExp - std::min(hero->exp, hero->maxExp));
     m_layout.setNumber("FightMap_StatusLevelLabelAtlas", hero->level);
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/model/stCard.h"
 #include "Classes/util/Paths.h"
+#include "Classes/util/Percent.h"
 #include "Classes/view/cards/CardMarks.h"
 #include "Classes/view/cards/cCardSprite.h"
 
@@ -19,7 +20,7 @@ bool cUIMapdeployment::init(const stCard& card) {
         picture->setAnchor({0, 0});
         face->addNode(picture);
     }
-    if (card.fullHp > 0) m_layout.setPercent("hp_LoadingBar", static_cast<int>(int64_t{card.hp} * 100 / card.fullHp));
+    if (card.fullHp > 0) m_layout.setPercent("hp_LoadingBar", g_PercentOf(card.hp, card.fullHp));
     m_layout.setVisible("hero_logo_ImageView", card.isHero);
     m_layout.setVisible("change_role_point_ImageView", false);
     m_layout.setImage("quality", g_GetQualityImage(card.qualityId));

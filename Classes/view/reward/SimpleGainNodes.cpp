@@ -24,6 +24,8 @@ bool cGainUpgradeCardNode::init(Json upgrade) {
     if (!page) return false;
     addChild(page);
     page->addSureEvent({this, &cGainUpgradeCardNode::onSure});
+    // Left to itself the page would just go, and the queue wait for ever behind a layer that takes every touch.
+    LayoutBinder(*page).onTap("closeBtn", this, &cGainUpgradeCardNode::onSure);
 
     const cUpdateCardInfo gains(upgrade);
     page->ShowHpIncrease(gains.addHp);

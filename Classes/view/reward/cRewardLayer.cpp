@@ -60,7 +60,7 @@ bool cRewardLayer::PlayMagic(const std::string& effect) {
 
 bool cRewardLayer::PlayText(const std::string& text) {
     if (text.empty()) return false;
-    KxTweenText::show(text, {this, &cRewardLayer::onMagicEnd});
+    KxTweenText::show(text, {this, &cRewardLayer::onTextEnd});
     return true;
 }
 

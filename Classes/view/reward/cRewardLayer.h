@@ -23,4 +23,5 @@ public:
 
 private:
     void onMagicEnd();
+    void onTextEnd() { onMagicEnd(); }
 };

@@ -2,7 +2,10 @@
 #include "Classes/view/activity/cActivityViewManager.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/WebView.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "tests/journeys/activity/ActivityJourney.h"
+#include "tests/journeys/cards/OwnCards.h"
 
 using sandbox::ActivityKind;
 
@@ -33,6 +36,30 @@ public:
         waitForPage("great_hunt");
     }
 };
+
+TEST_F(Calendar, TheHubMarksACardThatTheActivityFavoursAndAPerfectOne) {
+    awaitRound(ActivityKind::BossHunt);
+    join();
+    const auto drawn = [](const std::string& file) {
+        const engine::Texture* mark = engine::TextureCache::instance().find("content/ui/" + file);
+        return std::ranges::any_of(screen::nodes(), [&](const engine::Node* node) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+            return mark && sprite && sprite->texture() == mark;
+        });
+    };
+    EXPECT_FALSE(drawn("CardDetailed/eliteicon.png") || drawn("common/perfect.png")) << "the hero is neither";
+
+    stCard& tiger = ownCard(433);
+    tiger.isPerfect = true;
+    tiger.level = tiger.maxLevel;
+    tiger.star = tiger.maxStar;
+    for (int slide = 0; slide < g_GetCardBag()->GetCardNumber() && !drawn("common/perfect.png"); ++slide) {
+        drag({320, 520}, {380, 520});
+        wait(0.4f);
+    }
+    EXPECT_TRUE(drawn("CardDetailed/eliteicon.png") && drawn("common/perfect.png"));
+    look("elite-card");
+}
 
 TEST_F(Calendar, TheHubLeadsToTheDownloadedPageAndFromThereToRanksAndAwards) {
     awaitRound(ActivityKind::BossHunt);

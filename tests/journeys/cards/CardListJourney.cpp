@@ -89,6 +89,24 @@ TEST_F(Cards, ATapOpensTheDetailsAndFetchesThemOnce) {
     saveScreen("card-detail-changes");
 }
 
+TEST_F(Cards, AFateIsColouredByHowNearItIs) {
+    logIn();
+    const auto card = engine::make<stCard>(*g_GetHeroCard());
+    card->skills.clear();
+    card->fates = {{1, "Active", "Both fight side by side.", 1},
+                   {2, "Waiting", "The partner is in the bag.", 0},
+                   {3, "Lacking", "The partner has yet to be found.", -1}};
+    show(CardDetailPage::create(card));
+
+    const auto names = screen::widgets("fateName");
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[1]->color(), (engine::Color3{205, 205, 205}));
+    EXPECT_EQ(names[2]->color(), (engine::Color3{3, 30, 44}));
+    EXPECT_EQ(screen::widgets("wenziBg").size(), 1u);
+    wait(0.5f);
+    saveScreen("card-detail-fates");
+}
+
 TEST_F(Cards, TheChooserHandsATapToItsListener) {
     logIn();
     int chosen = 0;

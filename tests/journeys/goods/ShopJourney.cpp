@@ -9,8 +9,8 @@ constexpr int kDay = 24 * kHour;
 
 class Shopping : public GoodsJourney {
 protected:
-    void openShop() {
-        logIn();
+    void openShop(const std::string& account = "veteran") {
+        logIn(account);
         tap("goodsBtn");
         tap("shopBtn");
     }
@@ -91,6 +91,18 @@ TEST_F(Shopping, TooLittleMoneyLeadsToTheRechargePageAndJustEnoughBuys) {
     buyAndConfirm();
     EXPECT_EQ(textOf("moneyNum"), "0");
     expectInStep();
+}
+
+TEST_F(Shopping, SpendingEnoughBringsThePatronsPresent) {
+    server().arrange("Patron", [](sandbox::Player& player) { player.moneySpent = 499; });
+    openShop("Patron");
+    tap("textButton_1");
+    buyAndConfirm();
+    waitForText("Patron's Present");
+    wait(0.4f);
+    saveScreen("shop_present");
+    dismissRewards();
+    expectInStep("Patron");
 }
 
 TEST_F(Shopping, BundlesCardSpaceAndGoldAllArrive) {

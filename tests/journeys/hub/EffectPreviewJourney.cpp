@@ -27,6 +27,11 @@ protected:
         const auto texts = screen::texts();
         return std::find(texts.begin(), texts.end(), name) != texts.end();
     }
+    /// Plays an effect that loops and leaves its node in place, whichever effect the pack lists first.
+    void playSpinner() {
+        while (nameAt(0) != "netloading") table().DeleteProperty(0u);
+        tap(engine::Point{60, 935});
+    }
     static fs::path dataFolder() { return engine::FileSystem::instance().writableRoot(); }
 
     static int playingCount() {
@@ -60,7 +65,7 @@ TEST_F(EffectPreview, PlaysOnTheMarkerWhereverItIsDragged) {
     const engine::Point target{420, 120};
     drag({320, 480}, target);
     tapText("test");
-    tap(engine::Point{60, 935});
+    playSpinner();
     const auto nodes = screen::nodes();
     EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [&](const engine::Node* node) {
         return node->position().distanceTo(target) < 1 && GetMagicEffectManager()->IsHaveMagicOnNode(node);

@@ -135,6 +135,16 @@ TEST_F(Guide, ATypeResumesWhereItsRowSaysAndReportsOnlyItsSavePoint) {
     EXPECT_THAT(reportedSteps(), ElementsAre("18:2", "15:1"));
 }
 
+TEST_F(Guide, AnEarlyTypeIsCountedAndTimedUntilTheNextBegins) {
+    for (const unsigned type : {kRefine, kShop, kMarket}) addRow(key(type), {});
+    logInAt({{kRefine, 0}, {kShop, 0}, {kMarket, 0}});
+    std::vector<std::string> events;
+    host().onCommand = [&](const std::string&, const std::string& payload) { events.push_back(payload); };
+    for (const unsigned type : {kRefine, kShop, kMarket}) EXPECT_TRUE(g_ShowGuide(nullptr, type));
+    host().onCommand = nullptr;
+    EXPECT_THAT(events, ElementsAre("NewbieGuide_7", "NewbieGuideTime_7", "NewbieGuideTime_6", "NewbieGuideTime_10"));
+}
+
 TEST_F(Guide, StepsWaitForTheirConditions) {
     const std::pair<unsigned, int> levels[] = {{kToRefining, 8}, {kMarketOpens, 20}, {kPeachGardenOpens, 30}};
     for (const unsigned type : {kToRefining, kMarketOpens, kPeachGardenOpens, kFusion, kSetTeam}) addRow(key(type), {});

@@ -1,4 +1,6 @@
 #include "Classes/app/MainLogic.h"
+#include "Classes/logic/goods/MoneyLoading.h"
+#include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Texts.h"
@@ -219,6 +221,26 @@ TEST_F(Hub, TheMoneyBarShowsTheAmountEvenWhileItOffersNoRecharge) {
     press(screen::widget("moneyBg")->worldCenter());
     EXPECT_FALSE(screen::widget("moneyBg")->isPressed());
     EXPECT_TRUE(sees("moneyNum"));
+}
+
+TEST_F(Hub, ABarThatDiesLateLeavesItsSuccessorRegistered) {
+    logIn();
+    engine::Ref<MainBottomPage> oldBottomBar = screen::find<MainBottomPage>();
+    engine::Ref<MoneyShow> oldMoneyBar = MoneyShow::create();
+    tap("goodsBtn");
+    tap("shopBtn");
+    oldBottomBar.reset();
+    oldMoneyBar.reset();
+
+    server().arrange("veteran", [](sandbox::Player& player) {
+        player.money = 77;
+        player.warehouse.resize(2);
+    });
+    MoneyLoading::getInstance()->loadGetMoney();
+    WarehouseLoading::getInstance()->loadGetPlayerWareHouseCount();
+    settle();
+    EXPECT_EQ(textOf("moneyNum"), "77");
+    EXPECT_EQ(textOf("warehouseNum"), "2");
 }
 
 TEST_F(Hub, TheMoreMenuOpensTheHelp) {

@@ -142,6 +142,25 @@ TEST_F(Rewards, ANewcomerLevelsUpAndGetsTheDailyAndTheLevelPresent) {
     expectTheServersTotals("ann");
 }
 
+TEST_F(Rewards, TheCloseButtonOfAnUpgradedCardLetsTheQueueGoOn) {
+    server().arrange("ann", [](Game& game, Player& player) { skipGuide(game, player); });
+    post({.gold = 5, .experience = 9000}, "ann");
+    submitLogin("ann");
+    waitForNode<cGainUpgradeCardNode>();
+    tap("closeBtn");
+    accept("5 Gold");
+}
+
+TEST_F(Rewards, AChestOpensBeforeItsGainsButNotForGoldAlone) {
+    logIn();
+    start(R"({"redBoxGold": [10], "goldBoxGold": [20], "goldBoxMoney": [3]})");
+    EXPECT_TRUE(sees(kOk));
+    accept("10 Gold");
+    EXPECT_FALSE(sees(kOk)) << "the chest is opening";
+    accept("3 Gems");
+    accept("20 Gold");
+}
+
 TEST_F(Rewards, OddRewardsNeitherStallTheQueueNorCallBackWrongly) {
     logIn();
     const struct {
