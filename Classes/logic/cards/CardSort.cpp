@@ -22,12 +22,6 @@ std::string labelOf(int choice) {
     return g_Text(nsCommon::StringFormat("cardsort%d", choice));
 }
 
-std::ptrdiff_t bagPosition(const stCard* card) {
-    const CardList& bag = g_GetCardBag()->GetAllCard();
-    const auto found = std::ranges::find(bag, card, &engine::Ref<stCard>::get);
-    return found == bag.end() ? -1 : found - bag.begin();
-}
-
 // What settles a tie, the higher first whichever way the main key runs.
 
 bool winsLevelTie(const stCard* a, const stCard* b) {
@@ -40,8 +34,20 @@ bool winsQualityTie(const stCard* a, const stCard* b) {
 
 }  // namespace
 
+std::string g_JoinCardIds(const CardList& cards) {
+    std::string ids;
+    for (const stCard* card : cards) ids += (ids.empty() ? "" : ";") + std::to_string(card->playerCardId);
+    return ids;
+}
+
+int GetCardPos(const stCard* card) {
+    const CardList& bag = g_GetCardBag()->GetAllCard();
+    const auto found = std::ranges::find(bag, card, &engine::Ref<stCard>::get);
+    return found == bag.end() ? -1 : static_cast<int>(found - bag.begin());
+}
+
 bool AllCardSortNormal(const stCard* a, const stCard* b) {
-    return bagPosition(a) < bagPosition(b);
+    return GetCardPos(a) < GetCardPos(b);
 }
 
 bool AllCardSortLevelDown(const stCard* a, const stCard* b) {

@@ -9,6 +9,11 @@
 
 using CardList = std::vector<engine::Ref<stCard>>;
 
+/// The cards' ids as requests list them: "12;40".
+std::string g_JoinCardIds(const CardList& cards);
+/// The card's place in the player's bag, or -1.
+int GetCardPos(const stCard* card);
+
 /// The order of the player's bag.
 bool AllCardSortNormal(const stCard* a, const stCard* b);
 bool AllCardSortLevelDown(const stCard* a, const stCard* b);

@@ -1,5 +1,6 @@
 #include "Classes/logic/social/cFriendLogic.h"
 
+#include "Classes/logic/PlayerReply.h"
 #include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/social/ServerNotes.h"
 #include "Classes/logic/social/cMsgBoardLogic.h"
@@ -121,8 +122,7 @@ bool cFriendLogic::RequestSearchById(eFriendType type, int id) {
     if (type == eFriendType::Normal) {
         GetCmd(eHttpServices::Friends, "findFriendById")
             ->AddParam(id)
-            ->Submit(tagOf(Kind::SearchById, type, eFriendStatue::Stranger),
-                     DealGetFriend(type, eFriendStatue::Stranger));
+            ->Submit(tagOf(Kind::SearchById, type, eFriendStatue::Stranger), DealSearchByID());
     }
     return true;
 }
@@ -163,12 +163,12 @@ bool cFriendLogic::RequestRemoveInvite(eFriendType type, int targetId) {
 
 bool cFriendLogic::RequestRefuseInvite(eFriendType type, int targetId) {
     return sendAbout(type, targetId, {Kind::Refuse, "cancelApply"}, {Kind::ActivityRefuse, "cancelApply"},
-                     DealAnsweredInvite(type, targetId));
+                     DealRefuseInvite(type, targetId));
 }
 
 bool cFriendLogic::RequestAgreeInvite(eFriendType type, int targetId) {
     return sendAbout(type, targetId, {Kind::Agree, "agreeFriends"}, {Kind::ActivityAgree, "agreeActivityFriend"},
-                     DealAnsweredInvite(type, targetId));
+                     DealAgreeInvite(type, targetId));
 }
 
 bool cFriendLogic::RequestRemoveFriend(eFriendType type, int targetId) {
@@ -196,31 +196,30 @@ bool cFriendLogic::sendAbout(eFriendType type, int targetId, const Method& norma
 }
 
 ReplyCallback cFriendLogic::DealGetFriend(eFriendType type, eFriendStatue status) {
-    return g_WhenAccepted(this, [=, this](Json list) {
+    return g_ForThisPlayer([=, this](Json list) {
         if (g_GetFriendManager()->Reload(type, status, list)) showList(type, status);
     });
 }
 
-ReplyCallback cFriendLogic::DealAnsweredInvite(eFriendType type, int targetId) {
-    return g_WhenAccepted(this,
-                          [=, this](Json remark) { dropFromList(type, eFriendStatue::Received, targetId, remark); });
+ReplyCallback cFriendLogic::DealRefuseInvite(eFriendType type, int targetId) {
+    return g_ForThisPlayer([=, this](Json remark) { dropFromList(type, eFriendStatue::Received, targetId, remark); });
 }
 
 ReplyCallback cFriendLogic::DealAddInvite(eFriendType type, int targetId) {
-    return g_WhenAccepted(this, [=, this](Json remark) {
+    return g_ForThisPlayer([=, this](Json remark) {
         if (type == eFriendType::Normal) UpdateFriendStatue(targetId, eFriendStatue::Sent);
         g_ShowServerTip(remark);
     });
 }
 
 ReplyCallback cFriendLogic::DealRemoveInvite(eFriendType type, int targetId) {
-    return g_WhenAccepted(this, [=, this](Json remark) {
+    return g_ForThisPlayer([=, this](Json remark) {
         if (remark.exists()) dropFromList(type, eFriendStatue::Sent, targetId, remark);
     });
 }
 
 ReplyCallback cFriendLogic::DealRemoveFriend(eFriendType type, int targetId) {
-    return g_WhenAccepted(this, [=, this](Json remark) {
+    return g_ForThisPlayer([=, this](Json remark) {
         if (!remark.exists()) return;
         dropFromList(type, eFriendStatue::Friend, targetId, remark);
         if (type == eFriendType::Normal) UpdateFriendStatue(targetId, eFriendStatue::Stranger);
@@ -228,7 +227,7 @@ ReplyCallback cFriendLogic::DealRemoveFriend(eFriendType type, int targetId) {
 }
 
 ReplyCallback cFriendLogic::DealGetPlayerInfo(int targetId, bool noActions) {
-    return g_WhenAccepted(this, [=, this](Json details) {
+    return g_ForThisPlayer([=, this](Json details) {
         if (details.exists()) GeneratePlayerInfoNode(targetId, noActions, details);
     });
 }

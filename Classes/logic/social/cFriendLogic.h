@@ -63,7 +63,10 @@ private:
 
     // Each of these gives what is to be done with the reply to one request.
     ReplyCallback DealGetFriend(eFriendType type, eFriendStatue status);
-    ReplyCallback DealAnsweredInvite(eFriendType type, int targetId);
+    ReplyCallback DealSearchByID() { return DealGetFriend(eFriendType::Normal, eFriendStatue::Stranger); }
+    ReplyCallback DealRefuseInvite(eFriendType type, int targetId);
+    /// The request goes as if refused: the new friend shows once the friends are asked for again.
+    ReplyCallback DealAgreeInvite(eFriendType type, int targetId) { return DealRefuseInvite(type, targetId); }
     ReplyCallback DealAddInvite(eFriendType type, int targetId);
     ReplyCallback DealRemoveInvite(eFriendType type, int targetId);
     ReplyCallback DealRemoveFriend(eFriendType type, int targetId);

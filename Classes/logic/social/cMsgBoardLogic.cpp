@@ -1,5 +1,6 @@
 #include "Classes/logic/social/cMsgBoardLogic.h"
 
+#include "Classes/logic/PlayerReply.h"
 #include "Classes/logic/social/ServerNotes.h"
 #include "Classes/logic/social/cFriendLogic.h"
 #include "Classes/model/GameData.h"
@@ -75,7 +76,7 @@ bool cMsgBoardLogic::RequestGetMsg(int ownerId, const std::string& name) {
     GetPlayerCmd(kService, "getPlayerMessage")
         ->AddParam(ownerId)
         ->Submit(tagOf(Kind::Board, ownerId, m_ownerName),
-                 g_WhenAccepted(this, [=, this](Json board) { DealGetMsg(ownerId, board); }));
+                 g_ForThisPlayer([=, this](Json board) { DealGetMsg(ownerId, board); }));
     return true;
 }
 
@@ -90,39 +91,34 @@ void cMsgBoardLogic::DealGetMsg(int ownerId, Json board) {
 
 bool cMsgBoardLogic::RequestAddMsg(int ownerId, const std::string& text) {
     if (text.empty()) return false;
-    const int writerId = g_GetPlayerId();
     GetPlayerCmd(kService, "addPlayerMessage")
         ->AddParam(ownerId)
         ->AddParam(text)
-        ->Submit(tagOf(Kind::Post, writerId, text),
-                 g_WhenAccepted(this, [=, this](Json result) { DealAddMsg(writerId, result); }));
+        ->Submit(tagOf(Kind::Post, g_GetPlayerId(), text), g_ForThisPlayer({this, &cMsgBoardLogic::DealAddMsg}));
     return true;
 }
 
-void cMsgBoardLogic::DealAddMsg(int writerId, Json result) {
+void cMsgBoardLogic::DealAddMsg(Json result) {
     if (!result.exists()) return;
-    if (writerId == g_GetPlayerId()) {
-        strMsgBoard& entry = m_entries.emplace_back();
-        entry.playerName = g_GetPlayerData()->playerName;
-        entry.content = result["content"].text();
-        entry.playerId = writerId;
-        entry.level = g_GetHeroLevel();
-        entry.icon = g_GetPlayerHeroIcon();
-        entry.createTime = static_cast<int>(g_GetCurTime());
-        if (m_page) m_page->UpdateMsgBoard();
-    }
+    strMsgBoard& entry = m_entries.emplace_back();
+    entry.playerName = g_GetPlayerData()->playerName;
+    entry.content = result["content"].text();
+    entry.playerId = g_GetPlayerId();
+    entry.level = g_GetHeroLevel();
+    entry.icon = g_GetPlayerHeroIcon();
+    entry.createTime = static_cast<int>(g_GetCurTime());
+    if (m_page) m_page->UpdateMsgBoard();
     g_ShowServerTip(result["status"]);
 }
 
 bool cMsgBoardLogic::RequestGetMsgLeaverInfo() {
     return GetPlayerCmd(kService, "getTargetMessageList")
-        ->Submit(ComposeTag(kService, Kind::Visitors), {this, &cMsgBoardLogic::DealGetMsgLeaverInfo});
+        ->Submit(ComposeTag(kService, Kind::Visitors), g_ForThisPlayer({this, &cMsgBoardLogic::DealGetMsgLeaverInfo}));
 }
 
-void cMsgBoardLogic::DealGetMsgLeaverInfo(const Reply& reply) {
-    if (!reply.okOrShowError()) return;
-    m_visitors = loadRecords<strMsgLeaverInfo>(reply.msg());
-    if (!reply.msg().exists()) return;
+void cMsgBoardLogic::DealGetMsgLeaverInfo(Json list) {
+    m_visitors = loadRecords<strMsgLeaverInfo>(list);
+    if (!list.exists()) return;
     std::ranges::stable_sort(m_visitors, std::greater{}, &strMsgLeaverInfo::lastTime);
     m_unreadCount = 0;
     cFriendLogic::GetInstance()->UpdateMsgLeaverInfo();
@@ -130,6 +126,10 @@ void cMsgBoardLogic::DealGetMsgLeaverInfo(const Reply& reply) {
 
 const strMsgBoard* cMsgBoardLogic::GetMsgBoard(unsigned index) const {
     return index < m_entries.size() ? &m_entries[index] : nullptr;
+}
+
+const strMsgLeaverInfo* cMsgBoardLogic::GetMsgLeaverInfo(unsigned index) const {
+    return index < m_visitors.size() ? &m_visitors[index] : nullptr;
 }
 
 const strMsgLeaverInfo* cMsgBoardLogic::GetMsgLeaverInfoById(int id) const {

@@ -7,7 +7,6 @@
 #include "Classes/model/social/MsgBoardRecords.h"
 
 class cMsgBoardNode;
-class Reply;
 struct KxProtocol;
 
 /// Loads and writes on players' message boards, knows who has written on the player's own, and owns the board page.
@@ -34,16 +33,17 @@ public:
     int GetMsgBoardCount() const { return static_cast<int>(m_entries.size()); }
     /// Oldest first; null past the end.
     const strMsgBoard* GetMsgBoard(unsigned index) const;
-    /// The latest first.
-    const std::vector<strMsgLeaverInfo>& visitors() const { return m_visitors; }
+    int GetMsgLeaverInfoCount() const { return static_cast<int>(m_visitors.size()); }
+    /// The latest first; null past the end.
+    const strMsgLeaverInfo* GetMsgLeaverInfo(unsigned index) const;
     const strMsgLeaverInfo* GetMsgLeaverInfoById(int id) const;
     int GetMsgBoardTipNum() const { return m_unreadCount; }
 
 private:
     bool IniMsgBoardNode();
     void DealGetMsg(int ownerId, Json board);
-    void DealAddMsg(int writerId, Json result);
-    void DealGetMsgLeaverInfo(const Reply& reply);
+    void DealAddMsg(Json result);
+    void DealGetMsgLeaverInfo(Json list);
     void onMsgTipCount(const KxProtocol& message);
 
     int m_ownerId = 0;

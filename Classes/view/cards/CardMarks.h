@@ -15,6 +15,11 @@ class Widget;
 
 class UIImageViewEx;
 
+/// Such a card has a frame of its own, and the player is warned before giving it up.
+constexpr bool g_IsPrecious(int qualityId) {
+    return qualityId > 2;
+}
+
 /// The path of a quality's mark. A quality outside 0 to 5 gets the nearest.
 std::string g_GetQualityImage(int qualityId);
 

@@ -20,7 +20,7 @@ constexpr engine::Color3 kTooFewColor{255, 0, 0};
 constexpr engine::Color3 kNoteColor{255, 219, 56};
 
 void addShadow(engine::Widget* label) {
-    nsGlobalGuiFunc::GGF_SetLabelShadow(label, {2, -2}, 210, 0.5f);
+    nsGlobalGuiFunc::GGF_SetLabelShadow(label, {2, -2}, 210 / 255.f, 0.5f);
 }
 
 std::vector<stCardPieceEx> sortedRows(const cExchangeLogic& logic) {

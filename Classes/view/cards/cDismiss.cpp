@@ -13,6 +13,7 @@
 #include "Classes/util/Texts.h"
 #include "Classes/view/cards/CardDetailPage.h"
 #include "Classes/view/cards/CardMarks.h"
+#include "Classes/view/cards/GoldAmount.h"
 #include "Classes/view/cards/cCardShowConfig.h"
 #include "Classes/view/cards/cSureDismiss.h"
 #include "Classes/view/common/cMessageBoxTip.h"
@@ -20,15 +21,7 @@
 
 namespace {
 
-constexpr int kBestOrdinaryQuality = 2;
 constexpr engine::Size kStripSlot{180, 194};
-
-/// A long amount is shown in tens of thousands, with a mark that says so.
-void showAmount(const LayoutBinder& layout, const char* label, const char* mark, int64_t amount) {
-    const bool shortened = amount >= 100'000;
-    layout.setNumber(label, shortened ? amount / 10'000 : amount);
-    layout.setVisible(mark, shortened);
-}
 
 engine::Widget* makeStripItem(const stCard& card) {
     UIImageViewEx* item = g_CreateCardImage(card.icon, eCardForm::Card);
@@ -128,29 +121,27 @@ int64_t cDismiss::chosenValue() const {
 }
 
 void cDismiss::UpdateDissmisValue() {
-    showAmount(m_layout, "Money", "costtenthousand", chosenValue());
+    g_ShowGoldAmount(m_layout, "Money", "costtenthousand", chosenValue());
     m_layout.setAvailable("SureButton", chosenValue() != 0);
 }
 
 void cDismiss::SetAllMoney(int gold) {
-    showAmount(m_layout, "AllMoney", "allmoneytenthousand", gold);
+    g_ShowGoldAmount(m_layout, "AllMoney", "allmoneytenthousand", gold);
 }
 
 void cDismiss::Dismiss() {
     cSureDismiss* dialog = m_chosen.empty() ? nullptr : cSureDismiss::create({this, &cDismiss::SureDismiss});
     if (!dialog) return;
-    const auto isPrecious = [](const stCard* card) { return card->qualityId > kBestOrdinaryQuality; };
+    const auto isPrecious = [](const stCard* card) { return g_IsPrecious(card->qualityId); };
     dialog->SetInfos(chosenValue(), std::ranges::any_of(m_chosen, isPrecious));
     g_AddToRunningScene(dialog);
 }
 
 void cDismiss::SureDismiss() {
-    std::string ids;
-    for (const stCard* card : m_chosen) ids += (ids.empty() ? "" : ";") + std::to_string(card->playerCardId);
-    if (ids.empty()) return;
+    if (m_chosen.empty()) return;
     // The choice may change while the request is under way, so the reply goes by what was sent.
     GetPlayerCmd(eHttpServices::PlayerCard, "TerminationPlayerCard")
-        ->AddParam(ids)
+        ->AddParam(g_JoinCardIds(m_chosen))
         ->Submit("TerminationPlayerCard",
                  {this, [this, sent = m_chosen](const Reply& reply) { DismissRt(reply, sent); }});
 }

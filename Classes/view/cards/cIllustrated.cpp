@@ -9,6 +9,7 @@
 #include "Classes/util/Paths.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
+#include "Classes/view/cards/CardMarks.h"
 #include "Classes/view/cards/cCardShowConfig.h"
 #include "Classes/view/cards/cCardSprite.h"
 #include "Classes/view/cards/cIllustratedInfo.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kLayoutTag = 10000;
 constexpr int kSlotCount = 12;
 constexpr uint32_t kUncollectedPicture = 99999;
-constexpr int kPreciousQuality = 3;
 constexpr char kNewEffect[] = "new";
 
 constexpr engine::Point kSheetLeft{-550, 251};
@@ -122,7 +122,7 @@ void cIllustrated::fill(const Sheet& sheet) {
                                     : nullptr);
             continue;
         }
-        const eCardBGForm bg = kind->qualityId < kPreciousQuality ? eCardBGForm::Normal : eCardBGForm::Selected;
+        const eCardBGForm bg = g_IsPrecious(kind->qualityId) ? eCardBGForm::Selected : eCardBGForm::Normal;
         slot.ReplaceSprite(cCardSprite::Create(kind->icon, eCardForm::Head, bg));
         if (logic.IsNewIllustrate(kind->cardId)) {
             g_PlayEffectAtRunNode(kNewEffect, slot.GetImageRenderNode());

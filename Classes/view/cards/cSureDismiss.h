@@ -1,20 +1,12 @@
 #pragma once
 
-#include "tavixsupport/ui/layout/LayoutBinder.h"
+#include "Classes/view/common/ConfirmDialog.h"
 
 /// Asks before cards are dismissed, and warns when a precious one is among them.
-class cSureDismiss : public engine::WidgetLayer {
+class cSureDismiss : public ConfirmDialog {
 public:
-    static cSureDismiss* create(const engine::Callback<>& onSure) { return engine::create<cSureDismiss>(onSure); }
-    bool init(const engine::Callback<>& onSure);
+    static cSureDismiss* create(const OnSure& onSure) { return engine::create<cSureDismiss>(onSure); }
 
+    bool init(const OnSure& onSure) { return load("SureDismiss.json", "tbSure", "tbCancel", onSure); }
     void SetInfos(int64_t value, bool precious);
-    bool onTouchBegan(engine::Touch* touch) override;
-
-private:
-    void Sure();
-    void Close() { removeFromParent(); }
-
-    LayoutBinder m_layout;
-    engine::Callback<> m_onSure;
 };

@@ -1,7 +1,6 @@
 #include "Classes/view/growth/GrowthDialogs.h"
 
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
-#include "Classes/util/Paths.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/cards/CardMarks.h"
 #include "Classes/view/cards/cCardSprite.h"
@@ -12,7 +11,6 @@ namespace {
 
 constexpr int kRefiningTag = 10002;
 constexpr int kStudyTag = 10010;
-constexpr int kBestOrdinaryQuality = 2;
 constexpr engine::Color3 kWarning{255, 0, 0};
 constexpr engine::Color3 kGoodNews{0, 128, 0};
 
@@ -24,25 +22,6 @@ engine::Point assistPosition(int index) {
 }
 
 }  // namespace
-
-bool GrowthDialog::load(const char* file, const char* sureButton, const char* cancelButton, const OnSure& onSure,
-                        std::optional<int> tag) {
-    m_onSure = onSure;
-    m_layout = LayoutBinder(*this, g_GetUIName(file), {.tag = tag});
-    m_layout.onTap(sureButton, this, &GrowthDialog::Sure);
-    m_layout.onTap(cancelButton, this, &GrowthDialog::Close);
-    return m_layout.complete();
-}
-
-bool GrowthDialog::onTouchBegan(engine::Touch* touch) {
-    WidgetLayer::onTouchBegan(touch);
-    return true;
-}
-
-void GrowthDialog::Sure() {
-    m_onSure();
-    Close();
-}
 
 bool cSureRefining::init(const OnSure& onSure) {
     return load("SureRefining.json", "btSure", "btCancel", onSure, kRefiningTag);
@@ -58,7 +37,7 @@ void cSureRefining::SetInfos(int balance, int cost, const CardList& assists) {
         g_AddQualityBadge(*head, assist.qualityId);
         head->setPosition(assistPosition(i));
         area->addChild(head);
-        if (assist.qualityId > kBestOrdinaryQuality) m_layout.setText("Tip", g_Text("PreciousTip"), kWarning);
+        if (g_IsPrecious(assist.qualityId)) m_layout.setText("Tip", g_Text("PreciousTip"), kWarning);
     }
 }
 

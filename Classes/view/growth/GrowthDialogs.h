@@ -5,30 +5,10 @@
 #include <string>
 
 #include "Classes/logic/cards/CardSort.h"
-#include "tavixsupport/ui/layout/LayoutBinder.h"
-
-/// A modal question with a button to go on and one to cancel.
-class GrowthDialog : public engine::WidgetLayer {
-public:
-    using OnSure = engine::Callback<>;
-
-    bool onTouchBegan(engine::Touch* touch) override;
-
-protected:
-    bool load(const char* file, const char* sureButton, const char* cancelButton, const OnSure& onSure,
-              std::optional<int> tag = {});
-
-    LayoutBinder m_layout;
-
-private:
-    void Sure();
-    void Close() { removeFromParent(); }
-
-    OnSure m_onSure;
-};
+#include "Classes/view/common/ConfirmDialog.h"
 
 /// Shows the assists of a refining, and warns of a precious one.
-class cSureRefining : public GrowthDialog {
+class cSureRefining : public ConfirmDialog {
 public:
     static cSureRefining* create(const OnSure& onSure) { return engine::create<cSureRefining>(onSure); }
     bool init(const OnSure& onSure);
@@ -36,7 +16,7 @@ public:
 };
 
 /// Asks before a fusion.
-class cSureCompose : public GrowthDialog {
+class cSureCompose : public ConfirmDialog {
 public:
     static cSureCompose* create(const OnSure& onSure) { return engine::create<cSureCompose>(onSure); }
     bool init(const OnSure& onSure);
@@ -45,14 +25,14 @@ public:
 };
 
 /// Asks before stones are used.
-class cSureIntensify : public GrowthDialog {
+class cSureIntensify : public ConfirmDialog {
 public:
     static cSureIntensify* create(const OnSure& onSure) { return engine::create<cSureIntensify>(onSure); }
     bool init(const OnSure& onSure);
 };
 
 /// Shows the skill that the hero is about to learn, and the one that it replaces.
-class cSureStudySkill : public GrowthDialog {
+class cSureStudySkill : public ConfirmDialog {
 public:
     static cSureStudySkill* create(const OnSure& onSure) { return engine::create<cSureStudySkill>(onSure); }
     bool init(const OnSure& onSure);

@@ -4,6 +4,10 @@
 
 #include "Classes/view/growth/SlotRing.h"
 
+constexpr stEllipsePara GetEllipsePara() {
+    return {{177, 91}, 225, 101};
+}
+
 namespace refiningStage {
 
 inline constexpr char kFile[] = "RefiningPanel.json";
@@ -11,7 +15,7 @@ inline constexpr CardSlot::Look kMainCard{.position = {92, 132}, .zOrder = 15};
 
 /// Each assist joins the ring far from those before it.
 inline constexpr int kSteps[] = {0, 4, 2, 6, 1, 5, 7, 3};
-inline constexpr SlotRing::Shape kRing{.ellipse = {{177, 91}, 225, 101},
+inline constexpr SlotRing::Shape kRing{.ellipse = GetEllipsePara(),
                                        .steps = kSteps,
                                        .namePattern = "AssistPanel%d",
                                        .firstNumber = 1,

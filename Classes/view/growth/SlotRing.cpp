@@ -67,6 +67,6 @@ void SlotRing::showFilled(int count) {
         if (i >= count) picture(i)->showCard(nullptr);
         panel(i)->setVisible(i <= count);
         slot.optional().setVisible("SelectEffect", i < count);
-        FlickerEffect(slot.widget("Bottom"), i == count);
+        FlickerEffect(slot.has("Bottom") ? slot.widget("Bottom") : panel(i), i == count);
     }
 }

@@ -7,13 +7,14 @@
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
 #include "Classes/util/Texts.h"
+#include "Classes/view/cards/GoldAmount.h"
+#include "Classes/view/cards/cCardSprite.h"
 #include "Classes/view/growth/GrowthDialogs.h"
 
 namespace {
 
 constexpr CardSlot::Look kHero{.position = {110, 222}, .zOrder = 2, .stars = {40, 0.8f}};
 constexpr CardSlot::Look kAssist{.position = {290, 270}, .zOrder = 10, .scale = 0.7f, .stars = {40, 1}};
-constexpr int kLargestPlainAmount = 99'999;
 
 /// The names of the labels on a skill's plate.
 struct PlateLabels {
@@ -38,9 +39,12 @@ engine::Node* CreateAddSkill() {
 }
 
 bool cAddSkill::init() {
-    if (!setUp("AddSkill", "AddSkillPanel.json")) return false;
+    if (!setUp("AddSkillPanel.json")) return false;
+    SetTitle(g_Text("AddSkill"));
     m_bag.setVisible("txbtSort", false);
     m_main = g_GetHeroCard();
+    if (m_main && m_panel.has("CardImg"))
+        m_panel.addCentered("CardImg", cCardSprite::Create(m_main->icon, eCardForm::Card));
     CardSlot::addTo(m_panel.root(), "MainImg", kHero)->showCard(m_main);
     m_assistSlot = CardSlot::addTo(m_panel.root(), "AssistImg", kAssist, {this, &cAddSkill::OnRemoveCard});
     if (const engine::Widget* plate = m_panel.widget("NewSkillPanel")) m_newSkillHome = plate->position();
@@ -53,7 +57,7 @@ bool cAddSkill::init() {
     }
     if (!m_panel.complete() || !m_skillsPanel.complete()) return false;
 
-    DisplayCards();
+    DisplayCardsOnSort();
     showChoice();
     if (g_GetHeroLevel() < kLessonLevel) showTip("messagebox_AddSkill_MaxLevel");
     g_ShowGuide(this, guide::kLearnSkill);
@@ -98,6 +102,7 @@ void cAddSkill::showChoice() {
     m_assistSlot->showCard(hasAssist ? m_assists.front().get() : nullptr);
     SetMoney(hasAssist ? kLessonCost : 0);
     FlushAddSkillPanel();
+    UpdateNewSkill();
     showLowerPanel(m_skillsPanel, hasAssist);
     if (hasAssist) ShowSkillsPanel();
 }
@@ -105,7 +110,9 @@ void cAddSkill::showChoice() {
 void cAddSkill::FlushAddSkillPanel() {
     for (int slot = 0; slot < kMostHeroSkills; ++slot)
         showSkill(m_panel.in({"SkillInfoPanel%d", slot}), kUpperPlate, slot == m_slot ? nullptr : heroSkill(slot));
+}
 
+void cAddSkill::UpdateNewSkill() {
     const auto skill = newSkill();
     const LayoutBinder plate = m_panel.in("NewSkillPanel");
     showSkill(plate, kUpperPlate, skill ? &*skill : nullptr);
@@ -128,9 +135,8 @@ void cAddSkill::ShowSkillsPanel() {
     }
     m_skillsPanel.setAvailable("tbSure", m_slot.has_value());
 
-    const int gold = g_GetPlayerData()->gold;
-    showAmount(m_skillsPanel, "laAllMoney", "allmoneytenthousand", gold, gold > kLargestPlainAmount);
-    showAmount(m_skillsPanel, "laAsCost", "costtenthousand", GetMoney(), GetMoney() > kLargestPlainAmount);
+    g_ShowGoldAmount(m_skillsPanel, "laAllMoney", "allmoneytenthousand", g_GetPlayerData()->gold);
+    g_ShowGoldAmount(m_skillsPanel, "laAsCost", "costtenthousand", GetMoney());
 }
 
 const stCardSkill* cAddSkill::heroSkill(int slot) const {
@@ -171,6 +177,6 @@ void cAddSkill::SureStudy() {
 void cAddSkill::StudySkillRt(Json msg) {
     m_main->LoadSkillData(msg["skill"]);
     consumeAssists();
-    DisplayCards();
+    DisplayCardsOnSort();
     OnRemoveCard();
 }

@@ -19,6 +19,7 @@ private:
     void OnRemoveCard();
     void showChoice();
     void FlushAddSkillPanel();
+    void UpdateNewSkill();
     void ShowSkillsPanel();
 
     void SureStudy();

@@ -15,6 +15,7 @@
 #include "Classes/util/Texts.h"
 #include "Classes/view/cards/CardDetailPage.h"
 #include "Classes/view/cards/CardMarks.h"
+#include "Classes/view/cards/GoldAmount.h"
 #include "Classes/view/cards/cCardShowConfig.h"
 #include "Classes/view/common/cMessageBoxTip.h"
 #include "Classes/view/hub/cMainLayer.h"
@@ -30,24 +31,14 @@ constexpr float kMenuOpenX = 179;
 constexpr float kMenuSeconds = 0.3f;
 constexpr int kLargestPlainBalance = 100'000;
 
-/// In the order of the screens.
-constexpr struct {
-    const char* button;
-    engine::Node* (*create)();
-} kMenu[] = {{"MenuBt_Fining", CreateRefining},
-             {"MenuBt_Compose", CreateCompose},
-             {"MenuBt_Intensify", CreateIntensify},
-             {"MenuBt_AddSkill", CreateAddSkill}};
-
 }  // namespace
 
-bool cAdvancedLayerCustom::setUp(const char* titleKey, const char* panelFile) {
+bool cAdvancedLayerCustom::setUp(const char* panelFile) {
     const bool isOnMap = cMapLogic::GetInstance()->openMap() != mapId::kNone;
     if (isOnMap && !DeploymentLogic::getInstance()->getMainDeployment()) return false;
 
     m_frame = LayoutBinder(*this, g_GetUIName("advancedCustom.json"));
     if (!m_frame.complete()) return false;
-    m_frame.setText("lbName", g_Text(titleKey));
     m_frame.onTap("BackBt", this, &cAdvancedLayerCustom::Back);
     bindMenu();
 
@@ -73,14 +64,20 @@ bool cAdvancedLayerCustom::onTouchBegan(engine::Touch* touch) {
 
 // The frame
 
+void cAdvancedLayerCustom::SetTitle(const std::string& title) {
+    m_frame.setText("lbName", title);
+}
+
 void cAdvancedLayerCustom::bindMenu() {
     const LayoutBinder menu = m_frame.in("MenuPanal");
+    const auto addEntry = [&](const char* name, Screen screen, void (cAdvancedLayerCustom::*show)()) {
+        if (engine::Widget* entry = menu.onTap(name, this, show)) entry->setFocused(screen == m_screen);
+    };
     menu.onTap("MenuBt", this, &cAdvancedLayerCustom::switchMenu);
-    for (int i = 0; i < std::ssize(kMenu); ++i) {
-        const auto screen = static_cast<Screen>(i);
-        if (engine::Widget* entry = menu.onTap(kMenu[i].button, this, [=, this] { switchTo(screen); }))
-            entry->setFocused(screen == m_screen);
-    }
+    addEntry("MenuBt_Fining", Screen::Refining, &cAdvancedLayerCustom::ShowFining);
+    addEntry("MenuBt_Compose", Screen::Compose, &cAdvancedLayerCustom::ShowCompose);
+    addEntry("MenuBt_Intensify", Screen::Intensify, &cAdvancedLayerCustom::ShowIntensify);
+    addEntry("MenuBt_AddSkill", Screen::AddSkill, &cAdvancedLayerCustom::ShowAddSkill);
 }
 
 void cAdvancedLayerCustom::switchMenu() {
@@ -96,11 +93,11 @@ void cAdvancedLayerCustom::switchMenu() {
     g_ShowGuide(this, guide::kToFusion, 3);
 }
 
-void cAdvancedLayerCustom::switchTo(Screen screen) {
+void cAdvancedLayerCustom::switchTo(Screen screen, engine::Node* (*create)()) {
     g_PlaySoundPress(0);
     if (screen == m_screen) return;
     if (screen == Screen::AddSkill && g_GetHeroLevel() < kLessonLevel) return showTip("messagebox_AddSkill_MaxLevel");
-    if (engine::Node* next = kMenu[static_cast<int>(screen)].create()) {
+    if (engine::Node* next = create()) {
         parent()->addChild(next, zOrder());
         removeFromParent();
     }
@@ -121,8 +118,14 @@ void cAdvancedLayerCustom::showTip(const char* key) {
 
 // The grid
 
-void cAdvancedLayerCustom::DisplayCards() {
-    m_grid.show(listCards(), m_sort.value());
+void cAdvancedLayerCustom::DisplayCardsOnSort() {
+    CardList cards = listCards();
+    g_SortCards(cards, m_sort.value());
+    DisplayCards(cards);
+}
+
+void cAdvancedLayerCustom::DisplayCards(const CardList& cards) {
+    m_grid.show(cards);
     UpdateCardsAble();
 }
 
@@ -171,7 +174,7 @@ void cAdvancedLayerCustom::CardSort() {
 void cAdvancedLayerCustom::OnSort(int index) {
     if (!m_sort.choose(index)) return;
     m_bag.setText("lbmfSort", m_sort.label());
-    DisplayCards();
+    DisplayCardsOnSort();
 }
 
 LayoutBinder cAdvancedLayerCustom::loadLowerPanel(const char* file) {
@@ -198,13 +201,7 @@ void cAdvancedLayerCustom::SetMoney(int cost) {
 }
 
 void cAdvancedLayerCustom::SetAllMoney(int gold) {
-    showAmount(m_bag, "AllMoney", "allmoneytenthousand", gold, gold > kLargestPlainBalance);
-}
-
-void cAdvancedLayerCustom::showAmount(const LayoutBinder& layout, const char* label, const char* mark, int amount,
-                                      bool shortened) {
-    layout.setNumber(label, shortened ? amount / 10'000 : amount);
-    layout.setVisible(mark, shortened);
+    g_ShowGoldAmount(m_bag, "AllMoney", "allmoneytenthousand", gold, kLargestPlainBalance);
 }
 
 // Asking the server

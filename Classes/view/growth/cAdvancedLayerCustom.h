@@ -27,7 +27,8 @@ protected:
 
     cAdvancedLayerCustom(Screen screen, CardSortChoice sort) : m_screen(screen), m_sort(std::move(sort)) {}
     /// Loads the frame, the card bag and, above that, the screen's own `m_panel`.
-    bool setUp(const char* titleKey, const char* panelFile);
+    bool setUp(const char* panelFile);
+    void SetTitle(const std::string& title);
 
     // What a screen fills in
     /// The cards to offer now, in the order that holds while the player has chosen none.
@@ -37,7 +38,9 @@ protected:
     virtual void DoSure() {}
 
     // The grid
-    virtual void DisplayCards();
+    /// Lists what `listCards` gives, in the order that the player has chosen.
+    void DisplayCardsOnSort();
+    virtual void DisplayCards(const CardList& cards);
     /// Brings the listed cards' colours and frames in line with what is chosen.
     void UpdateCardsAble();
     void MarkDeloyment();
@@ -53,8 +56,6 @@ protected:
     void SetMoney(int cost);
     int GetMoney() const { return m_cost; }
     void SetAllMoney(int gold);
-    /// Shows an amount, in tens of thousands and with the mark that says so when `shortened`.
-    static void showAmount(const LayoutBinder& layout, const char* label, const char* mark, int amount, bool shortened);
 
     // Asking the server
     /// What a confirm button does.
@@ -85,7 +86,11 @@ protected:
 private:
     void bindMenu();
     void switchMenu();
-    void switchTo(Screen screen);
+    void ShowFining() { switchTo(Screen::Refining, CreateRefining); }
+    void ShowCompose() { switchTo(Screen::Compose, CreateCompose); }
+    void ShowIntensify() { switchTo(Screen::Intensify, CreateIntensify); }
+    void ShowAddSkill() { switchTo(Screen::AddSkill, CreateAddSkill); }
+    void switchTo(Screen screen, engine::Node* (*create)());
     void Back();
 
     void OnSelect(engine::Widget* cell);

@@ -9,7 +9,10 @@
 #include "Classes/util/Texts.h"
 #include "Classes/view/growth/GrowthDialogs.h"
 #include "engine/action/Actions.h"
+#include "engine/widget/LabelWidget.h"
+#include "engine/widget/ScrollPanel.h"
 #include "tavixsupport/ui/action/cLableUpdateAction.h"
+#include "tavixsupport/ui/builder/NodeTools.h"
 
 namespace {
 
@@ -31,6 +34,19 @@ engine::actions::Interval blink(const engine::Callback<>& change) {
     return sequence({fadeIn(kBlinkSeconds), fadeOut(kBlinkSeconds), call(change), fadeIn(kBlinkSeconds)});
 }
 
+engine::LabelWidget* makeEmptyWarning() {
+    auto* label = engine::create<engine::LabelWidget>();
+    label->setText(g_Text("composeSelectWarning"));
+    label->setFontName(kGameFont);
+    label->setFontSize(33);
+    label->setColor(kWarning);
+    label->setAreaSize({550, 100});
+    label->setPosition({320, 100});
+    label->setZOrder(100);
+    nsGlobalGuiFunc::GGF_SetLabelShadow(label, {2, -2}, 210 / 255.f, 0.5f);
+    return label;
+}
+
 void countUp(engine::LabelWidget* label, int gain, const char* prefix) {
     if (label) label->runAction(cLableValueUpdateAction::create(label, 0, gain, prefix, "", kCountSeconds));
 }
@@ -42,13 +58,15 @@ engine::Node* CreateCompose() {
 }
 
 bool cCompose::init() {
-    if (!setUp("compose", "ComposePanel.json")) return false;
+    if (!setUp("ComposePanel.json")) return false;
+    SetTitle(g_Text("compose"));
     m_mainSlot = CardSlot::addTo(m_panel.root(), "CardImg", kMainCard, {this, &cCompose::OnRemoveCard});
     m_assistSlot = CardSlot::addTo(m_panel.root(), "AssistImg", kAssist, {this, &cCompose::OnRemoveAssist});
     m_effect = loadLowerPanel("ComposeEffect.json");
     m_effect.image("ivinherit5");
     m_effect.image("ivinherit10");
-    m_panel.setText("lbEmptyWarning", g_Text("composeSelectWarning"));
+    m_emptyWarning = makeEmptyWarning();
+    m_bag.scrollPanel("ScrollView")->addChild(m_emptyWarning);
     LoadComposeCard();
     g_ShowGuide(this, guide::kFusion);
     return m_panel.complete() && m_effect.complete();
@@ -68,25 +86,24 @@ CardList cCompose::listCards() const {
     return cards;
 }
 
-void cCompose::DisplayCards() {
-    cAdvancedLayerCustom::DisplayCards();
-    for (const stCard* card : m_grid.cards()) {
+void cCompose::DisplayCards(const CardList& cards) {
+    cAdvancedLayerCustom::DisplayCards(cards);
+    for (const stCard* card : cards) {
         if (card->level == card->maxLevel)
             addMark(*card, "maxlevel", g_GetUIName("ReFining/maxlevel.png"), kMaxLevelCorner, {1, 1});
     }
-    m_panel.setVisible("lbEmptyWarning", m_grid.cards().empty());
+    m_emptyWarning->setVisible(cards.empty());
 }
 
 void cCompose::LoadComposeCard() {
-    DisplayCards();
+    DisplayCardsOnSort();
     showChoice();
 }
 
 void cCompose::showChoice() {
     const stCard* assist = m_assists.empty() ? nullptr : m_assists.front().get();
-    m_mainSlot->showCard(m_main);
+    UpdateMainCard();
     m_assistSlot->showCard(assist);
-    FlickerEffect(m_panel.widget("Bottom"), !m_main);
     FlickerEffect(m_panel.widget("AssistCardBottom"), m_main && !assist);
     UpdateCardsAble();
     SetMoney(assist ? fusionCost(*assist) : 0);
@@ -96,6 +113,11 @@ void cCompose::showChoice() {
     } else {
         m_panel.setText("lbTip", g_Text(m_main ? "composeSelectAssist" : "composeSelectMain"), kHintColor);
     }
+}
+
+void cCompose::UpdateMainCard() {
+    m_mainSlot->showCard(m_main);
+    FlickerEffect(m_panel.widget("Bottom"), !m_main);
 }
 
 void cCompose::DoSelectCard(stCard& card) {
@@ -146,11 +168,13 @@ void cCompose::SureCompose() {
 
 void cCompose::OnComposeRt(Json msg) {
     m_main->LoadData(msg["card"]);
+    // Its picture, quality and highest level may all have changed.
+    m_grid.remove(m_main->playerCardId);
     consumeAssists();
     const auto result = FusionResult::read(msg);
     if (!result) return resumeChoosing();
     m_result = *result;
-    m_mainSlot->showCard(m_main);
+    UpdateMainCard();
     m_assistSlot->showCard(nullptr);
     DisplayeEffect();
 }
@@ -209,6 +233,7 @@ void cCompose::switchCardBag() {
 }
 
 void cCompose::resumeChoosing() {
-    if (m_main->star >= m_main->maxStar) m_main.reset();
     LoadComposeCard();
+    const bool canGoOn = m_main->star < m_main->maxStar && m_grid.cell(m_main->playerCardId);
+    if (!canGoOn) OnRemoveCard();
 }

@@ -12,13 +12,14 @@ public:
 
 private:
     CardList listCards() const override;
-    void DisplayCards() override;
+    void DisplayCards(const CardList& cards) override;
     void DoSelectCard(stCard& card) override;
     void DoSure() override;
 
     /// Lists the cards that fit the present choice, and shows the choice.
     void LoadComposeCard();
     void showChoice();
+    void UpdateMainCard();
     void OnRemoveCard();
     void OnRemoveAssist();
 
@@ -29,10 +30,12 @@ private:
     void inherit10();
     void Changeinherit10();
     void switchCardBag();
+    /// The main card stays chosen while it is listed and can gain another star.
     void resumeChoosing();
 
     engine::Ref<CardSlot> m_mainSlot;
     engine::Ref<CardSlot> m_assistSlot;
+    engine::Ref<engine::Widget> m_emptyWarning;
     LayoutBinder m_effect;
     FusionResult m_result;
 };

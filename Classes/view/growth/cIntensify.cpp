@@ -12,9 +12,13 @@
 namespace {
 
 constexpr CardSlot::Look kMainCard{.position = {80, 130}, .zOrder = 15};
+constexpr stEllipsePara GetEllipsePara_Intensify() {
+    return {{275, 120}, 225, 101};
+}
+
 /// Each stone joins the ring far from those before it.
 constexpr int kSteps[] = {0, 5, 8, 3, 7, 2, 6, 1, 9, 4};
-constexpr SlotRing::Shape kRing{.ellipse = {{275, 120}, 225, 101},
+constexpr SlotRing::Shape kRing{.ellipse = GetEllipsePara_Intensify(),
                                 .steps = kSteps,
                                 .namePattern = "StonePanel%d",
                                 .firstNumber = 0,
@@ -42,7 +46,8 @@ engine::Node* CreateIntensify() {
 }
 
 bool cIntensify::init() {
-    if (!setUp("Intensify", "IntensifyPanel.json")) return false;
+    if (!setUp("IntensifyPanel.json")) return false;
+    SetTitle(g_Text("Intensify"));
     for (const char* name : {"MoneyBG", "SureButton", "AllMoneyBG", "ivGamegold", "AllMoney", "lbMoney", "Money",
                              "lbGold", "lbCostInfo", "allmoneytenthousand"})
         m_bag.optional().setVisible(name, false);
@@ -53,7 +58,7 @@ bool cIntensify::init() {
     InitStonePanel();
     if (!m_panel.complete() || !m_stonePanel.complete()) return false;
 
-    DisplayCards();
+    UpdateCardBag();
     OnRemoveCard();
     g_ShowGuide(this, guide::kStrengthen);
     return true;
@@ -76,8 +81,8 @@ CardList cIntensify::listCards() const {
     return cards;
 }
 
-void cIntensify::DisplayCards() {
-    cAdvancedLayerCustom::DisplayCards();
+void cIntensify::UpdateCardBag() {
+    DisplayCardsOnSort();
     MarkDeloyment();
 }
 
@@ -184,7 +189,7 @@ void cIntensify::OnIntensifyRt(Json msg) {
     m_main->LoadData(msg);
     m_stones.clear();
     UpdateStoneNumber();
-    if (!canBeStrengthened(*m_main)) DisplayCards();
+    if (!canBeStrengthened(*m_main)) UpdateCardBag();
 
     setBusy(true);
     m_vanished = 0;

@@ -12,10 +12,10 @@ public:
 
 private:
     CardList listCards() const override;
-    void DisplayCards() override;
     void DoSelectCard(stCard& card) override;
     void DoSure() override;
 
+    void UpdateCardBag();
     void InitStonePanel();
     void OnRemoveCard();
     void OnSelectStone(engine::Widget* button);

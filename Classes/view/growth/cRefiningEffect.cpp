@@ -26,6 +26,7 @@ bool cRefiningEffect::init(const stCard& main, const CardList& assists, const st
     if (!m_layout.complete()) return false;
 
     m_assistsLeft = m_assistCount = std::min<int>(m_ring.size(), std::ssize(assists));
+    scheduleOnce({this, &cRefiningEffect::SkillExpEffect}, kSecondsBeforeSkills);
     schedule({this, &cRefiningEffect::AssistEffectNext}, kSecondsBetweenAssists);
     return true;
 }
@@ -48,12 +49,14 @@ bool cRefiningEffect::showCards(const stCard& main, const CardList& assists) {
 
 void cRefiningEffect::showSkill(int index, const SkillGain& gain) {
     const WidgetName name("SkillLevelup%d", index + 1);
-    const engine::Ref<engine::Widget> panel = m_layout.setVisible(name, true);
+    engine::Widget* panel = m_layout.setVisible(name, true);
     if (!panel) return;
     m_layout.in(name).setText("SkillName", gain.name);
-    const engine::Ref<engine::Action> fill =
-        cSkillPanelLevelUpAction::create(panel, gain, {this, &cRefiningEffect::CallBackLevelup});
-    scheduleOnce({this, [=] { panel->runAction(fill); }}, kSecondsBeforeSkills);
+    m_bars.push_back({panel, cSkillPanelLevelUpAction::create(panel, gain, {this, &cRefiningEffect::CallBackLevelup})});
+}
+
+void cRefiningEffect::SkillExpEffect() {
+    for (const SkillBar& bar : m_bars) bar.panel->runAction(bar.fill);
 }
 
 void cRefiningEffect::AssistEffectNext() {

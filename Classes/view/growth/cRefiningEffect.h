@@ -2,6 +2,7 @@
 
 #include "Classes/logic/growth/GrowthRules.h"
 #include "Classes/view/growth/SlotRing.h"
+#include "engine/action/Action.h"
 
 /// Covers the refining screen while the assists vanish into the main card and its skill bars fill.
 class cRefiningEffect : public engine::WidgetLayer {
@@ -18,9 +19,15 @@ public:
     bool onTouchBegan(engine::Touch*) override { return true; }
 
 private:
+    struct SkillBar {
+        engine::Ref<engine::Widget> panel;
+        engine::Ref<engine::Action> fill;
+    };
+
     bool showCards(const stCard& main, const CardList& assists);
     void showSkill(int index, const SkillGain& gain);
 
+    void SkillExpEffect();
     void AssistEffectNext();
     void RefiningRtEffect(int assistIndex);
     void CallBackLevelup();
@@ -30,6 +37,7 @@ private:
     LayoutBinder m_layout;
     engine::Ref<CardSlot> m_mainSlot;
     SlotRing m_ring;
+    std::vector<SkillBar> m_bars;
     int m_assistCount = 0;
     int m_nextAssist = 0;
     int m_assistsLeft = 0;

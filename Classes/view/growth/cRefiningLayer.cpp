@@ -24,14 +24,15 @@ engine::Node* CreateRefining() {
 }
 
 bool cRefiningLayer::init() {
-    if (!setUp("refining", refiningStage::kFile)) return false;
+    if (!setUp(refiningStage::kFile)) return false;
+    SetTitle(g_Text("refining"));
     const LayoutBinder roles = m_panel.in("RefiningRoles");
     m_mainSlot = CardSlot::addTo(roles.widget("MainCardPanel"), "CardImg", refiningStage::kMainCard,
                                  {this, &cRefiningLayer::OnRemovMainCard});
     m_ring.attach(roles, refiningStage::kRing, {this, &cRefiningLayer::OnRemoveCard});
     m_ring.start();
 
-    DisplayCards();
+    DisplayCardsOnSort();
     MarkDeloyment();
     showChoice();
     g_ShowGuide(this, guide::kRefine);
@@ -41,7 +42,7 @@ bool cRefiningLayer::init() {
 
 void cRefiningLayer::onTouchMoved(engine::Touch* touch) {
     if (kSpinArea.contains(toNodeSpace(touch->location()))) {
-        m_ring.advance(kSecondsPerMove);
+        OnMoveRing(kSecondsPerMove);
     } else {
         cAdvancedLayerCustom::onTouchMoved(touch);
     }
@@ -106,9 +107,9 @@ void cRefiningLayer::DoSure() {
 }
 
 void cRefiningLayer::SureRefining() {
-    std::string ids;
-    for (const stCard* assist : m_assists) ids += (ids.empty() ? "" : ";") + std::to_string(assist->playerCardId);
-    submit(GetPlayerCmd(eHttpServices::PlayerCard, "RefineryPlayerCard")->AddParam(m_main->playerCardId)->AddParam(ids),
+    submit(GetPlayerCmd(eHttpServices::PlayerCard, "RefineryPlayerCard")
+               ->AddParam(m_main->playerCardId)
+               ->AddParam(g_JoinCardIds(m_assists)),
            "RefineryCard", {this, &cRefiningLayer::OnRefiningRt});
 }
 
@@ -128,6 +129,6 @@ void cRefiningLayer::OnRefiningRt(Json msg) {
 void cRefiningLayer::EffectFinished() {
     consumeAssists();
     if (!hasUnfinishedSkill(*m_main)) m_main.reset();
-    DisplayCards();
+    DisplayCardsOnSort();
     showChoice();
 }

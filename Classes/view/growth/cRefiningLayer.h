@@ -18,6 +18,7 @@ private:
     void DoSelectCard(stCard& card) override;
     void DoSure() override;
 
+    void OnMoveRing(float seconds) { m_ring.advance(seconds); }
     void OnRemovMainCard();
     void OnRemoveCard(int assistIndex);
     void showChoice();

@@ -9,6 +9,7 @@ bool MNameFindPage::init(Mode mode) {
     load("mNameFindPage");
     if (mode == Mode::Deals) m_layout.setText("titleLabel", g_Text("MNameFindPage_titleLabel"));
     m_layout.editField("tfName");
+    m_layout.setVisible("cardScrollView", false);
     m_layout.onTap("findBtn", this, &MNameFindPage::search);
     return initList(m_list, "cardScrollView") && m_layout.complete();
 }

@@ -14,6 +14,8 @@ constexpr float kEmptyTipSize = 30;
 void MarketBasePage::load(const std::string& name) {
     m_layout = LayoutBinder(*this, g_GetUIName(name + ".json"), {.tag = kLayoutTag}).in(name + "Panel");
     m_layout.onTap("returnBtn", this, [this] { removeFromParent(); });
+    for (const char* dialog : {"popAPanel", "popBPanel", "sortPanel", "chooseNumPanel"})
+        m_layout.optional().setVisible(dialog, false);
 }
 
 bool MarketBasePage::initList(TemplateList& list, const char* scrollView) const {

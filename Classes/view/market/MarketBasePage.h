@@ -30,7 +30,7 @@ class MarketBasePage : public engine::WidgetLayer {
 protected:
     static constexpr int kLayoutTag = 90000;
 
-    /// Loads "<name>.json", whose page is "<name>Panel", and lets its "returnBtn" close this page.
+    /// Loads "<name>.json", whose page is "<name>Panel", puts its dialogs away and lets its "returnBtn" close it.
     void load(const std::string& name);
     bool initList(TemplateList& list, const char* scrollView) const;
     /// Says in the middle of the page that its list is empty.

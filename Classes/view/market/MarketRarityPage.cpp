@@ -17,6 +17,7 @@ std::string labelOf(int index) {
 
 bool MarketRarityPage::initSearch(const std::string& layoutName) {
     load(layoutName);
+    m_layout.setVisible("cardScrollView", false);
     m_layout.setText("labelSort", labelOf(m_index));
     m_layout.onTap("findBtn", this, [this] { search(kLowestQuality + m_index / kStars, 1 + m_index % kStars); });
     m_layout.onTap("sortBtn", this, [this] { showPanel("sortPanel", true); });

@@ -39,31 +39,45 @@ std::string rankText(const cFriend& record) {
     return g_Text("Friend_Active_LastRank") + (record.lastRank >= 1 ? std::to_string(record.lastRank) : "--");
 }
 
-engine::Widget::Listener boardOpener(int ownerId, const std::string& name) {
-    return [=] { cMsgBoardLogic::GetInstance()->RequestGetMsg(ownerId, name); };
-}
+/// Whom a cell's buttons are about.
+struct Target {
+    int id;
+    std::string name;
+    eFriendType type = eFriendType::Normal;
 
-void bindButtons(const LayoutBinder& layout, const cFriend& record, eFriendType type, eFriendStatue status) {
-    cFriendLogic* logic = cFriendLogic::GetInstance();
-    const int id = record.targetId;
-    const auto offer = [&](const std::string& side, const char* captionKey, const engine::Widget::Listener& action) {
-        layout.setVisible(side + "TextButton", true);
-        layout.setText(side + "LabelBMFont", g_Text(captionKey));
-        layout.onTap(side + "TextButton", action, id);
-    };
-
-    layout.setVisible("leftTextButton", false);
-    if (status == eFriendStatue::Friend) {
-        offer("right", "FriendMsgboardBtn", boardOpener(id, record.targetName));
-        offer("left", "FriendInfoBtn", [=] { logic->RequestGetPlayerInfo(id, type == eFriendType::Activity); });
-    } else if (status == eFriendStatue::Sent) {
-        offer("right", "FriendCancelBtn", [=] { logic->RequestRemoveInvite(type, id); });
-    } else if (status == eFriendStatue::Received) {
-        offer("right", "FriendAcceptBtn", [=] { logic->RequestAgreeInvite(type, id); });
-        offer("left", "FriendRefuseBtn", [=] { logic->RequestRefuseInvite(type, id); });
-    } else {
-        offer("right", "FriendInviteBtn", [=] { logic->RequestAddInvite(type, id); });
+    void onSearchMsgBoard() const { cMsgBoardLogic::GetInstance()->RequestGetMsg(id, name); }
+    void onFriendInfoClick() const {
+        cFriendLogic::GetInstance()->RequestGetPlayerInfo(id, type == eFriendType::Activity);
     }
+    void onFriendCancelClick() const { cFriendLogic::GetInstance()->RequestRemoveInvite(type, id); }
+    void onFriendAcceptClick() const { cFriendLogic::GetInstance()->RequestAgreeInvite(type, id); }
+    void onFriendRefuseClick() const { cFriendLogic::GetInstance()->RequestRefuseInvite(type, id); }
+    void onFriendInviteClick() const { cFriendLogic::GetInstance()->RequestAddInvite(type, id); }
+};
+
+struct CellButton {
+    const char* captionKey = nullptr;
+    void (Target::*action)() const = nullptr;
+};
+
+/// For each status, in order.
+constexpr struct {
+    CellButton right;
+    CellButton left;
+} kCellButtons[] = {
+    {{"FriendMsgboardBtn", &Target::onSearchMsgBoard}, {"FriendInfoBtn", &Target::onFriendInfoClick}},
+    {{"FriendCancelBtn", &Target::onFriendCancelClick}, {}},
+    {{"FriendAcceptBtn", &Target::onFriendAcceptClick}, {"FriendRefuseBtn", &Target::onFriendRefuseClick}},
+    {{"FriendInviteBtn", &Target::onFriendInviteClick}, {}},
+};
+
+void bindButton(const LayoutBinder& layout, const char* name, const char* caption, CellButton button,
+                const Target& target) {
+    layout.setVisible(name, button.action != nullptr);
+    if (!button.action) return;
+    layout.setText(caption, g_Text(button.captionKey));
+    layout.onTap(
+        name, [=] { (target.*button.action)(); }, target.id);
 }
 
 }  // namespace
@@ -75,7 +89,10 @@ engine::Node* AddFrindNode(const cFriend& record, eFriendType type, eFriendStatu
     showLastLogin(layout, record.lastLoginTime);
     layout.setVisible("activity_rankLabel", type == eFriendType::Activity);
     layout.setText("activity_rankLabel", rankText(record));
-    bindButtons(layout, record, type, status);
+    const Target target{record.targetId, record.targetName, type};
+    const auto& buttons = kCellButtons[static_cast<int>(status)];
+    bindButton(layout, "rightTextButton", "rightLabelBMFont", buttons.right, target);
+    bindButton(layout, "leftTextButton", "leftLabelBMFont", buttons.left, target);
     return cell;
 }
 
@@ -84,7 +101,9 @@ engine::Node* AddMsgLeaverInfoNode(const strMsgLeaverInfo& visitor, engine::Node
     const LayoutBinder layout = loadCell(*cell, kVisitorSlot, g_GetUIFriendName(kVisitorLayout), &list);
     showPlayer(layout, visitor.icon, visitor.name, visitor.level);
     layout.setText("timeinfoLabel", g_GetStringYMDHM(visitor.lastTime));
-    layout.onTap("checkTextButton", boardOpener(visitor.targetId, visitor.name), visitor.targetId);
+    const Target target{visitor.targetId, visitor.name};
+    layout.onTap(
+        "checkTextButton", [=] { target.onSearchMsgBoard(); }, target.id);
     return cell;
 }
 

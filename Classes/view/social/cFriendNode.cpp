@@ -47,7 +47,7 @@ cFriendNode::~cFriendNode() {
 
 bool cFriendNode::Init(eFriendType type, eFriendTab tab) {
     m_layout = LayoutBinder(*this, g_GetUIFriendName("friend.json")).in("FriendList_Panel");
-    m_layout.onTap("FriendList_TOP_Button", this, [this] { removeFromParent(); });
+    m_layout.onTap("FriendList_TOP_Button", this, &cFriendNode::onJumpToMain);
     bindSearchBar();
     bindBottomBar();
     if (!isBelowNone(type) || !addTabs() || !m_layout.complete()) return false;
@@ -95,9 +95,8 @@ void cFriendNode::bindSearchBar() {
 void cFriendNode::bindBottomBar() {
     const LayoutBinder bar = m_layout.in("FriendList_Bottom_Panel");
     bar.setNumber("ID_Label", g_GetPlayerId());
-    m_normalButton = bar.onTap("FriendList_Bottom_Normal_Button", this, [this] { onChangeType(eFriendType::Normal); });
-    m_activityButton =
-        bar.onTap("FriendList_Bottom_Active_Button", this, [this] { onChangeType(eFriendType::Activity); });
+    m_normalButton = bar.onTap("FriendList_Bottom_Normal_Button", this, &cFriendNode::onChangeToNormal);
+    m_activityButton = bar.onTap("FriendList_Bottom_Active_Button", this, &cFriendNode::onChangeToActive);
 }
 
 Node* cFriendNode::tabButton(eFriendTab tab) const {
@@ -143,19 +142,22 @@ bool cFriendNode::UpdateInit(eFriendType type, eFriendTab tab) {
     if (!isBelowNone(type) || !isBelowNone(tab)) return false;
     UpdateFriendType(type);
 
-    SlotList& list = listOf(tab);
+    AddFriendNodeToNode(tab, listOf(tab));
+    return true;
+}
+
+void cFriendNode::AddFriendNodeToNode(eFriendTab tab, SlotList& list) const {
     std::vector<Node*> cells;
     if (tab == eFriendTab::Visitors) {
-        for (const strMsgLeaverInfo& visitor : cMsgBoardLogic::GetInstance()->visitors()) {
-            cells.push_back(social::AddMsgLeaverInfoNode(visitor, list));
-        }
-    }
-    const eFriendStatue status = g_GetFriendStatueByTab(tab);
-    for (const cFriend& record : g_GetFriendManager()->list(type, status)) {
-        cells.push_back(social::AddFrindNode(record, type, status, list));
+        const cMsgBoardLogic* board = cMsgBoardLogic::GetInstance();
+        for (int i = 0; i < board->GetMsgLeaverInfoCount(); ++i)
+            cells.push_back(social::AddMsgLeaverInfoNode(*board->GetMsgLeaverInfo(i), list));
+    } else {
+        const eFriendStatue status = g_GetFriendStatueByTab(tab);
+        for (const cFriend& record : g_GetFriendManager()->list(m_type, status))
+            cells.push_back(social::AddFrindNode(record, m_type, status, list));
     }
     list.setCells(cells);
-    return true;
 }
 
 void cFriendNode::UpdateFriendType(eFriendType type) {
@@ -187,7 +189,7 @@ void cFriendNode::onSwitchTab(Node*, void* index) {
     SetTabType(m_type, static_cast<eFriendTab>(*static_cast<unsigned*>(index)), /*switchPage=*/true, /*request=*/true);
 }
 
-void cFriendNode::onChangeType(eFriendType type) {
+void cFriendNode::changeType(eFriendType type) {
     SwitchChangeBtn(type);
     if (type != m_type) cFriendLogic::GetInstance()->RequestFriendMsg(type, eFriendStatue::Friend);
 }

@@ -36,9 +36,13 @@ private:
     void SwitchChangeBtn(eFriendType type);
     void fitSearchTab(eFriendType type);
     void requestTab();
+    void AddFriendNodeToNode(eFriendTab tab, SlotList& list) const;
+    void changeType(eFriendType type);
 
     void onSwitchTab(engine::Node*, void* index);
-    void onChangeType(eFriendType type);
+    void onJumpToMain() { removeFromParent(); }
+    void onChangeToNormal() { changeType(eFriendType::Normal); }
+    void onChangeToActive() { changeType(eFriendType::Activity); }
     void onSearch();
     void onClearSearch();
 

@@ -31,40 +31,18 @@ int spareCount(eGiftType type, int id) {
     return held - cGiftLogic::GetInstance()->GetGiftNum(type, id, /*includeChosen=*/false);
 }
 
-// What may be given, each with how many can be spared.
-
-std::vector<strGiftData> propOffers() {
-    std::vector<strGiftData> offers;
-    for (const Treasurepack& pack : g_GetBackpack()->packs) {
-        const Treasure* prop = g_FindTreasure(pack.treasureId);
-        const int spare = spareCount(eGiftType::Prop, pack.treasureId);
-        if (prop && prop->isGift && spare > 0)
-            offers.push_back({eGiftType::Prop, pack.treasureId, spare, prop->icon, prop->name});
-    }
-    return offers;
-}
-
-std::vector<strGiftData> cardOffers() {
-    std::vector<strGiftData> offers;
-    for (const stCard* card : g_GetCardBag()->GetAllCard()) {
-        if (card->isHero || card->marked != 1 || spareCount(eGiftType::Card, card->playerCardId) < 1) continue;
-        offers.push_back({eGiftType::Card, card->playerCardId, 1, card->icon, card->cardName});
-    }
-    return offers;
-}
-
 }  // namespace
 
 bool cGiftChooseNode::Init(eGiftType type) {
     if (type == eGiftType::None) return false;
     const LayoutBinder layout = LayoutBinder(*this, g_GetUIName("giftChoose.json")).in("GiftChoose_Panel");
     layout.onTap("GiftChoose_TOP_Button", this, [this] { removeFromParent(); });
-    layout.setVisible("MoneyChoose_Panel", type == eGiftType::Gold);
+    layout.optional().setVisible("MoneyChoose_Panel", type == eGiftType::Gold);
     layout.setVisible("GiftChoose_Null_Tip_Label", false);
 
     if (type == eGiftType::Gold) showGold(layout);
-    if (type == eGiftType::Prop && !showList(layout, propOffers(), "GiftChooseTreasureTip")) return false;
-    if (type == eGiftType::Card && !showList(layout, cardOffers(), "GiftChooseCardTip")) return false;
+    if (type == eGiftType::Prop && !UpdateTreasureGift(layout)) return false;
+    if (type == eGiftType::Card && !UpdateOblationGift(layout)) return false;
     return layout.complete() && IniChooseUI();
 }
 
@@ -73,6 +51,26 @@ void cGiftChooseNode::showGold(const LayoutBinder& layout) {
     layout.onTap("MoneyChoose_Choose_TextButton", this, [this] {
         SelGift({.type = eGiftType::Gold, .id = strGiftData::kGoldId, .name = g_Text("Copper_Money_Unit")});
     });
+}
+
+bool cGiftChooseNode::UpdateTreasureGift(const LayoutBinder& layout) {
+    std::vector<strGiftData> offers;
+    for (const Treasurepack& pack : g_GetBackpack()->packs) {
+        const Treasure* prop = g_FindTreasure(pack.treasureId);
+        const int spare = spareCount(eGiftType::Prop, pack.treasureId);
+        if (prop && prop->isGift && spare > 0)
+            offers.push_back({eGiftType::Prop, pack.treasureId, spare, prop->icon, prop->name});
+    }
+    return showList(layout, offers, "GiftChooseTreasureTip");
+}
+
+bool cGiftChooseNode::UpdateOblationGift(const LayoutBinder& layout) {
+    std::vector<strGiftData> offers;
+    for (const stCard* card : g_GetCardBag()->GetAllCard()) {
+        if (card->isHero || card->marked != 1 || spareCount(eGiftType::Card, card->playerCardId) < 1) continue;
+        offers.push_back({eGiftType::Card, card->playerCardId, 1, card->icon, card->cardName});
+    }
+    return showList(layout, offers, "GiftChooseCardTip");
 }
 
 bool cGiftChooseNode::showList(const LayoutBinder& layout, const std::vector<strGiftData>& offers,

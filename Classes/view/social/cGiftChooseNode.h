@@ -19,6 +19,9 @@ public:
 
 private:
     void showGold(const LayoutBinder& layout);
+    // These list the props and the cards that may be given, each with how many can be spared.
+    bool UpdateTreasureGift(const LayoutBinder& layout);
+    bool UpdateOblationGift(const LayoutBinder& layout);
     bool showList(const LayoutBinder& layout, const std::vector<strGiftData>& offers, const char* emptyHintKey);
     engine::Node* makeOfferCell(const strGiftData& offer, engine::Node& list);
     bool IniChooseUI();

@@ -139,9 +139,12 @@ void DestinyLayer::DestinyShowInitDestiny(PlayerDestiny& state) {
 }
 
 void DestinyLayer::showNextPoint(PlayerDestiny& state) {
-    for (int point = 0; point < kPointsPerType; ++point)
-        setSpark(pointImage(point), point == m_litCount, kPointSparkInset);
+    showDestinyLiziEffect(m_litCount);
     showDestinyInfo(nextDestiny(state));
+}
+
+void DestinyLayer::showDestinyLiziEffect(int point) {
+    for (int each = 0; each < kPointsPerType; ++each) setSpark(pointImage(each), each == point, kPointSparkInset);
 }
 
 void DestinyLayer::showDestinyInfo(const Destiny* destiny) {

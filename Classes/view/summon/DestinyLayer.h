@@ -35,6 +35,8 @@ private:
     // Points are counted from 0 within the current type.
     engine::Widget* pointImage(int point) const { return m_layout.widget({"fate_point_%d_image", point + 1}); }
     void showLit(int point);
+    /// Moves the spark to this point; past the last one there is none.
+    void showDestinyLiziEffect(int point);
     void startEffect(int point);
     void stopEffect();
 

@@ -87,13 +87,13 @@ void SignContractPage::showButtons() {
 
 void SignContractPage::signCallback() {
     g_PlaySoundUI(kSingleDrawSound);
-    if (m_offer.singleAffordable) return beginCeremony(1);
+    if (m_offer.singleAffordable) return beginCeremony({this, &SignContractPage::effectCallback});
     cMessageBoxTip::show(g_Text("ContractPage_money"));
 }
 
 void SignContractPage::sign3Callback() {
     g_PlaySoundUI(kMultipleDrawSound);
-    if (m_offer.multipleAffordable) return beginCeremony(m_offer.count);
+    if (m_offer.multipleAffordable) return beginCeremony({this, &SignContractPage::effect3Callback});
     cMessageBoxTip::show(g_Text("ContractPage_money"), ExchangePage::open);
 }
 
@@ -106,15 +106,15 @@ void SignContractPage::closeCallback() {
     removeFromParent();
 }
 
-void SignContractPage::beginCeremony(int count) {
-    m_drawCount = count;
+void SignContractPage::beginCeremony(const EffectCallback& onOpened) {
     engine::Widget* backdrop = m_layout.setVisible("effectBg", true);
-    g_PlayEffectAtRunNode("taier", backdrop->renderer(), {this, [this] { PlayEffectWithCount(m_drawCount); }});
+    g_PlayEffectAtRunNode("taier", backdrop->renderer(), onOpened);
     if (cMainLayer* hub = g_GetMainLayer()) hub->setBottomBarVisible(false);
 }
 
 void SignContractPage::PlayEffectWithCount(int count) {
     using namespace engine::actions;
+    m_drawCount = count;
     m_pendingEffects = std::clamp(count, 1, kMostEffects);
     for (int i = 0; i < m_pendingEffects; ++i)
         runAction(

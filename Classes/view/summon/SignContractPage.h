@@ -2,6 +2,7 @@
 
 #include "Classes/logic/summon/ContractTerms.h"
 #include "Classes/model/Contract.h"
+#include "Classes/util/Effects.h"
 #include "tavixsupport/ui/layout/LayoutBinder.h"
 
 /// One contract with its draw buttons. It plays the ceremony, and only then asks the server for the cards.
@@ -20,7 +21,9 @@ private:
     void helpCallback();
     void closeCallback();
 
-    void beginCeremony(int count);
+    void beginCeremony(const EffectCallback& onOpened);
+    void effectCallback() { PlayEffectWithCount(1); }
+    void effect3Callback() { PlayEffectWithCount(m_offer.count); }
     void PlayEffectWithCount(int count);
     void PlayEffectActionCallBack();
     void PlayEffectCallBack(engine::Node* spot, void*);

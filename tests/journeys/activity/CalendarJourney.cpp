@@ -95,6 +95,11 @@ TEST_F(Calendar, TheHubLeadsToTheDownloadedPageAndFromThereToRanksAndAwards) {
     tap("homeButton");
 
     openHelp();
+    follow("Contract");
+    waitForWidget("contractPagePanel/cellPanel_1");
+    tap("contractPagePanel/returnBtn");
+
+    openHelp();
     follow("Adventure");
     waitForText("Festival Isle");
 }

@@ -7,7 +7,6 @@ namespace {
 
 using GrowthOnAnAdventure = GrowthJourney;
 
-constexpr int kBear = 203;
 constexpr int kThirdScene = 0x010201;
 
 TEST_F(GrowthOnAnAdventure, TheTeamChoiceAndTheMapLeadHereAndCardsInActionAreSpared) {

@@ -5,10 +5,6 @@ namespace {
 using Fusion = GrowthJourney;
 using sandbox::Card;
 
-constexpr int kBoar = 201;
-constexpr int kFox = 356;
-constexpr int kWolf = 432;
-
 TEST_F(Fusion, ACardGainsStarsUntilItHasThemAll) {
     const int main = give(kWolf);
     const int grown = give(kFox, [](Card& card) { card.level = 50; });
@@ -61,6 +57,22 @@ TEST_F(Fusion, SortingNeverBringsBackCardsThatDoNotFit) {
     tap("choice2");
     EXPECT_TRUE(sees(cell(otherSeries)));
     EXPECT_FALSE(sees(cell(allStars)));
+}
+
+TEST_F(Fusion, AMainCardThatHasAbsorbedItsLastMatchIsReleased) {
+    server().arrange("veteran", [](sandbox::Player& player) {
+        for (Card& card : player.cards) card.star = 3;
+    });
+    const int main = give(kWolf);
+    const int assist = give(kFox);
+    open("MenuBt_Compose");
+    tap(cell(main));
+    tap(cell(assist));
+    tap("SureButton");
+    tap("tbSure");
+    tap("confirmBtn");
+    EXPECT_EQ(veteran().card(main).star, 2);
+    EXPECT_EQ(textOf("lbTip"), g_Text("composeSelectMain"));
 }
 
 TEST_F(Fusion, ACardWithNothingToAbsorbSaysSo) {

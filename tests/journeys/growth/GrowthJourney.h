@@ -8,6 +8,13 @@
 /// A journey of the veteran to the growth screens.
 class GrowthJourney : public Journey {
 protected:
+    // Card kinds
+    static constexpr int kBoar = 201;
+    static constexpr int kBear = 203;
+    static constexpr int kFox = 356;
+    static constexpr int kWolf = 432;
+    static constexpr int kMushroom = 901;
+
     /// Logs in and opens refining, and from there the screen of a menu entry.
     void open(const std::string& menuEntry = {}) {
         logIn();
@@ -30,6 +37,26 @@ protected:
             id = card.id;
         });
         return id;
+    }
+
+    int giveTeacher(int kind, int skillLevel = 20) {
+        return give(kind, [=](sandbox::Card& card) {
+            card.level = 99;
+            card.skills[0].level = skillLevel;
+        });
+    }
+
+    /// Closes the popups that follow a summons.
+    void takeCards() {
+        const char* kTakeCards = "CardsObtain_Intermediate_B_TextButton";
+        waitForWidget(kTakeCards, 60);
+        waitFor(
+            [&] {
+                tap(kTakeCards);
+                wait(0.5f);
+                return !sees(kTakeCards);
+            },
+            "the cards to be taken");
     }
 
     static std::string cell(int cardId) { return "card" + std::to_string(cardId); }

@@ -8,10 +8,6 @@ namespace {
 using Refining = GrowthJourney;
 using sandbox::Card;
 
-constexpr int kBoar = 201;
-constexpr int kBear = 203;
-constexpr int kMushroom = 901;
-
 TEST_F(Refining, EightAssistsTrainASkillForThePriceThatWasShown) {
     const int main = give(kBear);
     std::vector<int> assists;

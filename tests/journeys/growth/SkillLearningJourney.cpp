@@ -1,16 +1,10 @@
 #include "tests/journeys/growth/GrowthJourney.h"
+#include "tests/support/journey/Help.h"
 
 namespace {
 
 class SkillLearning : public GrowthJourney {
 protected:
-    int giveTeacher(int kind, int skillLevel = 20) {
-        return give(kind, [=](sandbox::Card& card) {
-            card.level = 99;
-            card.skills[0].level = skillLevel;
-        });
-    }
-
     void confirmLesson() {
         tap("tbSure");
         tap("Study_Button_B_TextButton");
@@ -54,6 +48,7 @@ TEST_F(SkillLearning, FreeSlotsFillFirstAndThenASkillIsReplaced) {
     saveScreen("skills-replace");
     tap("tbSure");
     saveScreen("skills-dialog");
+    expectHelpFrom(*this, "Study_Intermediate_Help_Label");
     tap("Study_Button_B_TextButton");
     EXPECT_EQ(lastRequest("AddKillForPlayerCard").at(3), std::to_string(firstSkill));
     EXPECT_EQ(veteran().hero().skills[0].key, "inferno");

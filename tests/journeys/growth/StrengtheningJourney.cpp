@@ -4,8 +4,6 @@ namespace {
 
 using Strengthening = GrowthJourney;
 
-constexpr int kBear = 203;
-
 TEST_F(Strengthening, StonesOnTheRingRaiseTheirStats) {
     const int card = give(kBear);
     server().arrange("veteran", [](sandbox::Player& player) { player.props[13] = 1; });

@@ -5,18 +5,15 @@
 #include "Classes/view/cards/cCardSprite.h"
 #include "Classes/view/goods/ExchangePage.h"
 #include "Classes/view/summon/SignContractPage.h"
-#include "tests/support/journey/Journey.h"
+#include "tests/journeys/growth/GrowthJourney.h"
+#include "tests/support/journey/Help.h"
 
 namespace {
 
 using sandbox::Player;
 using testing::ElementsAre;
 
-constexpr int kScroll = 17;
-constexpr int kSeal = 18;
-constexpr char kTakeCards[] = "CardsObtain_Intermediate_B_TextButton";
-
-class Summon : public Journey {
+class Summon : public GrowthJourney {
 protected:
     void open() {
         logIn();
@@ -24,24 +21,11 @@ protected:
         waitForWidget("cellPanel_1");
     }
 
-    void takeCards() {
-        waitForWidget(kTakeCards, 60);
-        waitFor(
-            [&] {
-                tap(kTakeCards);
-                wait(0.5f);
-                return !sees(kTakeCards);
-            },
-            "the cards to be taken");
-    }
-
-    void expectToAgreeWithServer() {
-        const Player player = server().player("veteran");
+    void expectGemsAndGoodsToAgree() {
+        const Player player = veteran();
         EXPECT_EQ(g_GetPlayerData()->money, player.money);
         EXPECT_EQ(textOf("contractPagePanel/moneyNum"), std::to_string(player.money));
-        EXPECT_EQ(g_GetBackpack()->countOf(kScroll), player.propCount(kScroll));
-        EXPECT_EQ(g_GetBackpack()->countOf(kSeal), player.propCount(kSeal));
-        EXPECT_EQ(g_GetCardBag()->GetAllCard().size(), player.cards.size());
+        expectToAgreeWithServer();
     }
 
     void expectListAndBottomBar() {
@@ -74,7 +58,7 @@ TEST_F(Summon, TenCardsAreDrawnAfterTheCeremony) {
     EXPECT_EQ(server().player("veteran").cards.size(), cardsBefore + 10);
     EXPECT_EQ(textOf("numLabelAtlas_1"), "2");
     EXPECT_EQ(lastRequest("getRewardMsg").back(), "3");
-    expectToAgreeWithServer();
+    expectGemsAndGoodsToAgree();
     expectListAndBottomBar();
 }
 
@@ -112,6 +96,7 @@ TEST_F(Summon, ALimitedContractIsPaidInGemsAndThenRefused) {
     tap("cellPanel_4");
     EXPECT_EQ(textOf("signFont"), "Summon 5");
     saveScreen("summon-only-multiple");
+    expectHelpFrom(*this, "helpBtn");
     tap("closeBtn");
 
     EXPECT_EQ(textOf("numLabelAtlas_2_5"), "1");
@@ -119,7 +104,7 @@ TEST_F(Summon, ALimitedContractIsPaidInGemsAndThenRefused) {
     tap("signBtn");
     takeCards();
     EXPECT_EQ(server().player("veteran").money, 20'000 - 300);
-    expectToAgreeWithServer();
+    expectGemsAndGoodsToAgree();
     EXPECT_FALSE(sees("numLabelAtlas_2_5"));
     saveScreen("summon-list-end");
 

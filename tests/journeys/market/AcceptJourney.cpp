@@ -1,6 +1,7 @@
 #include "Classes/model/market/PlayerTradeLog.h"
 #include "engine/input/TextInput.h"
 #include "tests/journeys/market/MarketJourney.h"
+#include "tests/support/journey/Help.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ TEST_F(Accepting, TwoPlayersTradeAndBothCollectFromTheWarehouse) {
 
 TEST_F(Accepting, EachSearchFindsItsDeals) {
     enterMarket();
+    expectHelpFrom(*this, "helpBtn");
     tap("myDeal");
     EXPECT_TRUE(seesText("nothing here"));
     tap("returnBtn");
@@ -107,6 +109,21 @@ TEST_F(Accepting, EachSearchFindsItsDeals) {
     EXPECT_EQ(openPages(), 1u);
     EXPECT_EQ(cardOf("veteran", kKraken), 0);
     expectInStep();
+}
+
+TEST_F(Accepting, ADealFoundByNameIsAccepted) {
+    enterMarket();
+    tap("findDeal");
+    choose(2);
+    searchName("cro");
+    tap(buttonOf(kCrocodile));
+    openDeal(kCrocodileForKrakenAndTea);
+    confirmDeal();
+    tap("confirmBtnB");
+    EXPECT_EQ(cardOf("veteran", kKraken), 0);
+    expectInStep();
+    tap("returnBtn");
+    EXPECT_EQ(openPages(), 1u);
 }
 
 TEST_F(Accepting, WhatIsWantedTwiceMustBeOwnedTwice) {

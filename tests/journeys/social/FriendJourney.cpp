@@ -219,6 +219,17 @@ TEST_F(Friends, DuringAnActivityThePageShowsItsFriendsToo) {
     EXPECT_EQ(textOf("Friend_Label"), "5/30");
 }
 
+TEST_F(Friends, AReplyThatComesAfterLogoutIsDropped) {
+    logIn();
+    cFriendLogic::GetInstance()->RequestFriendMsg(eFriendType::Normal, eFriendStatue::Friend);
+    MainLogic::getInstance()->LogOut();
+    waitForWidget("lbServerName");
+    wait(1);
+    EXPECT_EQ(server().requests("getFriendsList").size(), 1u);
+    EXPECT_EQ(g_GetFriendManager()->GetFriendCount(eFriendType::Normal, eFriendStatue::Friend), 0);
+    EXPECT_FALSE(sees("FriendList_Panel"));
+}
+
 TEST_F(Friends, APushWithoutANumberClearsTheCount) {
     logIn();
     receivePushes();
