@@ -2,6 +2,7 @@
 #include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/social/cFriendLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/model/social/cFriendManager.h"
 #include "sandbox/services/FriendService.h"
 #include "tavixsupport/ui/view/KxTabSimpleNode.h"
 #include "tests/journeys/social/SocialJourney.h"
