@@ -12,7 +12,8 @@ void cLoginInfoRequest::send() {
 }
 
 void cLoginInfoRequest::onReply(const Reply& reply) {
-    if (!reply.okOrShowError()) return;
+    // The login form has gone by now, and nothing else would come.
+    if (!reply.okOrShowError()) return MainLogic::getInstance()->LogOut();
     if (const Json msg = reply.msg(); msg.exists()) {
         g_GetPlayerData()->LoadData(msg["player"]);
         g_GetCardBag()->UpdateCardBaseData(msg["playercard"]);

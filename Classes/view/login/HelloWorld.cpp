@@ -101,6 +101,8 @@ void HelloWorld::enterGame(Json msg) {
     MainLogic::getInstance()->SetPlayerValid(true);
     features::onLoginAccepted(msg);
     removeAllChildren();
+    // The form's widgets outlive their nodes, and would go on taking taps unseen.
+    rootWidget()->setEnabled(false);
 
     if (msg["isHero"].integer() != 0) {
         MainLogic::getInstance()->ShowMainSence(false);
