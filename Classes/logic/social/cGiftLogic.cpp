@@ -68,8 +68,7 @@ bool cGiftLogic::RequestSendGift(int friendId) {
     if (gifts.empty()) return true;
 
     // The reply keeps its own copy: by the time it comes, the slots may be in use for the next friend.
-    const auto onReply = [this, sent = m_slots, sender = g_GetPlayerId()](const Reply& reply) {
-        if (sender != g_GetPlayerId()) return;
+    const auto onReply = [this, sent = m_slots](const Reply& reply) {
         if (reply.okOrShowError()) DealSendGift(sent, reply.msg());
         if (!openPage()) ClearData();
     };

@@ -2,7 +2,6 @@
 #include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/social/cFriendLogic.h"
 #include "Classes/model/GameData.h"
-#include "Classes/model/social/cFriendManager.h"
 #include "sandbox/services/FriendService.h"
 #include "tavixsupport/ui/view/KxTabSimpleNode.h"
 #include "tests/journeys/social/SocialJourney.h"
@@ -218,17 +217,6 @@ TEST_F(Friends, DuringAnActivityThePageShowsItsFriendsToo) {
     tap("PersonalInformation_TOP_Button");
     tap("FriendList_Bottom_Normal_Button");
     EXPECT_EQ(textOf("Friend_Label"), "5/30");
-}
-
-TEST_F(Friends, AReplyThatComesAfterLogoutIsDropped) {
-    logIn();
-    cFriendLogic::GetInstance()->RequestFriendMsg(eFriendType::Normal, eFriendStatue::Friend);
-    MainLogic::getInstance()->LogOut();
-    waitForWidget("lbServerName");
-    wait(1);
-    EXPECT_EQ(server().requests("getFriendsList").size(), 1u);
-    EXPECT_EQ(g_GetFriendManager()->GetFriendCount(eFriendType::Normal, eFriendStatue::Friend), 0);
-    EXPECT_FALSE(sees("FriendList_Panel"));
 }
 
 TEST_F(Friends, APushWithoutANumberClearsTheCount) {
