@@ -22,9 +22,9 @@ using engine::readFile;
 constexpr int kDamaged = -1;
 
 std::string contentOf(int generation) {
-    const std::string word = std::to_string(generation) + ".";
-    std::string content;
-    while (content.size() < kContentSize) content += word;
+    std::string content = std::to_string(generation) + ".";
+    while (content.size() < kContentSize) content += content;
+    content.resize(kContentSize);
     return content;
 }
 
@@ -73,7 +73,9 @@ class Table final : public Subject {
             return Loader(m_device.writable(""));
         }
     }
-    bool save(int generation) override { return loader().ExportTable("cards", {{"a", "b"}, {"1", contentOf(generation)}}); }
+    bool save(int generation) override {
+        return loader().ExportTable("cards", {{"a", "b"}, {"1", contentOf(generation)}});
+    }
     int stored() override {
         nsCommon::TextTable rows;
         return loader().ImportTable("cards", rows) ? generationOf(rows.at(1).at(1)) : kDamaged;
