@@ -28,6 +28,11 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 
+uint32_t GetNextSceneID(uint32_t scene) {
+    const auto row = MapSceneRow::find(scene);
+    return row ? row->next : kNone;
+}
+
 }  // namespace
 
 cMapLogic* cMapLogic::GetInstance() {
@@ -67,7 +72,7 @@ void cMapLogic::update() {
     if (IsReady() && !m_atEnd) {
         step();
         if (m_layer) m_layer->refreshHud();
-        if (m_battleDeferred) DealChildTriggerFight(m_currentScene);
+        DealTriggerFight();
     }
     if (m_pendingScene != kNone) finishPendingLoad();
     updateMusic();
@@ -79,7 +84,10 @@ void cMapLogic::updateMusic() {
 }
 
 bool cMapLogic::acceptReply(const Reply& reply, Request request) {
-    if (reply.okOrShowError()) return true;
+    if (reply.okOrShowError()) {
+        ActiveViewUpdate();
+        return true;
+    }
     if (!reply.parsed()) return false;
     if (request == Request::ChangeMap || request == Request::Move || request == Request::SelDir) ExitMapErrorMsg();
     if (MainLogic* main = MainLogic::getInstance(); main && request == Request::Move) {
@@ -162,8 +170,7 @@ bool cMapLogic::GoRisk(uint32_t scene, bool next, bool noFade, bool firstPass) {
 }
 
 bool cMapLogic::goOnFrom(uint32_t finished, bool firstPass) {
-    const auto row = MapSceneRow::find(finished);
-    const uint32_t next = row ? row->next : kNone;
+    const uint32_t next = GetNextSceneID(finished);
     const bool stageChanged = next != kNone && GetStageId(next) != GetStageId(finished);
     if (firstPass && IsRequstActiveScene(m_unlockedScene)) cActivityLogic::getInstance()->RequestCurrentActivity();
 
@@ -197,16 +204,17 @@ void cMapLogic::RequestChangeMap(uint32_t scene) {
 
     // Nothing of another scene, or of a failed attempt at this one, may be left on the new map.
     ClearData(false);
-    const auto DealChangeMap = [this, scene](const Reply& reply) {
-        if (!acceptReply(reply, Request::ChangeMap) || !reply.msg().exists()) return;
-        if (const Json pvp = reply.msg()["pvp"]; pvp.isObject()) PvPLogic::getInstance()->handlePVPData(pvp);
-        ChangeMap(scene, reply.msg());
-    };
     GetPlayerCmd(eHttpServices::MapInfo, "getMapInfoByMapId")
         ->AddParam(static_cast<int>(scene))
         ->Submit(ComposeTag(eHttpServices::MapInfo, Request::ChangeMap,
                             nsCommon::StringFormat("%d_%d", kWalkingMapType, scene)),
-                 {this, DealChangeMap});
+                 {this, [this, scene](const Reply& reply) { DealChangeMap(reply, scene); }});
+}
+
+void cMapLogic::DealChangeMap(const Reply& reply, uint32_t scene) {
+    if (!acceptReply(reply, Request::ChangeMap) || !reply.msg().exists()) return;
+    if (const Json pvp = reply.msg()["pvp"]; pvp.isObject()) PvPLogic::getInstance()->handlePVPData(pvp);
+    ChangeMap(scene, reply.msg());
 }
 
 void cMapLogic::ChangeMap(uint32_t scene, Json info) {

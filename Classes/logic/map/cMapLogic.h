@@ -127,6 +127,7 @@ private:
     bool goOnFrom(uint32_t finished, bool firstPass);
     bool resumeOrChoose(uint32_t scene, bool dropTextures, bool withComic);
     void RequestChangeMap(uint32_t scene);
+    void DealChangeMap(const Reply& reply, uint32_t scene);
     void readMapInfo(Json info);
     bool showAndLoad(uint32_t scene);
     bool EnterMap(uint32_t scene);
@@ -150,6 +151,7 @@ private:
     void onSupplyActionCallBack(int result);
     void onGiveUpReviveCallBack(int result);
     void updateArrows();
+    void RemoveCurObject() { removeObject(m_mapInfo.GetIndex(position())); }
     void removeObject(int index);
     void ClearRecord();
     void Recover(bool withTreasure);
@@ -164,7 +166,9 @@ private:
     void onTalkEndCallBack();
     void DealChildMapPass(Json event);
     void onPassMapRewardCallBack();
+    void onPassMapGuideCallBack() { leavePassedMap(false); }
     void leavePassedMap(bool firstPass);
+    void DealTriggerFight();
 
     uint32_t m_openMap = mapId::kNone;
     uint32_t m_currentScene = mapId::kNone;

@@ -18,9 +18,7 @@
 
 namespace {
 
-constexpr unsigned kBattleGuide = 1;
 constexpr unsigned kAfterBattleStep = 1;
-constexpr unsigned kBoxGuide = 25;
 
 /// A move's reply for the reward queue, which would credit the gold a second time.
 JsonDocument withoutGold(Json msg) {
@@ -69,9 +67,10 @@ bool cMapLogic::playGains(Json msg) {
     if (has("redBox")) findBoxes(m_redBoxes, msg["redBox"], MapGain::RedBox);
     if (has("goldBox")) findBoxes(m_goldBoxes, msg["goldBox"], MapGain::GoldBox);
     if (has("woodBox")) {
-        cRewardLogic::GetInstance()->UpdateRewardData(msg["woodBox"], true, {this, [this] {
-                                                                                 if (m_layer) m_layer->UpdateUIValue();
-                                                                             }});
+        const auto recount = [this] {
+            if (m_layer) m_layer->UpdateUIValue();
+        };
+        cRewardLogic::GetInstance()->UpdateRewardData(msg["woodBox"], true, {this, recount});
     }
     return any;
 }
@@ -98,7 +97,7 @@ bool cMapLogic::playTailEvent(Json msg) {
 void cMapLogic::findBoxes(int& held, Json found, MapGain gain) {
     addAmount(held, found.integer());
     PlayAni(found.integer(), gain);
-    g_ShowGuide(m_scene, kBoxGuide);
+    g_ShowGuide(m_scene, guide::kGoldBox);
 }
 
 void cMapLogic::PlayAni(int value, MapGain gain) {
@@ -135,8 +134,8 @@ void cMapLogic::DealChildMapPass(Json event) {
 
 void cMapLogic::onPassMapRewardCallBack() {
     RecoverFullHP();
-    cNewbieGuideLogic* guide = cNewbieGuideLogic::getInstance();
-    if (guide && guide->RequestDeleteGuideServiceData({this, [this] { leavePassedMap(false); }})) return;
+    cNewbieGuideLogic* tutor = cNewbieGuideLogic::getInstance();
+    if (tutor && tutor->RequestDeleteGuideServiceData({this, &cMapLogic::onPassMapGuideCallBack})) return;
     leavePassedMap(m_returnPoint != mapId::kNone && m_returnPoint == m_currentScene);
 }
 
@@ -167,14 +166,18 @@ bool cMapLogic::DealChildTriggerFight(uint32_t scene) {
         ReleaseWaitExternal();
         return false;
     }
-    cNewbieGuideLogic* guide = cNewbieGuideLogic::getInstance();
-    if (guide && guide->ShowGuide(m_scene, kBattleGuide, 0, /*addView=*/false)) {
+    cNewbieGuideLogic* tutor = cNewbieGuideLogic::getInstance();
+    if (tutor && tutor->ShowGuide(m_scene, guide::kFight, 0, /*addView=*/false)) {
         loader->setAutoFight(true);
         loader->setEnableTransition(false);
     }
     loader->loadBattleData(g_GetPlayerId(), static_cast<int>(scene));
     m_scene->addChild(loader);
     return true;
+}
+
+void cMapLogic::DealTriggerFight() {
+    if (m_battleDeferred) DealChildTriggerFight(m_currentScene);
 }
 
 void cMapLogic::FightEndCallBack(int battleId, bool lost) {
@@ -192,5 +195,5 @@ void cMapLogic::FightEndCallBack(int battleId, bool lost) {
     }
 
     cActivityLogic::getInstance()->DealWithFightOver(battleId);
-    if (m_scene) g_ShowGuide(m_scene, kBattleGuide, kAfterBattleStep);
+    if (m_scene) g_ShowGuide(m_scene, guide::kFight, kAfterBattleStep);
 }

@@ -134,7 +134,7 @@ void cMapLogic::AvtiveViewReach() {
     m_bWaitViewReach = false;
     m_bReadyWalk = m_route.isOnPlainPath();
     if (m_bReadyWalk || !IsReady()) return;
-    removeObject(m_mapInfo.GetIndex(position()));
+    RemoveCurObject();
     RequestMove();
 }
 
@@ -154,7 +154,6 @@ void cMapLogic::DealMoveTo(const Reply& reply) {
     const int stamina = msg["stamina"].integer();
     if (stamina >= 0 && stamina <= stPlayerData::kMaxStamina) g_GetPlayerData()->stamina = stamina;
     PlayAni(-1, MapGain::Stamina);
-    ActiveViewUpdate();
     ActiveServerCallBack();
 
     const bool eventful = DealMoveToSpecific(msg);

@@ -10,7 +10,7 @@
 #include "Classes/view/common/cLoadSprite.h"
 #include "Classes/view/map/MapCamera.h"
 #include "Classes/view/map/cMapArrowNode.h"
-#include "Classes/view/map/cMapEffectNode.h"
+#include "Classes/view/map/cMapEffectObjectNode.h"
 #include "Classes/view/map/cMapMiniNode.h"
 #include "Classes/view/map/cMapObjectNode.h"
 #include "Classes/view/map/cMapRouteNode.h"
@@ -34,10 +34,7 @@ constexpr float kBackgroundScale = 1.485f;
 /// From a tile's corner to the body of the hero who stands on it.
 constexpr Point kLookOffset{32, 52};
 constexpr int kOverlayZOrder = 1;
-
-constexpr unsigned kBattleGuide = 1;
 constexpr unsigned kAfterBattleStep = 1;
-constexpr unsigned kSwapGuide = 6;
 
 }  // namespace
 
@@ -53,8 +50,8 @@ bool cMapLayer::init() {
     if (!m_hud || !m_miniMap) return false;
 
     addChild(m_hud, kOverlayZOrder);
-    g_ShowGuide(m_hud, kBattleGuide, kAfterBattleStep);
-    g_ShowGuide(m_hud, kSwapGuide);
+    g_ShowGuide(m_hud, guide::kFight, kAfterBattleStep);
+    g_ShowGuide(m_hud, guide::kSwapOnMap);
     m_miniMap->setVisible(false);
     m_miniMap->onClose({this, &cMapLayer::SwitchMiniMap});
     addChild(m_miniMap, kOverlayZOrder);
@@ -105,7 +102,7 @@ bool cMapLayer::populate(KxTMXTiledMapEx& ground) {
     m_route = cMapRouteNode::Create(m_grid);
     m_arrows = cMapArrowNode::Create(m_grid);
     m_objects = cMapObjectNode::Create(m_grid);
-    m_effects = cMapEffectNode::Create(m_grid);
+    m_effects = cMapEffectNode::Create();
     if (!m_route || !m_arrows || !m_objects) return false;
 
     const Node* mask = ground.layerNamed("mask0");
@@ -115,9 +112,8 @@ bool cMapLayer::populate(KxTMXTiledMapEx& ground) {
     ground.addChild(m_objects, zOrder);
     for (const auto& group : ground.objectGroups()) {
         const std::string* order = group->propertyNamed("order");
-        cMapEffectNode* effects = cMapEffectNode::Create(m_grid);
-        ground.addChild(effects, order ? nsCommon::StringToInt(*order) : ground.childCount());
-        effects->AddEffect(*group);
+        ground.addChild(cMapEffectObjectNode::Create(*group, m_grid),
+                        order ? nsCommon::StringToInt(*order) : ground.childCount());
     }
     ground.addChild(m_effects, zOrder);
     return true;
@@ -126,7 +122,7 @@ bool cMapLayer::populate(KxTMXTiledMapEx& ground) {
 bool cMapLayer::OnSuccess(cLoadDelegate*, const nsTavixsuport::strResInfo&) {
     const auto row = MapEffectRow::find(cMapLogic::GetInstance()->currentScene());
     if (!row || !m_ground) return false;
-    m_effects->AddEffect(*row);
+    m_effects->AddEffect(*row, m_grid);
     g_PlayEffectAtRunNode(row->hud, m_hud);
     return true;
 }
@@ -156,7 +152,12 @@ void cMapLayer::UpdateLookPos(Point cell, bool animate) {
     const Size mapSize{m_ground->mapSize().width * MapGrid::kTileSize.width,
                        m_ground->mapSize().height * MapGrid::kTileSize.height};
     const Point look = AdjustPos(m_grid.cornerOf(cell) + kLookOffset, mapSize, view);
-    const Point exact = kGroundArea.origin - (look - view.center()) * kGroundScale;
+    SetGroundPos((view.center() - look) * kGroundScale, animate);
+}
+
+void cMapLayer::SetGroundPos(Point offset, bool animate) {
+    // On whole points, or seams would show between the tiles.
+    const Point exact = kGroundArea.origin + offset;
     const Point position{std::trunc(exact.x), std::trunc(exact.y)};
 
     m_ground->stopAllActions();

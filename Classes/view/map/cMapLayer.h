@@ -44,10 +44,10 @@ public:
     void ActiveUIUpdate();
     /// The same, with gold and boxes counted anew.
     void UpdateUIValue();
+    void refreshHud();
+
     /// Announces a meeting with other players, and then offers the choice of a rival.
     void DealPVPShow();
-    void refreshHud();
-    void PVPEffectCallBack();
 
     // The scene's effect row
     bool OnSuccess(cLoadDelegate* other, const nsTavixsuport::strResInfo& info) override;
@@ -58,6 +58,8 @@ private:
     void addBackground();
     bool populate(nsTavixsuport::KxTMXTiledMapEx& ground);
     void UpdateLookPos(engine::Point cell, bool animate);
+    void SetGroundPos(engine::Point offset, bool animate);
+    void PVPEffectCallBack();
 
     engine::Ref<cMapUINode> m_hud;
     engine::Ref<cMapMiniNode> m_miniMap;

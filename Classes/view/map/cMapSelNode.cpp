@@ -18,7 +18,7 @@ namespace {
 constexpr engine::Size kStageSize{122, 370};
 constexpr engine::Size kSceneSize{166, 92};
 constexpr engine::Size kRewardSize{72, 64};
-constexpr unsigned kGuides[] = {29, 26, 31};
+constexpr unsigned kGuides[] = {guide::kMapSelection, guide::kToRefining, guide::kToFusion};
 
 struct StageLook {
     Color3 nameColor;
@@ -50,7 +50,7 @@ bool cMapSelNode::init(uint32_t section, bool withComic) {
 
     map().OpenLoadNode();
     map().MapLoad(eMapLoadType::Section, section, this, withComic);
-    for (const unsigned guide : kGuides) g_ShowGuide(this, guide);
+    for (const unsigned type : kGuides) g_ShowGuide(this, type);
     return true;
 }
 
@@ -59,19 +59,32 @@ cMapSelNode::~cMapSelNode() {
 }
 
 void cMapSelNode::bindButtons() {
+    m_layout.onTap("back_Button", this, &cMapSelNode::OnClose);
+    m_layout.onTap("world_button", this, &cMapSelNode::OnWorld);
+    m_layout.onTap("adventure_button", this, &cMapSelNode::OnAdventure);
+    m_layout.onTap("activity_button", this, &cMapSelNode::OnActivity);
+
     const bool ordinary = MapIds::IsBaseSectionId(m_section);
-    m_layout.onTap("back_Button", this, [] { map().JumpToMain(false); });
-    m_layout.onTap("world_button", this, [this] { map().SwitchMapNode(MapScreen::World, m_section); });
-    m_layout.setVisible("world_button", ordinary);
-    m_layout.onTap("adventure_button", this, [] {
-        map().SwitchMapNode(MapScreen::RaidSelection, MapIds::GetSectionId(map().GetUnLockSceneID(false)));
-    });
-    m_layout.onTap("activity_button", this, [] {
-        if (const auto section = cMapLogic::activitySection()) map().SwitchMapNode(MapScreen::RaidSelection, *section);
-    });
     const bool activityHasMap = cMapLogic::activitySection().has_value();
+    m_layout.setVisible("world_button", ordinary);
     m_layout.setVisible("adventure_button", activityHasMap && !ordinary);
     m_layout.setVisible("activity_button", activityHasMap && ordinary);
+}
+
+void cMapSelNode::OnClose() {
+    map().JumpToMain(false);
+}
+
+void cMapSelNode::OnWorld() {
+    map().SwitchMapNode(MapScreen::World, m_section);
+}
+
+void cMapSelNode::OnAdventure() {
+    map().SwitchMapNode(MapScreen::RaidSelection, MapIds::GetSectionId(map().GetUnLockSceneID(false)));
+}
+
+void cMapSelNode::OnActivity() {
+    if (const auto section = cMapLogic::activitySection()) map().SwitchMapNode(MapScreen::RaidSelection, *section);
 }
 
 bool cMapSelNode::bindLists() {
@@ -116,7 +129,7 @@ void cMapSelNode::IniStageItem() {
 
     m_stage = mapId::kNone;
     for (const std::string& key : section->stageKeys) AddStageItem(mapIdOfKey(key));
-    UpdateStageItem(m_stage);
+    UpdateStageItem();
     m_stages.ShowSelItem(m_stage);
     if (!m_withComic || section->comic.empty()) return;
     if (cCartoonNode* comic = cCartoonNode::Create(section->comic)) addChild(comic);
@@ -130,27 +143,33 @@ void cMapSelNode::AddStageItem(uint32_t id) {
     if (MapIds::IsFreshmenStage(id) && !map().IsCurUnLockStageId(id)) return;
 
     const LayoutBinder item = m_stages.add(id);
-    addPicture(item.onTap("icon_Panel", this, [this, id] { UpdateStageItem(id); }),
+    addPicture(item.onTap("icon_Panel", this, &cMapSelNode::OnSelStage, static_cast<int>(id)),
                cLoadSprite::Create(g_GetMapUIName(nsCommon::StringFormat("stage%d_down.png", stage->picture)),
                                    g_GetUIName("selMap/stage_load.png")));
     item.setAvailable("icon_Panel", unlocked);
     nsGlobalGuiFunc::GGF_SetLabelShadow(item.setText("name_Label", stage->name), {2, -2}, 210 / 255.f, 0.5f);
 }
 
-void cMapSelNode::UpdateStageItem(uint32_t id) {
-    m_stage = id;
+void cMapSelNode::OnSelStage(Widget* item) {
+    m_stage = item->tag();
+    UpdateStageItem();
+}
+
+void cMapSelNode::UpdateStageItem() {
     m_scene = mapId::kNone;
     for (const auto& [stage, item] : m_stages.items()) {
-        const StageLook& look = stage == id ? kSelectedStage : map().IsUnLockStageId(stage) ? kOpenStage : kLockedStage;
+        const StageLook& look = stage == m_stage               ? kSelectedStage
+                                : map().IsUnLockStageId(stage) ? kOpenStage
+                                                               : kLockedStage;
         item.setColor("name_Label", look.nameColor);
         item.setImage("frame_ImageView", g_GetUIName(look.frame));
     }
-    const auto stage = MapStageRow::find(id);
+    const auto stage = MapStageRow::find(m_stage);
     m_layout.setText("stage_intro_TextArea", stage ? stage->intro : "");
-    if (MapIds::isBaseStage(id)) {
-        map().MapLoad(eMapLoadType::Stage, id, this);
+    if (MapIds::isBaseStage(m_stage)) {
+        map().MapLoad(eMapLoadType::Stage, m_stage, this);
     } else {
-        map().RequestActivityUnlockID(id);
+        map().RequestActivityUnlockID(m_stage);
     }
 }
 
@@ -162,7 +181,7 @@ void cMapSelNode::IniSceneItem() {
     if (!stage) return;
     for (const std::string& key : stage->sceneKeys) AddSceneItem(mapIdOfKey(key));
     if (!m_scenes.items().empty()) m_scenes.items().back().layout.setVisible("arrow_ImageView", false);
-    UpdateSceneItem(m_scene);
+    UpdateSceneItem();
     m_scenes.ShowSelItem(m_scene);
 }
 
@@ -173,19 +192,23 @@ void cMapSelNode::AddSceneItem(uint32_t id) {
 
     const LayoutBinder item = m_scenes.add(id);
     item.setNumber("sel_LabelAtlas", MapIds::GetChildSceneId(id));
-    item.onTap("sel_Button", this, [this, id] { UpdateSceneItem(id); });
+    item.onTap("sel_Button", this, &cMapSelNode::OnSelScene, static_cast<int>(id));
     item.onTap("enter_Button", this, &cMapSelNode::OnEnterScene);
     item.setAvailable("sel_Button", unlocked);
     item.setAvailable("enter_Button", unlocked);
 }
 
-void cMapSelNode::UpdateSceneItem(uint32_t id) {
-    m_scene = id;
+void cMapSelNode::OnSelScene(Widget* button) {
+    m_scene = button->tag();
+    UpdateSceneItem();
+}
+
+void cMapSelNode::UpdateSceneItem() {
     for (const auto& [scene, item] : m_scenes.items()) {
-        item.setVisible("sel_Button", scene != id);
-        item.setVisible("enter_Button", scene == id);
+        item.setVisible("sel_Button", scene != m_scene);
+        item.setVisible("enter_Button", scene == m_scene);
     }
-    const MapSceneRow scene = MapSceneRow::find(id).value_or(MapSceneRow{});
+    const MapSceneRow scene = MapSceneRow::find(m_scene).value_or(MapSceneRow{});
     IniRewardItem(m_firstPassRewards, scene.firstPassRewards);
     IniRewardItem(m_rewards, scene.rewards);
 }

@@ -23,13 +23,19 @@ public:
 private:
     void bindButtons();
     bool bindLists();
+    void OnClose();
+    void OnWorld();
+    void OnAdventure();
+    void OnActivity();
 
     void IniStageItem();
     void AddStageItem(uint32_t id);
-    void UpdateStageItem(uint32_t id);
+    void OnSelStage(engine::Widget* item);
+    void UpdateStageItem();
     void IniSceneItem();
     void AddSceneItem(uint32_t id);
-    void UpdateSceneItem(uint32_t id);
+    void OnSelScene(engine::Widget* button);
+    void UpdateSceneItem();
     static void IniRewardItem(MapItemList& list, const std::vector<MapSceneRow::Reward>& rewards);
     void OnEnterScene();
 

@@ -89,7 +89,6 @@ bool cMapUINode::init(cMapLayer& map) {
 
     bindWalkControls();
     bindMenus();
-    bindPvpMenu();
     bindQuickProps();
     refreshDeploymentView();
     updateButtons();
@@ -109,7 +108,7 @@ void cMapUINode::UpdateIni() {
 
 void cMapUINode::bindWalkControls() {
     m_layout.onTap(kWalkControl, this, &cMapUINode::onWalk);
-    m_layout.onTap(kConfirmControl, this, [this] { cMapLogic::GetInstance()->DoChangeDir(m_map->GetSelRouteDir()); });
+    m_layout.onTap(kConfirmControl, this, &cMapUINode::onSureDir);
     m_layout.onTap(kSwitchControl, this, &cMapUINode::onChangeDir);
     ChangeUISel(false);
 }
@@ -125,6 +124,10 @@ void cMapUINode::onWalk() {
     if (!host || !host->isReleaseTouche()) cMapLogic::GetInstance()->DoWalkToFront();
 }
 
+void cMapUINode::onSureDir() {
+    cMapLogic::GetInstance()->DoChangeDir(m_map->GetSelRouteDir());
+}
+
 void cMapUINode::onChangeDir() {
     const uint32_t exits = cMapLogic::GetInstance()->route().exits();
     const auto selected = static_cast<size_t>(m_map->GetSelRouteDir());
@@ -137,41 +140,25 @@ void cMapUINode::onChangeDir() {
 // Menus
 
 void cMapUINode::bindMenus() {
-    m_layout.onTap("FightMap_Home_Button", this, [] { cMapLogic::GetInstance()->JumpToMain(false); });
-    m_layout.onTap("FightMap_MenuMapButton", this, [this] { m_map->SwitchMiniMap(); });
-    m_layout.onTap("gestinyBtn", this, [this] { openPage(DestinyLayer::create(), kDestinyTag); });
+    m_layout.onTap("FightMap_Home_Button", this, &cMapUINode::onJumpToMain);
+    m_layout.onTap("FightMap_MenuMapButton", this, &cMapUINode::onMiniMap);
+    m_layout.onTap(kActivityButton, this, &cMapUINode::onActivity);
+    m_layout.onTap("gestinyBtn", this, &cMapUINode::onOpenDestiny);
     m_layout.setVisible("gestinyBtn", false);
 
-    for (const char* name : {"FightMap_Menu1Button", kAddMenu}) {
-        m_layout.onTap(name, this, [this] {
-            toggle(kAddMenu);
-            UpdateSimpleTreasure();
-        });
-    }
-    m_layout.setVisible(kAddMenu, false);
+    m_layout.onTap("FightMap_Menu1Button", this, &cMapUINode::onSwitchMenuAdd);
+    m_layout.onTap(kAddMenu, this, &cMapUINode::onSwitchMenuAdd);
+    m_layout.onTap("FightMap_MenuItemButton", this, &cMapUINode::onOpenTreasureBox);
+    m_layout.onTap("FightMap_MenuShopButton", this, &cMapUINode::onOpenStorage);
     m_layout.onTap("FightMap_MenuGoOutButton", this, &cMapUINode::onReadyExit);
-    m_layout.onTap("FightMap_MenuItemButton", this,
-                   [this] { openPage(ItemLayer::create(ItemLayer::kPropsTab, ItemLayer::kFromMap), kGoodsTag); });
-    m_layout.onTap("FightMap_MenuShopButton", this,
-                   [this] { openPage(ItemLayer::create(ItemLayer::kShopTab, ItemLayer::kFromMap), kShopTag); });
+    m_layout.setVisible(kAddMenu, false);
 
-    m_layout.onTap(kActivityButton, this,
-                   [this] { openPage(cActivityViewManager::getInstance()->GetActivityMapBtnNode(), kActivityTag); });
-}
-
-void cMapUINode::bindPvpMenu() {
-    for (const char* name : {kPvpButton, kPvpMenu}) m_layout.onTap(name, this, [this] { toggle(kPvpMenu); });
+    m_layout.onTap(kPvpButton, this, &cMapUINode::onSwitchMenuPvp);
+    m_layout.onTap(kPvpMenu, this, &cMapUINode::onSwitchMenuPvp);
+    m_layout.onTap("FightMap_PVPrankButton", this, &cMapUINode::onPVPRank);
+    m_layout.onTap("FightMap_PVPrewardButton", this, &cMapUINode::onPVPReward);
+    m_layout.onTap("FightMap_PVPfightButton", this, &cMapUINode::onPVPFight);
     m_layout.setVisible(kPvpMenu, false);
-
-    const auto open = [this](Node* page) {
-        m_layout.setVisible(kPvpMenu, false);
-        if (page) addChild(page);
-    };
-    m_layout.onTap("FightMap_PVPrankButton", this, [open] { open(PVPRankLayer::create()); });
-    m_layout.onTap("FightMap_PVPrewardButton", this, [open] { open(PVPRewardLayer::create()); });
-    m_layout.onTap("FightMap_PVPfightButton", this, [this, open] {
-        PvPLogic::getInstance()->withRivals({this, [open] { open(SelectPVPLayer::create()); }});
-    });
 }
 
 void cMapUINode::toggle(const char* menu) {
@@ -184,8 +171,64 @@ void cMapUINode::openPage(Node* page, int tag) {
     listenForPropUse();
 }
 
+void cMapUINode::onJumpToMain() {
+    cMapLogic::GetInstance()->JumpToMain(false);
+}
+
+void cMapUINode::onMiniMap() {
+    m_map->SwitchMiniMap();
+}
+
+void cMapUINode::onActivity() {
+    openPage(cActivityViewManager::getInstance()->GetActivityMapBtnNode(), kActivityTag);
+}
+
+void cMapUINode::onOpenDestiny() {
+    openPage(DestinyLayer::create(), kDestinyTag);
+}
+
+void cMapUINode::onSwitchMenuAdd() {
+    toggle(kAddMenu);
+    UpdateSimpleTreasure();
+}
+
+void cMapUINode::onOpenTreasureBox() {
+    openPage(ItemLayer::create(ItemLayer::kPropsTab, ItemLayer::kFromMap), kGoodsTag);
+}
+
+void cMapUINode::onOpenStorage() {
+    openPage(ItemLayer::create(ItemLayer::kShopTab, ItemLayer::kFromMap), kShopTag);
+}
+
 void cMapUINode::onReadyExit() {
     cMessageBoxSelect::show(g_Text("MapExitSureTip"), {this, [] { cMapLogic::GetInstance()->RequestExitmap(); }});
+}
+
+// The PvP menu
+
+void cMapUINode::onSwitchMenuPvp() {
+    toggle(kPvpMenu);
+}
+
+void cMapUINode::openPvpPage(Node* page) {
+    m_layout.setVisible(kPvpMenu, false);
+    if (page) addChild(page);
+}
+
+void cMapUINode::onPVPRank() {
+    openPvpPage(PVPRankLayer::create());
+}
+
+void cMapUINode::onPVPReward() {
+    openPvpPage(PVPRewardLayer::create());
+}
+
+void cMapUINode::onPVPFight() {
+    PvPLogic::getInstance()->withRivals({this, &cMapUINode::onPVPFightCallBack});
+}
+
+void cMapUINode::onPVPFightCallBack() {
+    openPvpPage(SelectPVPLayer::create());
 }
 
 // Quick props

@@ -27,15 +27,30 @@ public:
 
 private:
     void bindWalkControls();
+    void onWalk();
+    void onSureDir();
+    void onChangeDir();
+
     void bindMenus();
-    void bindPvpMenu();
-    void bindQuickProps();
     void toggle(const char* menu);
     void openPage(engine::Node* page, int tag);
-
-    void onWalk();
-    void onChangeDir();
+    void onJumpToMain();
+    void onMiniMap();
+    void onActivity();
+    void onOpenDestiny();
+    void onSwitchMenuAdd();
+    void onOpenTreasureBox();
+    void onOpenStorage();
     void onReadyExit();
+
+    void onSwitchMenuPvp();
+    void openPvpPage(engine::Node* page);
+    void onPVPRank();
+    void onPVPReward();
+    void onPVPFight();
+    void onPVPFightCallBack();
+
+    void bindQuickProps();
     void onUseTreasure(int treasureId);
     void onUseTreasureCallBack();
     void listenForPropUse();

@@ -16,10 +16,15 @@ public:
     bool OnError(cLoadDelegate*, const nsTavixsuport::strResInfo&, unsigned) override { return true; }
 
 private:
+    void IniSectionItem();
     void AddSectionItem(const MapSectionRow& section);
-    void UpdateSection(uint32_t selected);
+    void UpdateSection();
+    void OnSelSection(engine::Widget* button);
+    void OnEnterSection();
+    void onEnterPreSection();
 
     uint32_t m_previousSection = mapId::kNone;
+    uint32_t m_selected = mapId::kNone;
     LayoutBinder m_layout;
     MapItemList m_sections;
 };

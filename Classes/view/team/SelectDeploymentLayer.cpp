@@ -61,10 +61,7 @@ bool SelectDeploymentLayer::init(int sceneId) {
     m_sceneId = static_cast<uint32_t>(sceneId);
     m_layout = LayoutBinder(*this, "content/ui/setDeployment.json", {.tag = kLayoutTag}).in("mainPanel");
     bindButtons();
-    const engine::Callback<int> onGroup{this, [this](int index) {
-                                            select(index);
-                                            m_groups->close();
-                                        }};
+    const engine::Callback<int> onGroup{this, &SelectDeploymentLayer::onGroupChosen};
     m_groups = engine::make<DeploymentGroupList>(m_layout, onGroup);
     g_Listen(NotificationId::DeploymentChanged, {this, &SelectDeploymentLayer::onDeploymentChanged});
     g_Listen(NotificationId::RefreshMoney, {this, &SelectDeploymentLayer::refreshMoney});
@@ -122,6 +119,11 @@ void SelectDeploymentLayer::select(int index) {
     m_selection = index;
     m_layout.in("chooseGroup").setText("groupName", DeploymentGroupList::nameOf(index));
     refreshDeploymentView(index);
+}
+
+void SelectDeploymentLayer::onGroupChosen(int index) {
+    select(index);
+    m_groups->close();
 }
 
 void SelectDeploymentLayer::onDeploymentChanged(const Notification& notification) {

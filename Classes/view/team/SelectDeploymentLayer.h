@@ -23,6 +23,7 @@ public:
 private:
     void bindButtons();
     void select(int index);
+    void onGroupChosen(int index);
     void onDeploymentChanged(const Notification& notification);
     void openPage(engine::Node* page);
     void refreshMoney();

@@ -176,6 +176,25 @@ TEST_F(Calendar, TheClockEndsAnActivityAndSendsThePlayerOffItsMap) {
     EXPECT_EQ(server().requests("exitMap").size(), 1u);
 }
 
+TEST_F(Calendar, SettingOffElsewhereFirstOffersTheActivitysMap) {
+    awaitRound(ActivityKind::Tower);
+    join();
+    tap("adventureBtn");
+    const auto setOffFromAnOrdinaryScene = [this] {
+        tap("adventure_button");
+        waitForWidget("activity_button");
+        tap("enter_Button");
+        tap("adventure");
+        waitForText("Go there instead?");
+    };
+    setOffFromAnOrdinaryScene();
+    tapText("OK");
+    setOffFromAnOrdinaryScene();
+    tapText("Cancel");
+    waitForGround();
+    EXPECT_TRUE(MapIds::isBaseScene(map().currentScene()));
+}
+
 TEST_F(Calendar, ARankPageThatGoesWithItsSceneLeavesItsSlot) {
     awaitRound(ActivityKind::Tower);
     join();

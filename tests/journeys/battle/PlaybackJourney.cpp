@@ -94,6 +94,18 @@ TEST_F(Playback, AnAllTargetSkillShowsItsBannerAndThenHitsEveryoneAtOnce) {
     saveScreen("battle-buffs");
 }
 
+TEST_F(Playback, AnEffectThatMovesItsNodePlaysOnTheRivalsHalfWhileEachTargetIsHitAsUsual) {
+    stage(battleType::kMap);
+    const engine::Node* area = m_field->areaOf(Operation::Rival);
+    const engine::Point middle = area->position();
+    play(R"([{"round": 1, "op": 1, "index": 1, "type": 2, "skill": {"affectSpecial": "card_recoil"},
+        "target": [{"op": 2, "index": 6, "hp": 10}, {"op": 2, "index": 7, "hp": 20}]}])");
+    waitFor([&] { return area->position() != middle; }, "the area effect");
+    waitForEnd();
+    EXPECT_EQ(card(6).army().hp, 10);
+    EXPECT_EQ(card(7).army().hp, 20);
+}
+
 TEST_F(Playback, RoundsAgeBuffsAndWaitForTheirDialogueWhileBrokenActionsAreSkipped) {
     stage(battleType::kMap);
     const float size = card(1).scale();

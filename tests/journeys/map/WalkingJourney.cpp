@@ -1,5 +1,6 @@
 // Walking a scene: stops, forks, dialogues, battles, the HUD, and what goes wrong on the way.
 
+#include "Classes/view/battle/BattleField.h"
 #include "Classes/view/battle/BattleLayer.h"
 #include "Classes/view/cards/CardDetailPage.h"
 #include "Classes/view/goods/ItemLayer.h"
@@ -9,7 +10,9 @@
 #include "Classes/view/scene/cMainScene.h"
 #include "Classes/view/talk/cTalkLayer.h"
 #include "Classes/view/team/ChangeRoleLayer.h"
+#include "common/text/StringFormat.h"
 #include "sandbox/domain/Accounts.h"
+#include "sandbox/domain/Cards.h"
 #include "tests/journeys/map/MapJourney.h"
 
 using engine::Point;
@@ -174,6 +177,22 @@ TEST_F(Walking, AWonBattleClearsTheWay) {
     EXPECT_TRUE(sees(kThisWay));
 }
 
+TEST_F(Walking, ABattleAnnouncedOnEntryWaitsWhileAnotherSceneCoversTheMap) {
+    enter(kMillPond);
+    const Point enemy = map().position() + Point{2, 0};
+    const std::string cell = nsCommon::StringFormat(R"({"x":%d,"y":%d})", enemy.x, enemy.y);
+    server().call("mapInfoService", "updateMapLocation", {g_GetPlayerId(), kMillPond, cell});
+    engine::Director::instance().pushScene(engine::create<engine::Scene>());
+    wait(0.1f);
+    map().ChangeMap(kMillPond, JsonDocument::parse(R"({"event": {"battle": {}}})").root());
+    wait(1);
+    EXPECT_THAT(server().requests("getPlayerBattleQueueInfo"), testing::IsEmpty());
+
+    engine::Director::instance().popScene();
+    waitForNode<BattleLayer>();
+    EXPECT_EQ(server().requests("getPlayerBattleQueueInfo").size(), 1u);
+}
+
 TEST_F(Walking, ALostBattlePutsTheHeroBackAndGivingUpHeals) {
     enter(0x20202, 1);
     saveScreen("map_ash");
@@ -194,6 +213,28 @@ TEST_F(Walking, ALostBattlePutsTheHeroBackAndGivingUpHeals) {
     EXPECT_TRUE(g_GetHeroCard()->IsLive());
     EXPECT_FALSE(server().player("ann").hero().fallen);
     EXPECT_EQ(openScene(), sandbox::kNoScene);
+}
+
+TEST_F(Walking, AHardBattleEndsWithItsLastWordAndLeavesTheWoundsThatTheServerKeeps) {
+    logIn("veteran");
+    setOff();
+    saveScreen("map_twilight");
+    walk();
+    waitForNode<BattleLayer>();
+    wait(4);
+    saveScreen("map_twilight_battle");
+    const BattleField* field = screen::find<BattleField>();
+    playUntil([&] { return field->isWipedOut(Operation::Rival); }, "the victory");
+    waitForText("Gate Warden");
+    wait(3);
+    EXPECT_FALSE(sees("confirm_Button")) << "the report waits for the dialogue";
+
+    playUntil([] { return sees(kWalk); }, "the map");
+    for (const auto& card : g_GetCardBag()->GetAllCard()) {
+        server().arrange("veteran", [&](sandbox::Game& game, sandbox::Player& player) {
+            EXPECT_EQ(card->hp, healthOf(game.world(), player.card(card->playerCardId))) << card->cardName;
+        });
+    }
 }
 
 TEST_F(Walking, WithoutStaminaTheHeroWaitsForAMeal) {
