@@ -21,10 +21,18 @@ bool cUIMapdeployment::init(const stCard& card) {
         face->addNode(picture);
     }
     if (card.fullHp > 0) m_layout.setPercent("hp_LoadingBar", g_PercentOf(card.hp, card.fullHp));
-    m_layout.setVisible("hero_logo_ImageView", card.isHero);
     m_layout.setVisible("change_role_point_ImageView", false);
-    m_layout.setImage("quality", g_GetQualityImage(card.qualityId));
+    setHeroSign(card.isHero);
+    setQuality(card.qualityId);
     return true;
+}
+
+void cUIMapdeployment::setHeroSign(bool isHero) {
+    m_layout.setVisible("hero_logo_ImageView", isHero);
+}
+
+void cUIMapdeployment::setQuality(int quality) {
+    m_layout.setImage("quality", g_GetQualityImage(quality));
 }
 
 void cUIMapdeployment::setHasSlave(bool alive) {

@@ -14,5 +14,8 @@ public:
     void setHasSlave(bool alive);
 
 private:
+    void setHeroSign(bool isHero);
+    void setQuality(int quality);
+
     LayoutBinder m_layout;
 };

@@ -6,6 +6,7 @@
 #include "Classes/model/GameData.h"
 #include "Classes/model/Records.h"
 #include "Classes/model/battle/Battle.h"
+#include "Classes/util/Percent.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/cards/cCardContentView.h"
@@ -16,10 +17,6 @@ using nsCommon::StringFormat;
 namespace {
 
 constexpr int kLayoutTag = 1000;
-
-int percentOf(double part, double whole) {
-    return whole > 0 ? static_cast<int>(100 * std::clamp(part / whole, 0.0, 1.0)) : 0;
-}
 
 DeploymentItem itemAt(int pos) {
     DeploymentLogic& logic = *DeploymentLogic::getInstance();
@@ -70,10 +67,10 @@ void ChangeRoleLayer::showCard(const LayoutBinder& panel, stCard* card) {
     }
     panel.setText("nameLabel", card->cardName);
     panel.setText("lvLabel", StringFormat("%s: %i/%i", g_Text("level"), card->level, card->maxLevel));
-    panel.setPercent("hpBar", percentOf(card->hp, card->fullHp));
+    panel.setPercent("hpBar", g_PercentOf(card->hp, card->fullHp));
     panel.setText("hpValue", StringFormat("%i/%i", card->hp, card->fullHp));
     panel.setVisible("expPanel", card->maxExp != 0);
-    panel.setPercent("expBar", percentOf(card->exp, card->maxExp));
+    panel.setPercent("expBar", g_PercentOf(card->exp, card->maxExp));
     panel.setNumber("expValue", int64_t{card->maxExp} - card->exp);
 }
 
