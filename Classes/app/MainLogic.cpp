@@ -4,6 +4,7 @@
 #include "Classes/app/cClientConfig.h"
 #include "Classes/app/cLoginInfoRequest.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/reward/PendingRewards.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/SysMessage.h"
@@ -35,7 +36,6 @@ constexpr float kMainSceneFade = 1;
 
 constexpr int kMostUnansweredHeartbeats = 2;
 constexpr int kHeartbeatType = 1;
-constexpr int kPaymentRewards = 2;
 constexpr int kAboveLoadingOverlay = cLoadingLayer::kZOrder + 1;
 constexpr unsigned kSocket = KxServiceWrapper::kGameSocket;
 
@@ -256,9 +256,7 @@ void MainLogic::onPlayerSay(const Reply& reply) {
 
 void MainLogic::payFirstPresent() {
     if (!m_loggedIn) return;
-    GetPlayerCmd(eHttpServices::PlayerRewardMsg, "getRewardMsg")
-        ->AddParam(kPaymentRewards)
-        ->Submit("", {this, &MainLogic::DealWithpayFirstPresent});
+    g_RequestPendingRewards(RewardOccasion::Payment, {this, &MainLogic::DealWithpayFirstPresent});
 }
 
 void MainLogic::DealWithpayFirstPresent(const Reply& reply) {

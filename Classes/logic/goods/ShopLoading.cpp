@@ -1,6 +1,7 @@
 #include "Classes/logic/goods/ShopLoading.h"
 
 #include "Classes/app/MainLogic.h"
+#include "Classes/logic/reward/PendingRewards.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
@@ -10,9 +11,6 @@
 #include "Classes/view/hub/cMainLayer.h"
 
 namespace {
-
-/// Which of the pending rewards "getRewardMsg" is asked for.
-constexpr int kPurchaseRewards = 3;
 
 void applyPurchase(Json msg) {
     stPlayerData& player = *g_GetPlayerData();
@@ -49,9 +47,7 @@ void ShopLoading::onBought(const Reply& reply) {
     applyPurchase(reply.msg());
 
     if (!MainLogic::getInstance()->IsPlayerValid()) return;
-    GetPlayerCmd(eHttpServices::PlayerRewardMsg, "getRewardMsg")
-        ->AddParam(kPurchaseRewards)
-        ->Submit("", {this, &ShopLoading::onRewards});
+    g_RequestPendingRewards(RewardOccasion::Purchase, {this, &ShopLoading::onRewards});
     if (const auto dialog = m_buyShopPage.lock()) dialog->removeFromParent();
     if (m_useGoodsPage) m_useGoodsPage->pageInit();
     if (cMainLayer* hub = g_GetMainLayer()) hub->infoOtherShow();

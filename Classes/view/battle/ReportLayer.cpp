@@ -2,12 +2,12 @@
 
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/pvp/PvPLogic.h"
+#include "Classes/logic/reward/PendingRewards.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/Records.h"
 #include "Classes/model/battle/Battle.h"
 #include "Classes/net/NotificationWrapper.h"
-#include "Classes/net/iHttpCmd.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Sounds.h"
@@ -36,8 +36,6 @@ namespace {
 constexpr int kMaxPartners = 9;
 constexpr int kExpLabelZ = 35;
 constexpr int kExpLabelTag = 501;
-/// The occasion for which "getRewardMsg" is asked.
-constexpr int kLevelUpRewards = 1;
 constexpr int kWinsPerStreak = 3;
 /// The hero levels at which a part of the game opens.
 constexpr int kFeatureLevels[] = {10, 20, 25, 30};
@@ -224,9 +222,7 @@ void ReportLayer::onResultClose() {
     m_layout.root()->setEnabled(false);
 
     if (!m_peach && m_levelledUp) {
-        GetPlayerCmd(eHttpServices::PlayerRewardMsg, "getRewardMsg")
-            ->AddParam(kLevelUpRewards)
-            ->Submit("", {this, &ReportLayer::onLevelUpReward});
+        g_RequestPendingRewards(RewardOccasion::LevelUp, {this, &ReportLayer::onLevelUpReward});
     } else if (!m_peach) {
         afterBattle();
     }

@@ -10,10 +10,10 @@
 #include "Classes/logic/cards/cFightCapacity.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/notice/cNoticeLogic.h"
+#include "Classes/logic/reward/PendingRewards.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/NotificationWrapper.h"
-#include "Classes/net/iHttpCmd.h"
 #include "Classes/util/Effects.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Percent.h"
@@ -35,7 +35,6 @@ constexpr int kLayoutTag = 10000;
 constexpr int kHeroPictureTag = 1;
 /// Every page that opens over the hub is asked before it.
 constexpr int kTouchPriority = 1;
-constexpr int kPendingRewards = 0;
 
 constexpr float kActivityCheckInterval = 1;
 constexpr float kHeroCheckInterval = 0.1f;
@@ -201,9 +200,7 @@ void cMainLayer::showActivity(bool running, int rank, const std::string& timeLef
 
 void cMainLayer::RequestPlayerPresent() {
     if (!MainLogic::getInstance()->IsPlayerValid()) return;
-    GetPlayerCmd(eHttpServices::PlayerRewardMsg, "getRewardMsg")
-        ->AddParam(kPendingRewards)
-        ->Submit("", {this, &cMainLayer::onPresents});
+    g_RequestPendingRewards(RewardOccasion::Hub, {this, &cMainLayer::onPresents});
 }
 
 void cMainLayer::onPresents(const Reply& reply) {

@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/reward/PendingRewards.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/logic/summon/ContractTerms.h"
 #include "Classes/model/Contract.h"
@@ -32,7 +33,6 @@ constexpr float kCellGap = 10;
 constexpr float kCellFontSize = 24;
 constexpr float kCountdownInterval = 30;
 constexpr int kLongestShownLimit = 99;
-constexpr int kPresentsForPurchase = 3;
 
 /// The effects that reveal a card: one on the card, whose end moves on, and for a rare card one on the whole page.
 struct RevealEffects {
@@ -193,9 +193,7 @@ void ContractPage::RewardCallBack() {
     g_ShowGuide(this, guide::kSummon, 3);
     cNewbieGuideLogic::getInstance()->DealWithPleaseGodOver();
     if (!MainLogic::getInstance()->IsPlayerValid()) return;
-    GetPlayerCmd(eHttpServices::PlayerRewardMsg, "getRewardMsg")
-        ->AddParam(kPresentsForPurchase)
-        ->Submit("", {this, &ContractPage::DealWithPlayerPresent});
+    g_RequestPendingRewards(RewardOccasion::Purchase, {this, &ContractPage::DealWithPlayerPresent});
 }
 
 void ContractPage::DealWithPlayerPresent(const Reply& reply) {

@@ -5,11 +5,11 @@
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/logic/reward/PendingRewards.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/Amount.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/NotificationWrapper.h"
-#include "Classes/net/iHttpCmd.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/cards/cCardSprite.h"
@@ -25,8 +25,6 @@ namespace {
 
 constexpr int kLayoutTag = 1000;
 constexpr int kUnlockPrice = 300;
-/// The occasion for which "getRewardMsg" is asked.
-constexpr int kPurchaseRewards = 3;
 constexpr int kMoneyZ = 10;
 /// Over the money bar.
 constexpr int kPageZ = 11;
@@ -171,9 +169,7 @@ void SelectDeploymentLayer::onUnlocked() {
     refreshMoney();
     cMessageBoxTip::show(g_Text("messagebox_formation_lvup_succ"));
     if (!MainLogic::getInstance()->IsPlayerValid()) return;
-    GetPlayerCmd(eHttpServices::PlayerRewardMsg, "getRewardMsg")
-        ->AddParam(kPurchaseRewards)
-        ->Submit("", {this, &SelectDeploymentLayer::onUnlockRewards});
+    g_RequestPendingRewards(RewardOccasion::Purchase, {this, &SelectDeploymentLayer::onUnlockRewards});
 }
 
 void SelectDeploymentLayer::onUnlockRewards(const Reply& reply) {
