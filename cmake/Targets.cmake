@@ -37,6 +37,8 @@ function(velmora_test program)
     # The precompiled header was made for a library, and clang insists on the same code model.
     target_compile_options(${program} PRIVATE -fPIC)
     set_target_properties(${program} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    # At a fixed address, the sanitizers' many tables need no relocating each time that a test starts.
+    target_link_options(${program} PRIVATE -no-pie)
 
     set(labels ${ARG_LABEL})
     if(ARG_THREADED)

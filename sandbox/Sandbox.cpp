@@ -148,4 +148,8 @@ void Sandbox::clearFaults() {
     m_parts->traffic.clearFaults();
 }
 
+void Sandbox::setRewriter(Rewriter rewriter) {
+    m_parts->traffic.setRewriter(std::move(rewriter));
+}
+
 }  // namespace sandbox

@@ -83,6 +83,8 @@ public:
     void inject(Fault fault);
     /// Also lets delayed replies go.
     void clearFaults();
+    /// Every JSON text that leaves from now on passes through `rewriter`, one at a time.
+    void setRewriter(Rewriter rewriter);
 
 private:
     struct Parts;

@@ -80,6 +80,11 @@ public:
         if (reply.errorCode != 0) m_entry.error = reply.msg;
     }
 
+    void sendJson(const std::string& text) { send(m_traffic.rewritten(m_entry.method, text), kJson); }
+    void sendDeflated(const std::string& text) {
+        send(deflateText(m_traffic.rewritten(m_entry.method, text)), kBinary);
+    }
+
     void send(std::string body, const char* type) {
         if (strikes(Kind::Damage)) std::reverse(body.begin(), body.end());
         m_response.status = m_request.ranges.empty() ? kOk : kPartial;
@@ -152,17 +157,16 @@ void HttpServer::serveList(const httplib::Request& request, httplib::Response& r
     for (int server = 1; server <= kServerCount; ++server) {
         list.push_back({{"Name", kServerNames[server - 1]}, {"index", server}, {"status", server == 1 ? 1 : 0}});
         if (index != std::to_string(server)) continue;
-        return exchange.send(print({{"GameServer", gameUrl(server)},
-                                    {"DownloadServer", downloadUrl()},
-                                    {"SdkServer", sdkUrl(server)},
-                                    {"socketIp", kLoopback},
-                                    {"socketPort", m_pushes.port(server)}}),
-                             kJson);
+        return exchange.sendJson(print({{"GameServer", gameUrl(server)},
+                                        {"DownloadServer", downloadUrl()},
+                                        {"SdkServer", sdkUrl(server)},
+                                        {"socketIp", kLoopback},
+                                        {"socketPort", m_pushes.port(server)}}));
     }
-    if (wantsList) return exchange.send(print(list), kJson);
+    if (wantsList) return exchange.sendJson(print(list));
     const Reply reply{kRefused, "There is no such server."};
     exchange.note(reply);
-    exchange.send(reply.text(), kJson);
+    exchange.sendJson(reply.text());
 }
 
 void HttpServer::serveCommand(const httplib::Request& request, const std::string& body, httplib::Response& response) {
@@ -184,7 +188,7 @@ void HttpServer::serveCommand(const httplib::Request& request, const std::string
 
     if (reply.errorCode == 0) reply = m_realm.run(command, server);
     exchange.note(reply);
-    exchange.send(deflateText(reply.text()), kBinary);
+    exchange.sendDeflated(reply.text());
 }
 
 void HttpServer::serveEndpoint(const httplib::Request& request, httplib::Response& response) {
@@ -197,7 +201,7 @@ void HttpServer::serveEndpoint(const httplib::Request& request, httplib::Respons
     const Registry::Query query(request.params.begin(), request.params.end());
     const Reply reply = m_realm.answer([&](Game& game) { return game.registry().endpoint(name)(game, query); }, server);
     exchange.note(reply);
-    exchange.send(reply.text(), kJson);
+    exchange.sendJson(reply.text());
 }
 
 void HttpServer::serveFile(const httplib::Request& request, httplib::Response& response) {

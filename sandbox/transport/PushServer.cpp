@@ -84,8 +84,9 @@ bool PushServer::isConnected(int playerId) const {
 }
 
 void PushServer::send(const Push& push) {
-    const std::uint32_t length = htonl(static_cast<std::uint32_t>(push.text.size()));
-    const std::string frame = std::string(reinterpret_cast<const char*>(&length), kHeaderBytes) + push.text;
+    const std::string text = m_traffic.rewritten("push", push.text);
+    const std::uint32_t length = htonl(static_cast<std::uint32_t>(text.size()));
+    const std::string frame = std::string(reinterpret_cast<const char*>(&length), kHeaderBytes) + text;
 
     const std::scoped_lock lock(m_mutex);
     for (Connection& connection : m_connections) {

@@ -39,6 +39,16 @@ void Traffic::delay(const std::string& method) {
         m_cleared.wait_for(lock, fault->delay, [&] { return m_timesCleared != before; });
 }
 
+void Traffic::setRewriter(Rewriter rewriter) {
+    const std::scoped_lock lock(m_mutex);
+    m_rewriter = std::move(rewriter);
+}
+
+std::string Traffic::rewritten(const std::string& method, const std::string& text) const {
+    const std::scoped_lock lock(m_mutex);
+    return m_rewriter ? m_rewriter(method, text) : text;
+}
+
 std::optional<Fault> Traffic::take(Fault::Kind kind, const std::string& method) {
     const auto found = std::find_if(m_faults.begin(), m_faults.end(), [&](const Fault& fault) {
         const bool matches = fault.match.empty() ? method != kHeartbeat : method.find(fault.match) != std::string::npos;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ struct Fault {
     std::chrono::milliseconds delay = std::chrono::minutes(1);
 };
 
+/// Gives the text to send in place of a reply or a push. `method` is the request's, or "push".
+using Rewriter = std::function<std::string(const std::string& method, const std::string& text)>;
+
 /// Records the requests that arrive, and deals out the faults that a test has asked for.
 class Traffic {
 public:
@@ -66,6 +70,9 @@ public:
     /// Waits out a delay, if one strikes.
     void delay(const std::string& method);
 
+    void setRewriter(Rewriter rewriter);
+    std::string rewritten(const std::string& method, const std::string& text) const;
+
 private:
     std::optional<Fault> take(Fault::Kind kind, const std::string& method);
 
@@ -75,6 +82,7 @@ private:
     int m_timesCleared = 0;
     std::vector<Request> m_requests;
     std::vector<Fault> m_faults;
+    Rewriter m_rewriter;
 };
 
 }  // namespace sandbox

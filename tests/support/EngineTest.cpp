@@ -218,6 +218,8 @@ Color4 EngineTest::pixelAt(const Image& frame, const Point& point) {
 }
 
 void EngineTest::saveScreen(const std::string& name) {
+    // A journey with damaged replies still draws, but must not replace the pictures of the sound one.
+    if (std::getenv("VELMORA_DAMAGE")) return Director::instance().draw();
     saveScreen(name, capture());
 }
 

@@ -19,6 +19,7 @@
 #include "sandbox/domain/Accounts.h"
 #include "sandbox/services/PresentService.h"
 #include "tavixsupport/resource/cResourceManager.h"
+#include "tests/support/journey/Damage.h"
 #include "velmora/Settings.h"
 
 using namespace std::chrono_literals;
@@ -32,6 +33,8 @@ constexpr int kFramesPerSecond = 60;
 /// Pushes travel in real time. Catching up this often keeps heartbeats answered, however fast game time runs.
 constexpr int kFramesBetweenPushChecks = 20 * kFramesPerSecond;
 constexpr int kFramesBeforeExpectingPush = 2 * kFramesPerSecond;
+constexpr auto kRealPatience = 60s;
+constexpr auto kRealPatienceAfterDamage = 5s;
 constexpr uint32_t kMarkerType = 999;
 constexpr uint32_t kMarkerId = 0x20000 | kMarkerType;
 constexpr std::size_t kRequestsInReport = 8;
@@ -39,9 +42,14 @@ constexpr std::size_t kRequestsInReport = 8;
 // How a journey tells the process of an earlier visit what to play.
 constexpr char kVisitVariable[] = "VELMORA_VISIT";
 constexpr char kDeviceVariable[] = "VELMORA_VISIT_DEVICE";
+constexpr char kDamageVariable[] = "VELMORA_DAMAGE";
+
+std::string markerText() {
+    return JsonDocument::object().set("type", kMarkerType).print();
+}
 
 /// Waits in real time, for what other threads do.
-bool eventually(const std::function<bool()>& condition, std::chrono::seconds limit = 60s) {
+bool eventually(const std::function<bool()>& condition, std::chrono::seconds limit = kRealPatience) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -78,6 +86,11 @@ Journey::Journey() {
     m_deviceFolder = inherited ? inherited : tempFolder();
     engine::FileSystem::instance().setPackagedRoot(std::string(velmora::settings::kPackDir) + "/package");
     engine::FileSystem::instance().setWritableRoot(m_deviceFolder / "data");
+    if (const char* seed = std::getenv(kDamageVariable)) m_damage = std::make_unique<Damage>(testName() + seed);
+}
+
+void Journey::TearDown() {
+    if (m_damage) endDamagedRun();
 }
 
 Journey::~Journey() {
@@ -89,6 +102,11 @@ sandbox::Sandbox& Journey::server() {
         sandbox::Options options = sandbox::Options::forTests();
         if (m_visits > 0) options.dataDir = m_deviceFolder / "sandbox";
         m_server.emplace(options);
+        if (m_damage) {
+            m_server->setRewriter([this](const std::string& method, const std::string& text) {
+                return text == markerText() ? text : m_damage->apply(method, text);
+            });
+        }
     }
     return *m_server;
 }
@@ -126,11 +144,13 @@ void Journey::logIn(const std::string& account) {
     server().transact([&](sandbox::Game& game) {
         if (hasAccount(game, account)) skipPresents(game, sandbox::playerOf(game, account));
     });
+    if (m_damage) m_damage->setLoggingIn(true);
     submitLogin(account);
     waitFor([] { return dynamic_cast<cMainScene*>(scene()) != nullptr; }, "the main scene");
     waitInRealTime([] { return g_GetServerTime() != 0; }, "the first heartbeat's answer");
     settle();
     closeDailyPaper();
+    if (m_damage) m_damage->setLoggingIn(false);
 }
 
 void Journey::closeDailyPaper() {
@@ -143,6 +163,7 @@ void Journey::earlierVisit(const std::function<void()>& visit) {
     if (const char* wanted = std::getenv(kVisitVariable)) {
         if (number != wanted) return;
         visit();
+        if (m_damage) endDamagedRun();
         quit();
         EXPECT_THAT(takeMissing(), testing::IsEmpty());
         std::filesystem::remove_all(tempFolder());
@@ -155,6 +176,7 @@ void Journey::earlierVisit(const std::function<void()>& visit) {
     const bool passed = runOwnTestAgain();
     unsetenv(kVisitVariable);
     unsetenv(kDeviceVariable);
+    if (!passed && m_damage) std::abort();
     if (!passed) fail("visit " + number + " failed");
 }
 
@@ -188,14 +210,18 @@ void Journey::waitFor(const std::function<bool()>& condition, const std::string&
         if (waited > seconds * kFramesPerSecond) fail("waited in vain for " + what);
         if (waited == kFramesBeforeExpectingPush) receivePushes();
         frame();
+        // After damage most long waits are in vain, and looking costs more than a frame does.
+        for (; m_damage && waited > kFramesBeforeExpectingPush && waited % kFramesPerSecond != 0; ++waited) frame();
     }
 }
 
 void Journey::waitInRealTime(const std::function<bool()>& condition, const std::string& what) {
-    const bool happened = eventually([&] {
-        Director::instance().step(0);
-        return condition();
-    });
+    const bool happened = eventually(
+        [&] {
+            Director::instance().step(0);
+            return condition();
+        },
+        m_damage ? kRealPatienceAfterDamage : kRealPatience);
     if (!happened) fail("waited in vain for " + what);
 }
 
@@ -223,7 +249,7 @@ void Journey::receivePushes() {
     bool arrived = false;
     const KxServiceWrapper::KxCallBack onMarker = [&] { arrived = true; };
     channel->registerCallback(kMarkerId, onMarker);
-    server().push(playerId, JsonDocument::object().set("type", kMarkerType).print());
+    server().push(playerId, markerText());
     eventually(
         [&] {
             Director::instance().step(0);
@@ -318,7 +344,31 @@ void Journey::drag(Point from, Point to) {
 
 // Failing
 
+void Journey::endDamagedRun() {
+    constexpr int kBlindTaps = 40;
+    constexpr int kTapsBetweenPictures = 20;
+    constexpr float kSecondsBetweenTaps = 0.4f;
+    static bool ending = false;
+    if (!std::exchange(ending, true) && m_host) {
+        m_timeWaitsForNetwork = true;
+        server().clearFaults();
+        for (int taps = 0; taps < kBlindTaps && !Director::instance().hasEnded(); ++taps) {
+            if (taps % kTapsBetweenPictures == 0) Director::instance().draw();
+            EngineTest::tap(m_damage->blindTap());
+            wait(kSecondsBetweenTaps);
+        }
+    }
+    if (!Director::instance().hasEnded()) Director::instance().purge();
+    m_server.reset();
+    std::filesystem::remove_all(tempFolder());
+    std::exit(EXIT_SUCCESS);
+}
+
 void Journey::fail(const std::string& message) {
+    if (m_damage) {
+        std::cout << "The journey ends early: " << message << std::endl;
+        endDamagedRun();
+    }
     std::string picture = "failed-" + testName();
     std::ranges::replace(picture, '/', '-');
     saveScreen(picture);

@@ -7,6 +7,8 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/journey/Screen.h"
 
+class Damage;
+
 /// Plays the real game against a sandbox of its own, the way a player would:
 ///
 ///     TEST_F(Journey, BuysAPotion) {
@@ -21,6 +23,8 @@
 /// Game time is stepped, and stands still while a transfer is on the wire, so that a journey runs alike on a busy
 /// machine. The server's clock moves with it. A step that cannot be taken ends the test with what is on the screen,
 /// the last requests and a picture. So does a missing file, text or widget, and a request the sandbox does not know.
+///
+/// With a seed in VELMORA_DAMAGE, the journey is played with damaged replies (tests/robustness/damage).
 class Journey : public EngineTest {
 public:
     static constexpr float kPatience = 30;
@@ -96,13 +100,19 @@ public:
     /// Ends the test.
     [[noreturn]] void fail(const std::string& message);
 
+protected:
+    void TearDown() override;
+
 private:
+    /// Lets the game run on with what it was told, taps about, and ends the process as a success.
+    [[noreturn]] void endDamagedRun();
     void frame();
     void touch(engine::Point point, engine::Widget* expected);
     void quit();
     std::string report();
 
     std::filesystem::path m_deviceFolder;
+    std::unique_ptr<Damage> m_damage;
     std::optional<sandbox::Sandbox> m_server;
     std::optional<desktop::DesktopHost> m_host;
     int m_visits = 0;
