@@ -29,7 +29,8 @@ void Time::UpdateData(Json json) {
 }
 
 std::string Time::GetStringYMDHM() const {
-    return nsCommon::StringFormat("20%d-%02d-%02d %02d:%02d", year - 100, month + 1, date, hours, minutes);
+    return nsCommon::StringFormat("20%d-%02d-%02d %02d:%02d", int64_t{year} - 100, int64_t{month} + 1, date, hours,
+                                  minutes);
 }
 
 std::string Time::GetStringDHM() const {

@@ -62,7 +62,8 @@ void stCard::loadListValues(Json json) {
     isHero = json["isHero"].integer() == 1;
     isPerfect = json["isPerfect"].integer() != 0;
     json.read("cardId", cardId);
-    json.read("playerCardId", playerCardId);
+    // Screens find their cards by this id, so no later reply may change it.
+    if (detail == CardDetail::None) json.read("playerCardId", playerCardId);
     json.read("PropertyHp", fullHp);
     json.read("hp", hp);
     json.read("exp", exp);

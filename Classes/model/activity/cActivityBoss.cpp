@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-/// Keeps a wild count in a reply from using up the memory.
-constexpr int kMaxChallengers = 100'000;
-
-}  // namespace
-
 void cActivityBoss::UpdateBaseData(Json json) {
     ClearBaseData();
     if (json.isNull()) return;
@@ -22,7 +15,7 @@ void cActivityBoss::UpdateBaseData(Json json) {
     json.read("hp", hp);
     json.read("maxHp", maxHp);
     json.read("name", name);
-    challengers.resize(std::clamp(json["dareNum"].integer(), 0, kMaxChallengers));
+    challengerCount = std::max(json["dareNum"].integer(), 0);
     CheckBossTime();
 }
 
@@ -40,6 +33,7 @@ void cActivityBoss::UpdateShowChallenger(Json json) {
 
 void cActivityBoss::UpdateChallenger(Json array) {
     challengers = loadCarryingOver<stActivityBossChallenger>(array);
+    challengerCount = static_cast<int>(challengers.size());
     for (auto& challenger : challengers) challenger.grade = GetPlayerGrade(challenger.playerId);
 }
 

@@ -22,7 +22,8 @@ public:
     int maxHp = 0;
     std::string name;
     std::vector<stActivityBossReward> rewards;
-    /// Blank entries, which only count, until the list has been asked for.
+    int challengerCount = 0;
+    /// Empty until the list has been asked for.
     std::vector<stActivityBossChallenger> challengers;
     std::vector<stActivityPlayerBase> helpCandidates;
 

@@ -88,8 +88,8 @@ void cActivityBossInfoNode::bindButtons(const cActivityBoss& boss) {
     m_layout.onTap("rightButton", this, [this] { GGF_OnScrollRightPage(m_fighters, kFighterPage); });
     m_layout.onTap("rewardtButton", this,
                    [kind = boss.bossId] { cActivityLogic::getInstance()->RequestBossReward(kind); });
-    m_layout.setNumber("challengertButton", std::ssize(boss.challengers));
-    if (boss.challengers.empty()) return;
+    m_layout.setNumber("challengertButton", boss.challengerCount);
+    if (boss.challengerCount == 0) return;
     m_layout.onTap("challengertButton", this,
                    [this] { cActivityLogic::getInstance()->RequestBossChallengerByQueueId(m_queueId); });
 }

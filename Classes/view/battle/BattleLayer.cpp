@@ -199,12 +199,12 @@ void BattleLayer::onExit() {
 
 void BattleLayer::announceNext() {
     std::vector<Multiply>& bonuses = m_battle.multipliers;
+    std::erase_if(bonuses, [](const Multiply& bonus) { return !announcementKey(bonus.type); });
     if (bonuses.empty()) return awaitStart();
     const Multiply bonus = bonuses.front();
     bonuses.erase(bonuses.begin());
 
     const char* key = announcementKey(bonus.type);
-    if (!key) return announceNext();
     const auto onAnnounced = [this, bonus] { showFactors(bonus); };
     if (!cActivityViewManager::getInstance()->PlayTextEffectByNode(this, g_Text(key), {this, onAnnounced})) {
         onAnnounced();

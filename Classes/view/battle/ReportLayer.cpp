@@ -10,6 +10,7 @@
 #include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Paths.h"
+#include "Classes/util/Percent.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/activity/cActivityViewManager.h"
@@ -168,7 +169,7 @@ void ReportLayer::showHero(const stCard& hero) {
     } else if (hero.maxExp == 0) {
         m_layout.setVisible("hero_needexp_num_Panel", false);
     } else {
-        m_layout.setPercent("hero_needexp_num_LoadingBar", static_cast<int>(100.0 * hero.exp / hero.maxExp));
+        m_layout.setPercent("hero_needexp_num_LoadingBar", g_PercentOf(hero.exp, hero.maxExp));
         m_layout.setNumber("hero_needexp_num_LabelAtlas", int64_t{hero.maxExp} - hero.exp);
     }
 }

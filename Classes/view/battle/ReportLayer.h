@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/model/battle/BattleReport.h"
+#include "Classes/util/Tags.h"
 #include "engine/widget/WidgetLayer.h"
 #include "tavixsupport/ui/layout/LayoutBinder.h"
 
@@ -18,8 +19,8 @@ public:
     /// The listener is given the page when the player confirms.
     void addCloseEventListener(const engine::Callback<engine::Node*>& listener) { m_onClose = listener; }
 
-    static constexpr int getUpdateCardTag(int cardId) { return cardId + kCardTagOffset; }
-    static constexpr int getUpdateCardId(int tag) { return tag - kCardTagOffset; }
+    static constexpr int getUpdateCardTag(int cardId) { return g_TagOfId(kCardTagOffset, cardId); }
+    static constexpr int getUpdateCardId(int tag) { return g_IdOfTag(kCardTagOffset, tag); }
 
 private:
     static constexpr int kCardTagOffset = 10000;

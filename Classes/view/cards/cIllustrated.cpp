@@ -93,7 +93,7 @@ void cIllustrated::onCardPage(const Reply& reply) {
     if (!reply.okOrShowError()) return;
     const Json msg = reply.msg();
     const int previousPage = std::exchange(m_page, std::max(msg["page"].integer(), 1) - 1);
-    m_pageCount = msg["count"].integer();
+    m_pageCount = std::max(msg["count"].integer(), 0);
     m_kindCount = msg["maxCard"].integer();
     m_kinds = loadRecords<stCardIllustrated>(msg["list"]);
     Reflush(previousPage);

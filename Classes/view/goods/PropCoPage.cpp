@@ -4,6 +4,7 @@
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/goods/Props.h"
+#include "Classes/util/Tags.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/goods/GoodsLook.h"
@@ -56,7 +57,7 @@ void PropCoPage::addRow(const HeldProp& piece) {
     row.label("label_%d_4", std::to_string(piece.count), kDetailSize, enough ? kEnough : kTooFew)
         ->setAnchor({0.5f, 0.5f});
     row.digits("labelAtlas_%d_3", "/" + std::to_string(recipe.needed), nullptr, "labelatlasYellow.png");
-    row.button("textButton_%d", g_Text("PropCo_button_text"), kLayoutTag + id, [id] { combine(id); })
+    row.button("textButton_%d", g_Text("PropCo_button_text"), g_TagOfId(kLayoutTag, id), [id] { combine(id); })
         ->setVisible(enough);
     row.label("label_%d_5", g_Text("PropCo_label_0_5"), kNameSize, kDetail)->setVisible(!enough);
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/logic/goods/PropLoading.h"
 #include "Classes/model/goods/Props.h"
+#include "Classes/util/Tags.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/goods/GoodsLook.h"
@@ -29,7 +30,7 @@ void PropPage::propPageInit() {
     for (const HeldProp& held : props) {
         const int id = held.prop.treasureId;
         goodsLook::addPropRow(m_list, held.prop, held.count)
-            .button("textButton_%d", g_Text("Prop_button_text"), kLayoutTag + id,
+            .button("textButton_%d", g_Text("Prop_button_text"), g_TagOfId(kLayoutTag, id),
                     {this, [this, id] { openDialog(id); }})
             ->setVisible(held.prop.isDirectUse == 1);
     }

@@ -3,6 +3,7 @@
 #include "Classes/logic/goods/ShopLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/util/Tags.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
@@ -71,7 +72,7 @@ void ShopPage::addRow(const Shop& item) {
     }
     row.digits("labelAtlas_%d", std::to_string(item.price));
     row.label("label_%d_5", g_Text("ShopPage_label_cellId_5"), kDetailSize, kDetail);
-    row.button("textButton_%d", g_Text("ShopPage_button_text"), kLayoutTag + id,
+    row.button("textButton_%d", g_Text("ShopPage_button_text"), g_TagOfId(kLayoutTag, id),
                {this, [this, id] { openDialog(id); }});
 }
 

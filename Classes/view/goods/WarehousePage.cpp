@@ -5,6 +5,7 @@
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/util/Effects.h"
+#include "Classes/util/Tags.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Texts.h"
 #include "Classes/util/TimeText.h"
@@ -89,7 +90,8 @@ void WarehousePage::addRow(const Warehouse& entry) {
     row.label("label_%d_2", g_GetStringYMDHM(static_cast<std::time_t>(time)), kDetailSize, kDetail);
     row.label("label_%d_3", entry.des, kDetailSize, kDetail);
     row.label("labelNum_%d", "X" + std::to_string(entry.num), kDetailSize, kName);
-    row.button("textButton_%d", g_Text("warehouse_button_get"), kLayoutTag + id, {this, [this, id] { take(id); }});
+    row.button("textButton_%d", g_Text("warehouse_button_get"), g_TagOfId(kLayoutTag, id),
+               {this, [this, id] { take(id); }});
 }
 
 void WarehousePage::take(int warehouseId) {

@@ -2,6 +2,7 @@
 
 #include "Classes/logic/map/MapTables.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/util/Tags.h"
 #include "Classes/util/Paths.h"
 #include "common/text/StringFormat.h"
 #include "engine/control/Menu.h"
@@ -103,10 +104,10 @@ void cMapMiniNode::UpdateRoute() {
         }
     }
     for (const auto& [index, treasure] : map.objects().objects(eObjectType::Treasure)) {
-        addMarker(Marker::Treasure, index, kObjectTags + index);
+        addMarker(Marker::Treasure, index, g_TagOfId(kObjectTags, index));
     }
     for (const auto& [index, role] : map.objects().objects(eObjectType::Role)) {
-        addMarker(role.isBoss() ? Marker::Boss : Marker::Enemy, index, kObjectTags + index);
+        addMarker(role.isBoss() ? Marker::Boss : Marker::Enemy, index, g_TagOfId(kObjectTags, index));
     }
     m_hero = addMarker(Marker::Hero, map.mapInfo().GetIndex(map.position()), kDefaultTag);
     if (m_hero) m_hero->setAnchor({0.5f, 0});
@@ -125,7 +126,7 @@ void cMapMiniNode::MoveTo(Point cell) {
 }
 
 void cMapMiniNode::RemoveObject(int index) {
-    if (m_markers) m_markers->removeChildByTag(kObjectTags + index);
+    if (m_markers) m_markers->removeChildByTag(g_TagOfId(kObjectTags, index));
 }
 
 void cMapMiniNode::DealMissRoute(int index) {

@@ -75,7 +75,7 @@ void cMapObjectNode::MoveTo(Point cell) {
     m_shadow->stopAllActions();
     m_hero->runAction(sequence(
         {moveTo(kHopSeconds / 2, peak), moveTo(kHopSeconds / 2, target), call({this, &cMapObjectNode::onReach})}));
-    g_PlayEffectAtRunNode("heroaction" + std::to_string(g_GetPlayerHeroIcon() - kFirstHeroPicture), m_hero);
+    g_PlayEffectAtRunNode("heroaction" + std::to_string(int64_t{g_GetPlayerHeroIcon()} - kFirstHeroPicture), m_hero);
     m_shadow->runAction(moveTo(kHopSeconds, m_grid.centerOf(cell)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/logic/market/MarketLoading.h"
 #include "Classes/model/GameData.h"
+#include "Classes/util/Tags.h"
 #include "Classes/util/Texts.h"
 #include "Classes/util/TimeText.h"
 #include "Classes/view/market/MarketDetailPage.h"
@@ -37,7 +38,7 @@ void MyDealPage::addRow(const PlayerTradeLog& deal) {
     if (const auto left = deal.secondsLeft(g_GetServerTime())) {
         row.digits("time_LA_%d", g_GetStringRelativeTimeHMS(*left));
     }
-    row.button("textButton_%d", g_Text("MyDeal_button_text"), kLayoutTag + id, {this, [this, id] { open(id); }},
+    row.button("textButton_%d", g_Text("MyDeal_button_text"), g_TagOfId(kLayoutTag, id), {this, [this, id] { open(id); }},
                "detailBtn_0");
 }
 

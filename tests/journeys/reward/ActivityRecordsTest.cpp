@@ -48,7 +48,7 @@ TEST(ActivityRecords, ABossGradesItsChallengersAndFleesWhenItsTimeIsUp) {
     boss.UpdateBaseData(info.root());
     boss.UpdateShowChallenger(info.root());
     EXPECT_EQ(boss.GetBossBloodPercent(), 30);
-    EXPECT_EQ(boss.challengers.size(), 5u);
+    EXPECT_EQ(boss.challengerCount, 5);
     EXPECT_FALSE(boss.GetPlayerChallenger());
 
     boss.UpdateChallenger(json(R"([{"playerId": 1, "hp": 40}, {"playerId": 2}, {"playerId": 3}])").root());
@@ -63,7 +63,7 @@ TEST(ActivityRecords, ABossGradesItsChallengersAndFleesWhenItsTimeIsUp) {
     EXPECT_EQ(boss.status, eBossStatus::Fled);
 
     boss.UpdateBaseData(json(R"({"dareNum": -3})").root());
-    EXPECT_TRUE(boss.challengers.empty());
+    EXPECT_EQ(boss.challengerCount, 0);
     EXPECT_EQ(boss.GetBossBloodPercent(), 0);
 }
 

@@ -73,6 +73,16 @@ Value ofAnotherType(Dice& dice) {
     return dice.pick<Value>({nullptr, nullptr, 7, "7", true, Value::array(), Value::object(), Value::array({nullptr})});
 }
 
+/// Some texts are JSON themselves.
+Value embeddedJson(const Value& value) {
+    return value.is_string() ? Value::parse(value.get<std::string>(), nullptr, false) : Value();
+}
+
+/// A text may have been cut inside a character.
+std::string print(const Value& value) {
+    return value.dump(-1, ' ', false, Value::error_handler_t::ignore);
+}
+
 /// How hard one reply is hit.
 struct Harm {
     std::string seed;
@@ -89,6 +99,11 @@ struct Harm {
             return;
         }
         if (value.is_structured()) spoilContents(value, path);
+        if (Value inner = embeddedJson(value); inner.is_structured()) {
+            spoilContents(inner, path);
+            value = print(inner);
+            if (!dice.oneIn(4)) return;
+        }
         if (dice.oneIn(oddsOfExaggerating * rarity)) exaggerate(value, dice);
     }
 
@@ -122,7 +137,7 @@ std::string Damage::apply(const std::string& method, const std::string& text) {
     } else {
         harm.spoilContents(reply, "");
     }
-    std::string damaged = reply.dump(-1, ' ', false, Value::error_handler_t::ignore);
+    std::string damaged = print(reply);
     if (dice.oneIn(25)) damaged.resize(dice.below(damaged.size()));
     std::cout << "Damaged " + name + ": " + damaged.substr(0, kLongText) + "\n" << std::flush;
     return damaged;
