@@ -20,17 +20,17 @@ Image::Image(int width, int height)
 
 std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {
     if (bytes.empty()) return std::nullopt;
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (!decoded) return std::nullopt;
-    // The one format that SDL can premultiply.
-    constexpr Uint32 kArgb = SDL_PIXELFORMAT_ARGB8888;
-    const Surface argb(SDL_ConvertSurfaceFormat(decoded.get(), kArgb, 0));
-    if (!argb) return std::nullopt;
+    Surface rgba(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return std::nullopt;
 
-    SDL_PremultiplyAlpha(argb->w, argb->h, kArgb, argb->pixels, argb->pitch, kArgb, argb->pixels, argb->pitch);
-    Image image(argb->w, argb->h);
-    SDL_ConvertPixels(argb->w, argb->h, kArgb, argb->pixels, argb->pitch, SDL_PIXELFORMAT_RGBA32, image.data(),
-                      argb->w * kBytesPerPixel);
+    // SDL premultiplies only ARGB, but treats the three colours alike: all that counts is where the alpha lies.
+    static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
+    constexpr Uint32 kArgb = SDL_PIXELFORMAT_ARGB8888;
+    Image image(rgba->w, rgba->h);
+    SDL_PremultiplyAlpha(rgba->w, rgba->h, kArgb, rgba->pixels, rgba->pitch, kArgb, image.data(),
+                         rgba->w * kBytesPerPixel);
     return image;
 }
 

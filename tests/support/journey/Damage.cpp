@@ -91,7 +91,7 @@ struct Harm {
 
     void spoil(Value& value, const std::string& path) const {
         // Without its ids and lists a reply is soon thrown away, and its other members would never be read.
-        const bool vital = value.is_structured() || path.ends_with("Id") || path.ends_with("/id");
+        const bool vital = value.is_structured() || path.ends_with("Id") || path.ends_with("/id") || path == "/type";
         const std::size_t rarity = vital ? 4 : 1;
         Dice dice(seed + path);
         if (dice.oneIn(oddsOfBreaking * rarity)) {
@@ -139,7 +139,7 @@ std::string Damage::apply(const std::string& method, const std::string& text) {
     }
     std::string damaged = print(reply);
     if (dice.oneIn(25)) damaged.resize(dice.below(damaged.size()));
-    std::cout << "Damaged " + name + ": " + damaged.substr(0, kLongText) + "\n" << std::flush;
+    if (damaged != text) std::cout << "Damaged " + name + ": " + damaged.substr(0, kLongText) + "\n" << std::flush;
     return damaged;
 }
 
