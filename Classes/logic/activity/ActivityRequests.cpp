@@ -1,6 +1,7 @@
 #include "Classes/logic/activity/ActivityRequests.h"
 
 #include <cstdlib>
+#include "Classes/model/GameData.h"
 
 #include "Classes/net/iHttpCmd.h"
 
@@ -40,7 +41,11 @@ void sendRequest(ActivityRequest request, std::initializer_list<int> parameters,
     const Method& method = kMethods[static_cast<size_t>(request)];
     iHttpCmd* command = GetCmd(method.service, method.name);
     for (const int parameter : parameters) command->AddParam(parameter);
-    command->Submit(ComposeTag(method.service, request, subject ? std::to_string(*subject) : ""), onReply);
+    // A reply that comes after a logout would give the next account this one's activity, bosses or rewards.
+    const auto unlessLoggedOut = [onReply, player = g_GetPlayerId()](const Reply& reply) {
+        if (player == g_GetPlayerId()) onReply(reply);
+    };
+    command->Submit(ComposeTag(method.service, request, subject ? std::to_string(*subject) : ""), unlessLoggedOut);
 }
 
 int subjectOf(const Reply& reply) {

@@ -289,7 +289,7 @@ void cActivityLogic::RequestGetShareScore() {
 void cActivityLogic::onShareScore(const Reply& reply) {
     const int received = reply.msg()["receive"].integer();
     if (!reply.okOrShowError() || !towerState() || received == 0) return;
-    reply.msg().read("score", towerState()->shareScore);
+    towerState()->UpdateShareScore(reply.msg()["score"].integer(towerState()->shareScore));
     m_pendingReward = RewardKind::ShareScore;
     pages().ShowGetShareScore(received);
     pages().UpdateActivityNode(eActivitySlot::Data);

@@ -1,5 +1,7 @@
 #include "Classes/model/pvp/PvPRecords.h"
 
+#include <cmath>
+
 std::vector<stPVPRewardGoods> stPVPRewardGoods::loadAll(Json entries) {
     std::vector<stPVPRewardGoods> all;
     stPVPRewardGoods goods;
@@ -7,6 +9,7 @@ std::vector<stPVPRewardGoods> stPVPRewardGoods::loadAll(Json entries) {
         entry.read("winNum", goods.winNum);
         for (const Json reward : entry["reward"]) {
             goods.Load(reward);
+            goods.count = std::trunc(goods.count);
             all.push_back(goods);
         }
     }

@@ -48,6 +48,10 @@ void g_ShowGood(const LayoutBinder& layout, const WidgetName& panel, const stAct
     }
 }
 
+void g_ClearPicture(const LayoutBinder& layout, const WidgetName& panel) {
+    if (const engine::Widget* place = layout.widget(panel)) place->renderer()->removeChildByTag(kPictureTag);
+}
+
 void g_ShowBossHealth(const LayoutBinder& layout, const WidgetName& redBar, const WidgetName& greenBar, int percent) {
     const bool low = percent <= kLowHealthPercent;
     layout.setVisible(redBar, low);

@@ -26,6 +26,7 @@ LayoutBinder g_LoadDataPage(cActivityNode& page, const std::string& file, int ac
 
 void g_ShowHead(const LayoutBinder& layout, const WidgetName& panel, int icon);
 void g_ShowGood(const LayoutBinder& layout, const WidgetName& panel, const stActivityRewardGoods& good);
+void g_ClearPicture(const LayoutBinder& layout, const WidgetName& panel);
 /// Shows the red bar for a boss that is nearly beaten, else the green one.
 void g_ShowBossHealth(const LayoutBinder& layout, const WidgetName& redBar, const WidgetName& greenBar, int percent);
 

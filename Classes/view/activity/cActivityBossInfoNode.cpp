@@ -183,9 +183,11 @@ void cActivityBossInfoNode::onOk() {
 void cActivityBossInfoNode::close() {
     // A boss from which there is nothing more to be had leaves the list.
     if (const cActivityBoss* shown = boss()) {
-        const bool killedByOthers = shown->status == eBossStatus::Killed && !shown->GetPlayerChallenger();
-        if (killedByOthers || shown->status == eBossStatus::Fled) {
-            cActivityLogic::getInstance()->RemoveBossInfoByQueueId(m_queueId);
+        cActivityLogic& logic = *cActivityLogic::getInstance();
+        if (shown->status == eBossStatus::Fled) {
+            logic.RequestBossRemoveByQueueId(m_queueId);
+        } else if (shown->status == eBossStatus::Killed && !shown->GetPlayerChallenger()) {
+            logic.RemoveBossInfoByQueueId(m_queueId);
         }
     }
     removeFromParent();

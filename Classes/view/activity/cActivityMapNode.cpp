@@ -54,7 +54,10 @@ void cActivityMapNode::UpdateInfoView() {
     m_layout.setNumber("numLabel", activity->playerScore);
     m_layout.setNumber("num2Label", activity->playerRank);
     m_allAwardsReached = activity->playerScore >= next->score;
-    if (!m_allAwardsReached) {
+    m_layout.setVisible("num3Label", !m_allAwardsReached);
+    if (m_allAwardsReached) {
+        g_ClearPicture(m_layout, "iconPanel");
+    } else {
         g_ShowGood(m_layout, "iconPanel", *next);
         m_layout.setNumber("num3Label", int64_t{next->score} - activity->playerScore);
     }

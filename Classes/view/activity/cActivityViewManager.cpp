@@ -210,8 +210,12 @@ void cActivityViewManager::ShowBossFightView(Json json) {
 
 bool cActivityViewManager::ShowPVPView() {
     if (!activities().IsActivityPVPValid() || !PvPLogic::getInstance()->isValid()) return false;
-    PvPLogic::getInstance()->withRivals({this, [] { g_AddToRunningScene(SelectPVPLayer::create()); }});
+    PvPLogic::getInstance()->withRivals({this, &cActivityViewManager::PVPRequestDataCallBack});
     return true;
+}
+
+void cActivityViewManager::PVPRequestDataCallBack() {
+    AddNodeToScene(SelectPVPLayer::create());
 }
 
 bool cActivityViewManager::ShowPVPResult() {
@@ -231,9 +235,7 @@ bool cActivityViewManager::PlayTextEffectByNode(Node* parent, const std::string&
     parent->addChild(stage.holder, kTextEffectZOrder, kTextEffectTag);
 
     const auto finish = [holder = engine::Weak<Node>(stage.holder), onEnd, data] {
-        if (holder) holder->removeFromParent();
-        map().ReleaseWaitExternal();
-        onEnd(nullptr, data);
+        TextEffectCallBack(holder.get(), onEnd, data);
     };
     if (!g_PlayEffectAtRunNode("wordappare", stage.label, {this, finish})) {
         stage.holder->removeFromParent();
@@ -245,6 +247,12 @@ bool cActivityViewManager::PlayTextEffectByNode(Node* parent, const std::string&
     return true;
 }
 
+void cActivityViewManager::TextEffectCallBack(Node* holder, const TextCallback& onEnd, void* data) {
+    if (holder) holder->removeFromParent();
+    map().ReleaseWaitExternal();
+    onEnd(nullptr, data);
+}
+
 bool cActivityViewManager::PlayTextEffect(const std::string& text, const TextCallback& onEnd, void* data) {
     return PlayTextEffectByNode(engine::Director::instance().runningScene(), text, onEnd, data);
 }
@@ -254,32 +262,35 @@ bool cActivityViewManager::isTextEffectRunning() const {
 }
 
 void cActivityViewManager::PlayFoundBoss(bool worldBoss) {
-    PlayTextEffect(g_Text(worldBoss ? "activity_texteffect_FoundWorldBoss" : "activity_texteffect_FoundBoss"),
-                   {this, &cActivityViewManager::askForFoundBoss});
-}
-
-void cActivityViewManager::askForFoundBoss() {
-    map().ReleaseWaitExternal();
-    const cActivityPlayerBoss* state = activities().bossState();
-    if (!state) return;
-    map().RetainWaitExternal();
-    activities().RequestBossInfoByQueueId(state->currentQueueId);
+    announce(worldBoss ? "activity_texteffect_FoundWorldBoss" : "activity_texteffect_FoundBoss", Sequel::BossInfo);
 }
 
 void cActivityViewManager::PlayYouMingEffect(bool ofFriend) {
-    const auto announce = [this, ofFriend] {
-        map().ReleaseWaitExternal();
-        PlayTimeRift(ofFriend);
-    };
+    const auto onEnd = [this, ofFriend] { PlayYouMingCallBack(ofFriend); };
     map().RetainWaitExternal();
-    if (!g_PlayEffectAtRunSence("youming", {this, announce})) announce();
+    if (!g_PlayEffectAtRunSence("youming", {this, onEnd})) onEnd();
+}
+
+void cActivityViewManager::PlayYouMingCallBack(bool ofFriend) {
+    map().ReleaseWaitExternal();
+    PlayTimeRift(ofFriend);
 }
 
 void cActivityViewManager::PlayTimeRift(bool ofFriend) {
-    const auto fight = [this] {
-        map().ReleaseWaitExternal();
+    announce(ofFriend ? "activity_texteffect_FriendTimeRift" : "activity_texteffect_TimeRift", Sequel::Fight);
+}
+
+void cActivityViewManager::announce(const char* textKey, Sequel sequel) {
+    const auto onEnd = [this, sequel] { EffectCallBack(sequel); };
+    if (!PlayTextEffect(g_Text(textKey), {this, onEnd})) onEnd();
+}
+
+void cActivityViewManager::EffectCallBack(Sequel sequel) {
+    map().ReleaseWaitExternal();
+    if (sequel == Sequel::Fight) {
         ShowFightView();
-    };
-    const char* key = ofFriend ? "activity_texteffect_FriendTimeRift" : "activity_texteffect_TimeRift";
-    if (!PlayTextEffect(g_Text(key), {this, fight})) fight();
+    } else if (const cActivityPlayerBoss* state = activities().bossState()) {
+        map().RetainWaitExternal();
+        activities().RequestBossInfoByQueueId(state->currentQueueId);
+    }
 }

@@ -82,9 +82,18 @@ public:
     bool OnError(cLoadDelegate*, const nsTavixsuport::strResInfo&, unsigned) override { return true; }
 
 private:
+    /// What follows a text on the map.
+    enum class Sequel { Fight, BossInfo };
+
     cActivityNode* store(eActivitySlot slot, cActivityNode* page);
     void BtnActivityOverOk();
-    void askForFoundBoss();
+    void PVPRequestDataCallBack();
+
+    static void TextEffectCallBack(engine::Node* holder, const TextCallback& onEnd, void* data);
+    void PlayYouMingCallBack(bool ofFriend);
+    void announce(const char* textKey, Sequel sequel);
+    void EffectCallBack(Sequel sequel);
+
     /// Gives the id of the page's activity.
     int closeHelpPage();
     void RequestShowActivityCallBack(int activityId);

@@ -13,14 +13,11 @@ enum Column { kRankColumn, kRewardColumn, kColumnCount };
 
 constexpr int kVisibleRows = 8;
 constexpr int kFontSize = 26;
-/// Ahead of the page's rows, which are rebuilt beneath the popup when its list arrives.
-constexpr int kTouchPriority = -1;
 
 }  // namespace
 
 bool cArenaLuckRankNode::init() {
-    const auto layout = LayoutBinder(*this, g_GetUIName("arena_luck_rank.json"), {.touchPriority = kTouchPriority})
-                            .in("luck_rank_Panel");
+    const auto layout = LayoutBinder(*this, g_GetUIName("arena_luck_rank.json")).in("luck_rank_Panel");
     layout.onTap("close_Button", this, [this] { removeFromParent(); });
     const engine::Widget* panel = layout.widget("luck_rank_reward_info_Panel");
     if (!layout.complete()) return false;
@@ -32,7 +29,6 @@ bool cArenaLuckRankNode::init() {
     for (int column = 0; column < kColumnCount; ++column) m_table->SetTableHeadData(column, head);
     m_table->setRowHeight(static_cast<int>(size.height) / kVisibleRows);
     m_table->CommitData();
-    m_table->table()->setTouchPriority(kTouchPriority);
 
     cArenaLogic::getInstance()->RequestLuckRank(/*force=*/false);
     Update();

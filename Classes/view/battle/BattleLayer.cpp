@@ -247,6 +247,8 @@ void BattleLayer::swapTappedCard() {
     const DeploymentItem* item = mainItemAt(old.x);
     const stCard* card = item ? g_GetCardBag()->GetCardByID(item->cid) : nullptr;
     if (!card) return;
+    // In a duel it is now the other one that waits to step in.
+    if (m_battle.substitutes.contains(old.index)) m_battle.substitutes[old.index] = old;
     addOwnCard({.index = old.index,
                 .iconId = card->icon,
                 .playerCardId = card->playerCardId,

@@ -52,15 +52,16 @@ cGameTableView* SecretShopList::attach(const engine::Widget& panel, const engine
         return CreateSecretShopdataNode(m_type, row, onExchange, m_table);
     };
     m_table = cGameTableView::CreateByUserDefine(panel.renderer(), rect, kRowHeight, 0, 1, makeRow);
-    m_table->SetRowClickCallBack([type = m_type](engine::Node*, void* row) {
-        cSecretShopLogic::getInstance()->ShowGoodsDetailNode(type, cGameTableView::rowOf(row));
-    });
+    m_table->SetRowClickCallBack([this](engine::Node*, void* row) { ClickSecretShopRow(cGameTableView::rowOf(row)); });
     return m_table;
+}
+
+void SecretShopList::ClickSecretShopRow(int row) const {
+    cSecretShopLogic::getInstance()->ShowGoodsDetailNode(m_type, row);
 }
 
 void SecretShopList::update() {
     const tagSecretShop* shop = cSecretShopLogic::getInstance()->GetSecretShop(m_type);
-    // New rows are the first to be offered a touch, so needless ones would sell through a page that lies over the list.
     if (!shop || !m_table || shop->goods == m_shown) return;
     const auto before = std::exchange(m_shown, shop->goods);
     if (const std::optional<int> row = before ? onlyChange(*before, shop->goods) : std::nullopt) {

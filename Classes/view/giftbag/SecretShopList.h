@@ -31,6 +31,8 @@ public:
                                                   const engine::ControlCallback& onExchange, engine::Node* clipNode);
 
 private:
+    void ClickSecretShopRow(int row) const;
+
     eSecretShopType m_type;
     cGameTableView* m_table = nullptr;
     std::optional<std::vector<tagSecretShopData>> m_shown;

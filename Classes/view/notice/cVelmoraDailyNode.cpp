@@ -110,19 +110,22 @@ void cVelmoraDailyNode::onConfirm() {
 }
 
 bool cVelmoraDailyNode::UpdateView() {
-    updateStrip(m_mainNews);
-    updateStrip(m_pleaseGold);
-    updateTable(m_activities);
-    updateTable(m_messages);
-    m_layout.setVisible(kHeadline, !m_mainNews.entries.empty());
-    if (!m_layout.complete()) return false;
-
-    m_mainNews.pages->SetAutoTurnPage(true, kTurnSeconds);
-    scrollTurnToPage(m_mainNews.pages, 0);
-    return true;
+    UpdateImageNodeMain();
+    UpdateImageNodePleaseGold();
+    UpdateTableViewActivity();
+    UpdateTableViewMessage();
+    return m_layout.complete();
 }
 
 // The strips
+
+void cVelmoraDailyNode::UpdateImageNodeMain() {
+    updateStrip(m_mainNews);
+    if (!m_mainNews.pages) return;
+    m_mainNews.pages->SetAutoTurnPage(true, kTurnSeconds);
+    m_layout.setVisible(kHeadline, !m_mainNews.entries.empty());
+    scrollTurnToPage(m_mainNews.pages, 0);
+}
 
 void cVelmoraDailyNode::updateStrip(Strip& strip) {
     engine::Widget* panel = m_layout.widget(strip.panel);

@@ -41,6 +41,11 @@ private:
         std::vector<stDailyInfo> entries = {};
     };
 
+    void UpdateImageNodeMain();
+    void UpdateImageNodePleaseGold() { updateStrip(m_pleaseGold); }
+    void UpdateTableViewActivity() { updateTable(m_activities); }
+    void UpdateTableViewMessage() { updateTable(m_messages); }
+
     void addTable(Table& table);
     void updateTable(Table& table);
     void updateStrip(Strip& strip);

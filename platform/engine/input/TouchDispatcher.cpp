@@ -75,6 +75,17 @@ void TouchDispatcher::add(Object* owner, TouchDelegate* delegate, int priority, 
     m_handlers.insert(place, std::move(handler));
 }
 
+void TouchDispatcher::registerWithin(const TouchDelegate* host, const std::function<void()>& work) {
+    const Handlers before = m_handlers;
+    work();
+    const auto hostHandler = find(host);
+    if (!hostHandler || hostHandler->removed) return;
+    const auto staysAhead = [&](const auto& handler) {
+        return handler->priority != hostHandler->priority || std::ranges::find(before, handler) != before.end();
+    };
+    std::stable_partition(m_handlers.begin(), std::ranges::find(m_handlers, hostHandler), staysAhead);
+}
+
 void TouchDispatcher::removeHandler(const TouchDelegate* delegate) {
     if (const auto handler = find(delegate)) handler->removed = true;
     dropRemovedHandlers();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     void addAllAtOnceHandler(T* delegate, int priority) {
         add(delegate, delegate, priority, Mode::AllAtOnce);
     }
+    /// Handlers of the host's priority that `work` registers are asked just before the host, and not first of all:
+    /// what is added to it later must not overtake what has come to lie over it meanwhile.
+    void registerWithin(const TouchDelegate* host, const std::function<void()>& work);
     void removeHandler(const TouchDelegate* delegate);
     void removeAll();
     bool hasHandler(const TouchDelegate* delegate) const;

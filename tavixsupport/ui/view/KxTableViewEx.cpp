@@ -99,7 +99,8 @@ void KxTableViewEx::buildCell(unsigned index) {
     m_cellsInUse[index] = cell;
     if (cell->parent() == container()) return;
     cell->removeFromParent(false);
-    container()->addChild(cell);
+    // A row may be rebuilt while a popup lies over the list, and its buttons must not take touches through that.
+    engine::TouchDispatcher::instance().registerWithin(this, [&] { container()->addChild(cell); });
 }
 
 void KxTableViewEx::updateCellAtIndex(unsigned index) {

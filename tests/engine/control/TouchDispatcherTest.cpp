@@ -64,6 +64,20 @@ TEST_F(TouchDispatcherTest, AsksLowPrioritiesAndLateComersFirstUntilOneSwallows)
                                    "bystander ended", "popup ended"));
 }
 
+TEST_F(TouchDispatcherTest, WhatIsRegisteredWithinAHandlerStaysBehindThoseThatCameAfterIt) {
+    const Probe* list = probe("list", 0, false);
+    probe("popup", 0, false);
+    dispatcher.registerWithin(list, [&] {
+        probe("row", 0, false);
+        probe("button", 0, false);
+        probe("urgent", -1, false);
+    });
+
+    press({10, 10});
+
+    EXPECT_THAT(heard, ElementsAre("urgent began", "popup began", "button began", "row began", "list began"));
+}
+
 TEST_F(TouchDispatcherTest, AllAtOnceHandlersGetWhatNobodySwallowed) {
     probe("group")->setTouchMode(TouchMode::AllAtOnce);
     probe("sharer", 1, false);

@@ -1,5 +1,8 @@
+#include "Classes/app/MainLogic.h"
+#include "Classes/util/Texts.h"
 #include "Classes/util/TimeText.h"
 #include "Classes/view/activity/cActivityViewManager.h"
+#include "Classes/view/summon/ContractLayer.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/WebView.h"
 #include "engine/render/TextureCache.h"
@@ -31,9 +34,9 @@ public:
         settle();
         EXPECT_FALSE(web.isOpen());
     }
-    void openHelp() {
+    void openHelp(const std::string& folder = "great_hunt") {
         tap("activiyInfPanel");
-        waitForPage("great_hunt");
+        waitForPage(folder);
     }
 };
 
@@ -104,6 +107,20 @@ TEST_F(Calendar, TheHubLeadsToTheDownloadedPageAndFromThereToRanksAndAwards) {
     waitForText("Festival Isle");
 }
 
+TEST_F(Calendar, TheTowersPageLeadsToSummoningAndToTheSearchForFriends) {
+    awaitRound(ActivityKind::Tower);
+    join();
+    openHelp("tower_of_hours");
+    saveScreen("activity-help-tower", host().webView().paint());
+    follow("Contract");
+    waitForNode<ContractLayer>()->removeFromParent();
+
+    openHelp("tower_of_hours");
+    follow("FindFriend");
+    EXPECT_EQ(server().requests("allowAddActivityFriendList").size(), 1u);
+    look("find-friend");
+}
+
 TEST_F(Calendar, TheQuietServerHasOnlyAPlainActivityWhosePageOpensEvenWhenUnlisted) {
     logIn();
     EXPECT_FALSE(sees("activiyInfPanel"));
@@ -163,6 +180,27 @@ TEST_F(Calendar, PushesAnnounceTheLastMinutesEndTheRoundAndStartTheNext) {
     server().setTime(round.start() + sandbox::Activity::kSeconds);
     waitForText("The Great Hunt has begun", 40);
     EXPECT_EQ(logic().currentKind(), eActivityKind::BossHunt);
+}
+
+TEST_F(Calendar, OneWhoIsTooLateForAGroupIsToldSoAndCanReadTheRules) {
+    awaitRound(ActivityKind::GroupPvP);
+    server().setTime(round.end() - 110);
+    join();
+    setOff();
+    tap(kDataButton);
+    waitForText(g_Text("activity_pvpinfo_gruopNoHave"));
+    tap("helpButton");
+    waitForPage("field_of_honour");
+    saveScreen("activity-help-contest", host().webView().paint());
+}
+
+TEST_F(Calendar, AListThatArrivesAfterTheLogoutIsDropped) {
+    awaitRound(ActivityKind::Tower);
+    join();
+    logic().RequestCurrentActivity();
+    MainLogic::getInstance()->LogOut();
+    settle();
+    EXPECT_FALSE(logic().GetCurrentActivity());
 }
 
 TEST_F(Calendar, TheClockEndsAnActivityAndSendsThePlayerOffItsMap) {

@@ -1,4 +1,5 @@
 #include "Classes/logic/arena/cArenaLogic.h"
+#include "Classes/util/Texts.h"
 #include "Classes/view/goods/ExchangePage.h"
 #include "Classes/view/social/cPlayerInfoNode.h"
 #include "sandbox/core/Days.h"
@@ -131,6 +132,45 @@ TEST_F(Arena, ShowsTheTopRanksTheLuckyRanksAndAPlayer) {
     EXPECT_EQ(sent("getLuckyRankRewardView"), 1u);
     tapRow("Isolde");
     waitForNode<cPlayerInfoNode>();
+}
+
+TEST_F(Arena, RowsThatAreRebuiltBeneathARewardTakeNoTapThroughIt) {
+    enter();
+    tapRow("Wren");
+    tap("queueAButton");
+    playBattle();
+    waitFor([] { return arena().info().rank == 4; }, "the new rank");
+    settle();
+    ASSERT_FALSE(cRewardLogic::GetInstance()->IsEnd());
+    wait(1);
+
+    tapRow("Garrick");
+    EXPECT_FALSE(seesText("End the rest"));
+}
+
+TEST_F(Arena, TellsWhenTheMoneyForARestOrTheChallengesHaveRunOut) {
+    server().arrange("veteran", [](sandbox::Player& player) { player.money = 19; });
+    enter();
+    challenge("Wren");
+    tapRow("Garrick");
+    confirm(g_Text("Arena_ResetCountDown_NoCoin"));
+    waitForNode<ExchangePage>()->removeFromParent();
+    EXPECT_EQ(sent("clearChallengeCD"), 0u) << "though it would have cost less than 20";
+
+    server().arrange("veteran", [](sandbox::Player& player) { player.money = 1000; });
+    const int id = veteran().id;
+    const int neighbour = arena().GetChallengerData(arena().GetPlayerSelfIndex() - 1)->playerId;
+    for (int left = 4; left > 0; --left) {
+        server().advanceTime(300);
+        const auto setUp = server().call("battleQueueService", "getArenaBattleQueueInfo", {id, neighbour, 1});
+        server().call("battleQueueService", "getArenaBattleInfo",
+                      {sandbox::Json::parse(setUp)["msg"]["bid"].get<int>()});
+    }
+    skipTime(300);
+    EXPECT_EQ(textOf("chanllege_num_Label"), "0");
+    tapRow("Garrick");
+    confirm(g_Text("Arena_NoChallengeCount"));
+    EXPECT_FALSE(sees("choose_queue_Panel"));
 }
 
 TEST_F(Arena, RenownBuysUntilTheStockIsGone) {

@@ -62,6 +62,40 @@ TEST_F(Garden, BeatingTheDefenderLeadsToTheNextFloor) {
     EXPECT_FALSE(sees("peach_gardenPanel"));
 }
 
+TEST_F(Garden, ALostFightCostsAChallengeWhichTheNextDayGivesBack) {
+    server().arrange("veteran", [](sandbox::Player& player) {
+        auto& slots = player.team(player.mainTeam).slots;
+        for (sandbox::Slot& slot : slots) slot.card = 0;
+        slots[0].card = std::ranges::find(player.cards, kFirstCard, &sandbox::Card::kind)->id;
+    });
+    enter();
+    tap("fightButton");
+    tap("fight_confirmButton");
+    playBattle();
+    waitForWidget("unsed_times0");
+    EXPECT_EQ(textOf("floornumLabelAtlas"), "1/8");
+    EXPECT_TRUE(cRewardLogic::GetInstance()->IsEnd());
+
+    // The hour for this is kept by the device's clock, which a journey cannot move.
+    server().advanceTime(sandbox::kSecondsPerDay);
+    garden().RequestUpdatePeachInfo();
+    waitUntilGone("unsed_times0");
+}
+
+TEST_F(Garden, TheTopFloorHasNoDefender) {
+    const int id = veteran().id;
+    for (int day = 0; day < 20; ++day) {
+        server().advanceTime(sandbox::kSecondsPerDay);
+        auto setUp = sandbox::Json::parse(server().call("playerPeachService", "battlePeach", {id, 1}));
+        if (setUp["errorCode"] != 0) break;
+        server().call("playerPeachService", "battlePeachInfo", {setUp["msg"]["bid"].get<int>()});
+    }
+    enter();
+    EXPECT_EQ(textOf("floornumLabelAtlas"), "8/8");
+    EXPECT_FALSE(sees("guard_fightPanel"));
+    look("garden-top");
+}
+
 TEST_F(Garden, CardsAreSeatedTrainedAndThePeachIsHurried) {
     enter();
     tap("peach_and_cdPanel");

@@ -1,5 +1,7 @@
 #include "Classes/app/MainLogic.h"
 #include "Classes/logic/pvp/PvPLogic.h"
+#include "Classes/view/battle/ArmyItem.h"
+#include "Classes/view/battle/BattleLayer.h"
 #include "tests/journeys/activity/ActivityJourney.h"
 
 namespace {
@@ -136,6 +138,54 @@ TEST_F(Duel, FullPowerWithAnotherTeamStartsOnceAPropHasRefilledTheEnergy) {
                 ElementsAre(idOf("veteran"), std::to_string(kScene), idOf("rival"), "2", "1"));
     EXPECT_EQ(server().player("veteran").propCount(kSparkTea), teas - 1);
     EXPECT_EQ(server().player("veteran").energy.value, 0);
+}
+
+TEST_F(Duel, ACardThatFallsIsReplacedByTheOneItWasSwappedWith) {
+    int column = 0;
+    int stronger = 0;
+    server().arrange("veteran", [&](sandbox::Player& veteran) {
+        auto& slots = veteran.team(veteran.mainTeam).slots;
+        while (slots[column].substitute == 0) ++column;
+        stronger = slots[column].card;
+        for (sandbox::Card& card : veteran.cards) {
+            if (card.id != stronger) card.level = card.hero ? 70 : 1;
+        }
+    });
+    meetRivals();
+    while (sees("goNext")) tap("goNext");
+    tap("normalFight");
+    const BattleLayer* battle = waitForNode<BattleLayer>();
+    const auto cardInColumn = [&]() -> const ArmyItem* {
+        for (const engine::Node* node : screen::nodes()) {
+            const auto* card = dynamic_cast<const ArmyItem*>(node);
+            if (card && card->army().playerCardId != 0 && card->army().x == column) return card;
+        }
+        return nullptr;
+    };
+    const engine::Node* start = battle->childByTag(BattleLayer::kMenuTag)->childByTag(BattleLayer::kStartTag);
+    waitFor([&] { return start->isVisible(); }, "the start button");
+    tap(cardInColumn());
+    tap("rolePanel1/setRole");
+    EXPECT_NE(cardInColumn()->army().playerCardId, stronger);
+
+    tap(start);
+    waitFor([&] { return cardInColumn()->army().playerCardId == stronger; }, "the substitute", 120);
+    waitForText("Substitute!");
+    wait(0.3f);
+    saveScreen("pvp-substitute");
+    playToResult();
+}
+
+TEST_F(Duel, ARefusedFightIsToldOfAndLeavesTheMeetingOpen) {
+    meetRivals();
+    server().arrange("veteran", [](sandbox::Game& game, sandbox::Player& veteran) {
+        veteran.energy = {0, game.now()};
+    });
+    tap("normalFight");
+    waitForText("not have enough energy");
+    EXPECT_FALSE(sees(kChoice));
+    EXPECT_TRUE(pvp().isValid());
+    EXPECT_EQ(pvp().round(), 1);
 }
 
 TEST_F(Duel, TheChoiceClosesWhenTheTimeIsUp) {
