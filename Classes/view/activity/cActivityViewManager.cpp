@@ -254,7 +254,8 @@ void cActivityViewManager::TextEffectCallBack(Node* holder, const TextCallback& 
 }
 
 bool cActivityViewManager::PlayTextEffect(const std::string& text, const TextCallback& onEnd, void* data) {
-    return PlayTextEffectByNode(engine::Director::instance().runningScene(), text, onEnd, data);
+    // Not the running scene: during a fade that is the transition, which takes the text away with it.
+    return PlayTextEffectByNode(engine::Director::instance().topScene(), text, onEnd, data);
 }
 
 bool cActivityViewManager::isTextEffectRunning() const {

@@ -6,6 +6,7 @@
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/WebView.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tests/journeys/activity/ActivityJourney.h"
 #include "tests/journeys/cards/OwnCards.h"
@@ -192,6 +193,18 @@ TEST_F(Calendar, OneWhoIsTooLateForAGroupIsToldSoAndCanReadTheRules) {
     tap("helpButton");
     waitForPage("field_of_honour");
     saveScreen("activity-help-contest", host().webView().paint());
+}
+
+TEST_F(Calendar, ATextThatBeginsDuringAFadeShowsOnTheSceneThatComes) {
+    logIn();
+    engine::Director::instance().pushScene(engine::Scene::create(), 0.4f);
+    wait(0.1f);
+    bool ended = false;
+    pages().PlayTextEffect("Hark!", {&pages(), [&] { ended = true; }});
+    settle();
+    EXPECT_TRUE(seesText("Hark!"));
+    waitFor([&] { return ended; }, "the end of the text");
+    EXPECT_FALSE(map().IsWaitExternal());
 }
 
 TEST_F(Calendar, AListThatArrivesAfterTheLogoutIsDropped) {
