@@ -158,7 +158,7 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual(self.read("package/content/table/firstName.json")[1:], [["Early"]])
         self.assertCountEqual(self.read("download/content/table/firstName.json")[1:], [["Early"], ["Late"]])
         with zipfile.ZipFile(self.output("download/html/fair.zip")) as archive:
-            self.assertEqual(archive.namelist(), ["fair/index.html"])
+            self.assertEqual(archive.namelist(), ["fair/", "fair/index.html"])
         self.assertFalse(self.output("package/html").exists())
 
     def test_a_rebuild_touches_only_what_changed(self):

@@ -60,7 +60,7 @@ TEST_F(PackTest, EveryParticleSystemEmits) {
 
 TEST_F(PackTest, EveryEffectPlaysAndOnlyLoopsGoOn) {
     constexpr std::size_t kLoopOffset = 160;
-    constexpr float kLongestEffect = 8;
+    constexpr float kLongestEffect = 12;  // The start video takes ten seconds.
     nsCommon::cTableLoadJsonHelper loader("content/table/");
     ASSERT_TRUE(nsCommon::GetTableManager()->LoadPropertyTable(0, "magiceffect", &loader));
     auto* table = nsCommon::GetTableManager()->GetPropertyTable(0);

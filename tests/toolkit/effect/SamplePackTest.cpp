@@ -30,11 +30,13 @@ protected:
 };
 
 TEST_F(SampleEffects, EachStartsAndEndsUnlessItLoops) {
+    constexpr float kLongestEffect = 12;  // The start video takes ten seconds.
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         const unsigned handle = play(name);
         EXPECT_NE(handle, 0u) << name;
-        EXPECT_NE(stepUntilOver(), stMagicEffectProperty::find(name)->loops) << name;
+        const bool ended = stepUntil([&] { return !effects->IsHaveMagic(handle); }, kLongestEffect);
+        EXPECT_NE(ended, stMagicEffectProperty::find(name)->loops) << name;
         effects->RemoveAll();
     }
 }
