@@ -148,6 +148,16 @@ void TouchDispatcher::release(int id, Point location) {
     if (!touch) return;
     std::erase(m_fingers, touch);
     touch->moveTo(location);
+
+    // Of two fingers on two layers, the first to lift has its way: the other would click on a screen that has changed.
+    const auto holds = [&](const auto& handler) { return std::ranges::count(handler->claimed, touch) > 0; };
+    if (!m_fingers.empty() && std::ranges::any_of(m_handlers, holds)) {
+        for (const auto& handler : Handlers(m_handlers)) {
+            if (!handler->isActive() || holds(handler)) continue;
+            const Ref<Object> keptAlive = handler->owner.get();
+            for (const auto& other : Touches(m_fingers)) handler->receive(TouchPhase::Cancelled, other);
+        }
+    }
     dispatch(TouchPhase::Ended, {touch});
 }
 

@@ -127,6 +127,19 @@ TEST_F(TouchDispatcherTest, FingersKeepTheirIdentityUntilReleasedOrCancelled) {
     EXPECT_THAT(layer->claimedTouches(), IsEmpty());
 }
 
+TEST_F(TouchDispatcherTest, OfTwoFingersOnTwoLayersOnlyTheFirstToLiftEnds) {
+    probe("a");
+    Probe* upper = probe("b");
+    press({1, 1}, 0);
+    upper->claims = false;
+    press({2, 2}, 1);
+    heard.clear();
+
+    release({2, 2}, 1);
+    release({1, 1}, 0);
+    EXPECT_THAT(heard, ElementsAre("b cancelled", "a ended"));
+}
+
 TEST_F(TouchDispatcherTest, AKeptTouchCanBeReplayedToWhatLayBelow) {
     probe("button");
     Probe* guide = probe("guide");
