@@ -14,8 +14,8 @@ constexpr int kPatienceInTicks = 45;
 
 bool NetworkWatchdog::HttpRequest(engine::HttpRequest*) {
     g_GetLoadingNode()->Start();
-    // A quiet second try does not buy more time.
-    if (!m_holdingFailedReply) m_ticksLeft = kPatienceInTicks;
+    // A quiet second try does not buy more time. But a try may also fail while the player is being asked.
+    if (!m_holdingFailedReply || m_ticksLeft <= 0) m_ticksLeft = kPatienceInTicks;
     return false;
 }
 

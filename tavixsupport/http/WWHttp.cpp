@@ -41,11 +41,14 @@ void WWHttp::sendHead() {
     if (m_posts.empty()) return;
     const auto head = m_posts.front();
     if (delegate && delegate->HttpRequest(head)) return;
+    const auto entry = m_expected.find(head);
+    if (entry == m_expected.end() || std::exchange(entry->second.underWay, true)) return;
     engine::HttpClient::instance().send(head);
 }
 
 void WWHttp::onResponse(engine::HttpResponse* response) {
     const engine::HttpRequest* request = response->request;
+    if (const auto entry = m_expected.find(request); entry != m_expected.end()) entry->second.underWay = false;
     const bool consumed = delegate && delegate->HttpResponse(response);
     if (consumed && request->method == HttpMethod::Post) return;
 

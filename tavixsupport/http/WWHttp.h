@@ -39,7 +39,8 @@ public:
     void httpPost(const std::string& tag, const std::string& url, const std::string& body,
                   const tagHttpRequestData& callback);
     void httpGet(const std::string& tag, const std::string& url, const tagHttpRequestData& callback);
-    /// Offers the head of the queue for sending again.
+    /// Offers the head of the queue for sending again. One that is only slow is waited for, or it would be carried out
+    /// twice.
     void HttpPostAgain();
     /// The number of queued POSTs, the one in flight included.
     int GetRequestCount() const { return static_cast<int>(m_posts.size()); }
@@ -59,6 +60,7 @@ private:
     struct Expected {
         engine::Ref<engine::HttpRequest> request;
         tagHttpRequestData callback;
+        bool underWay = false;
     };
     std::map<const engine::HttpRequest*, Expected> m_expected;
     std::deque<engine::Ref<engine::HttpRequest>> m_posts;

@@ -120,6 +120,7 @@ TEST_F(Http, QueueSendsInOrderAndHoldsAFailedCommandUntilAskedAgain) {
 
     player.insideReply = [&] { player.post(server.url("/command"), "from inside"); };
     player.queue->HttpPostAgain();
+    player.queue->HttpPostAgain();  // while it is under way
     ASSERT_TRUE(tickUntil([&] { return player.queue->GetRequestCount() == 0; }));
     EXPECT_EQ(seen.lines(), (Lines{"first", "flaky", "flaky", "last", "from inside"}));
     EXPECT_EQ(player.replies,

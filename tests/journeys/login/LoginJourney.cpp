@@ -96,7 +96,12 @@ TEST_F(Link, AFailingServerEndsInTheRetryBox) {
     waitForText(g_Text("messagebox_network"), 45);
     EXPECT_GT(server().requests("login").size(), 20u) << "it was sent again meanwhile";
     saveScreen("retry-box");
+
+    // The last try fails only now, and so does the one that the player asks for.
+    engine::HttpResponse late;
+    Singleton<WWHttp>::getInstance()->delegate->HttpResponse(&late);
     server().clearFaults();
+    server().inject({.kind = Fault::Kind::Answer500, .match = "login"});
     tap("tbSure");
     waitForNode<cMainScene>();
 }
