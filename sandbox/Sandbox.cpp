@@ -134,6 +134,10 @@ std::vector<Request> Sandbox::requests() const {
     return m_parts->traffic.requests();
 }
 
+std::vector<Request> Sandbox::requestsAfter(std::size_t count) const {
+    return m_parts->traffic.requests(count);
+}
+
 std::vector<Request> Sandbox::requests(const std::string& method) const {
     std::vector<Request> found = requests();
     std::erase_if(found, [&](const Request& request) { return request.method != method; });

@@ -77,6 +77,8 @@ public:
 
     /// What has been received so far, oldest first.
     std::vector<Request> requests() const;
+    /// Those after the first `count`.
+    std::vector<Request> requestsAfter(std::size_t count) const;
     /// Those with this method.
     std::vector<Request> requests(const std::string& method) const;
 

@@ -10,9 +10,9 @@ void Traffic::record(Request request) {
     m_requests.push_back(std::move(request));
 }
 
-std::vector<Request> Traffic::requests() const {
+std::vector<Request> Traffic::requests(std::size_t skipped) const {
     const std::scoped_lock lock(m_mutex);
-    return m_requests;
+    return {m_requests.begin() + std::min(skipped, m_requests.size()), m_requests.end()};
 }
 
 void Traffic::inject(Fault fault) {

@@ -61,7 +61,7 @@ public:
     explicit Traffic(bool recording) : m_recording(recording) {}
 
     void record(Request request);
-    std::vector<Request> requests() const;
+    std::vector<Request> requests(std::size_t skipped = 0) const;
 
     void inject(Fault fault);
     void clearFaults();
