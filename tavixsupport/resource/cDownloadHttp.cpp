@@ -87,7 +87,7 @@ size_t cDownloadHttp::writeHeader(const void* data, size_t size, size_t count, K
     Transfer* transfer = Transfer::of(reply);
     const auto status = statusIn({static_cast<const char*>(data), size * count});
     if (transfer && status) {
-        transfer->carriesContent = status == engine::kHttpOk || status == engine::kHttpPartialContent;
+        transfer->carriesContent = *status == engine::kHttpOk || *status == engine::kHttpPartialContent;
         // A server that ignores the range sends the file from its start.
         if (status == engine::kHttpOk && (transfer->feature & kFeatureFile)) transfer->file.discard();
     }

@@ -71,7 +71,7 @@ void Widget::addNode(Node* node, int zOrder, int tag) {
 }
 
 void Widget::runAction(Ref<Action> action) {
-    m_renderer->runAction(std::move(action));
+    m_renderer->runAction(action);
 }
 
 void Widget::stopAllActions() {

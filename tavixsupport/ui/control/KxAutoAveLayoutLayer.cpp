@@ -2,7 +2,6 @@
 
 #include "tavixsupport/ui/builder/Placement.h"
 
-using engine::Node;
 using engine::Size;
 
 bool KxAutoAveLayoutLayer::init(Size viewSize, Size unitSize) {

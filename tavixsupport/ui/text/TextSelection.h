@@ -23,7 +23,7 @@ private:
     struct Spot {
         size_t line = 0;
         float x = 0;
-        auto operator<=>(const Spot&) const = default;
+        auto operator<=>(const Spot&) const = default;  // NOLINT(modernize-use-nullptr): the 0 of a comparison
     };
     /// What is selected of one line.
     struct Span {
