@@ -9,7 +9,6 @@
 
 using engine::Point;
 using engine::Size;
-using engine::Sprite;
 
 namespace {
 
