@@ -19,6 +19,14 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 #endif
+
+#if __has_feature(thread_sanitizer)
+// Debian's HTTP server library is not instrumented, so the guard of its static set of method names goes unseen, and
+// a second thread's look-up in that set would pass for a race.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race_top:memcmp\n";
+}
+#endif
 #endif
 
 int main(int argc, char** argv) {
