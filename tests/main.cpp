@@ -15,6 +15,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:swrast_dri.so\n";
 }
 
+// Clang 14 guesses the extent of a loaded library's thread-local block, now and then wrongly, and crashes scanning it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
