@@ -2,8 +2,8 @@
 
 #include "Classes/logic/goods/PropLoading.h"
 #include "Classes/model/goods/Props.h"
-#include "Classes/util/Tags.h"
 #include "Classes/util/Sounds.h"
+#include "Classes/util/Tags.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/goods/GoodsLook.h"
 #include "Classes/view/goods/ItemLayer.h"

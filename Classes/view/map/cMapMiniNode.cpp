@@ -2,8 +2,8 @@
 
 #include "Classes/logic/map/MapTables.h"
 #include "Classes/logic/map/cMapLogic.h"
-#include "Classes/util/Tags.h"
 #include "Classes/util/Paths.h"
+#include "Classes/util/Tags.h"
 #include "common/text/StringFormat.h"
 #include "engine/control/Menu.h"
 #include "engine/render/SpriteFrameCache.h"

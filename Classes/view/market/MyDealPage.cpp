@@ -38,8 +38,8 @@ void MyDealPage::addRow(const PlayerTradeLog& deal) {
     if (const auto left = deal.secondsLeft(g_GetServerTime())) {
         row.digits("time_LA_%d", g_GetStringRelativeTimeHMS(*left));
     }
-    row.button("textButton_%d", g_Text("MyDeal_button_text"), g_TagOfId(kLayoutTag, id), {this, [this, id] { open(id); }},
-               "detailBtn_0");
+    row.button("textButton_%d", g_Text("MyDeal_button_text"), g_TagOfId(kLayoutTag, id),
+               {this, [this, id] { open(id); }}, "detailBtn_0");
 }
 
 void MyDealPage::containTimeShow() {
