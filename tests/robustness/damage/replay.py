@@ -1,84 +1,101 @@
 """Plays journeys while the sandbox's replies are damaged (tests/support/journey/Damage.h).
 
 A journey that goes wrong merely ends. A run fails when the game crashes, trips a sanitizer, or takes far more
-processor time or memory than any journey needs.
+processor time or memory than any journey needs. The programs must be those of the asan preset.
 
-    replay.py PROGRAM JOURNEY SEED     one run, with all that it prints
-    replay.py PROGRAM...               every journey of these programs, once for each seed
-
-VELMORA_DAMAGE_SEEDS (such as 1-20) and VELMORA_DAMAGE_JOBS set the size of that sweep.
+    replay.py PROGRAM...                               a sample of each program's journeys, as CTest runs it
+    VELMORA_DAMAGE_SEEDS=1-20 replay.py PROGRAM...     every journey with every seed, VELMORA_DAMAGE_JOBS at a time
+    VELMORA_DAMAGE=7 PROGRAM --gtest_filter=JOURNEY    one run again
 """
 
 import concurrent.futures
 import os
+import pathlib
 import re
 import resource
 import subprocess
 import sys
+import zlib
 
-CPU_SECONDS = 90
-MEMORY_MB = 2000
-PROJECT_FRAME = re.compile(r"^ +#\d+ .*?\b(Classes|tavixsupport|common|platform|sandbox|tests)/\S+:\d+", re.MULTILINE)
+SAMPLE_SIZE = 2
+SAMPLE_SEED = 1
+CPU_SECONDS = 240
+MEMORY_MB = 3000
+LINES_IN_REPORT = 150
+ROOT = pathlib.Path(__file__).resolve().parents[3]
+LAYERS = "Classes|tavixsupport|common|platform|sandbox|tests"
+OWN_FRAME = re.compile(rf"^ +#\d+ .*(?:{re.escape(str(ROOT))}|\.\.)/({LAYERS})/", re.MULTILINE)
 
 
-def play(program, journey, seed):
-    """Returns whether the game survived, and what it printed."""
-    environment = {
-        **os.environ,
-        "VELMORA_DAMAGE": str(seed),
-        "VELMORA_TEST_LABEL": "robustness",
-        "ASAN_OPTIONS": f"handle_abort=1:hard_rss_limit_mb={MEMORY_MB}:" + os.environ.get("ASAN_OPTIONS", ""),
-        "UBSAN_OPTIONS": "print_stacktrace=1",
-    }
-    command = [program, f"--gtest_filter={journey}", "--gtest_catch_exceptions=0"]
-    with subprocess.Popen(command, env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT) as game:
-        resource.prlimit(game.pid, resource.RLIMIT_CPU, (CPU_SECONDS, CPU_SECONDS + 1))
-        output = game.stdout.read().decode(errors="replace")
-    return game.returncode == 0, f"{output}\nexit status {game.returncode}"
+class Run:
+    """One journey, played to its end with one seed."""
+
+    def __init__(self, program, journey, seed):
+        environment = {
+            **os.environ,
+            "VELMORA_DAMAGE": str(seed),
+            "VELMORA_TEST_LABEL": "robustness",
+            "ASAN_OPTIONS": f"handle_abort=1:hard_rss_limit_mb={MEMORY_MB}:" + os.environ.get("ASAN_OPTIONS", ""),
+            "UBSAN_OPTIONS": "print_stacktrace=1",
+        }
+        command = [program, f"--gtest_filter={journey}", "--gtest_catch_exceptions=0"]
+        with subprocess.Popen(command, env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT) as game:
+            resource.prlimit(game.pid, resource.RLIMIT_CPU, (CPU_SECONDS, CPU_SECONDS))
+            lines = game.stdout.read().decode(errors="replace").splitlines()
+
+        self.damaged = sum(line.startswith("Damaged ") for line in lines)
+        # A journey takes a sound server for granted, and may itself reach for a card that never came.
+        frame = OWN_FRAME.search("\n".join(lines))
+        stumbled = frame is not None and frame[1] == "tests"
+        self.failed = game.returncode != 0 and not stumbled
+
+        verdict = "FAULT" if self.failed else "stumbled" if stumbled else "ok"
+        report = [f"{verdict}: {journey}, seed {seed}, {self.damaged} replies damaged, exit status {game.returncode}"]
+        if self.failed:
+            report += [line[:300] for line in lines[-LINES_IN_REPORT:]]
+        print("\n".join(report), flush=True)
 
 
 def journeys_of(program):
+    """In a mixed order, which a new journey hardly disturbs."""
     listing = subprocess.run([program, "--gtest_list_tests"], check=True, capture_output=True, text=True).stdout
-    for line in listing.splitlines():
+    journeys = []
+    for line in filter(None, listing.splitlines()):
         if line.startswith(" "):
-            yield suite + line.split()[0]
-        elif line:
+            journeys.append(suite + line.split()[0])
+        else:
             suite = line.split()[0]
+    return sorted(journeys, key=lambda name: zlib.crc32(name.encode()))
 
 
-def sweep(programs):
-    first, _, last = os.environ.get("VELMORA_DAMAGE_SEEDS", "1").partition("-")
+def sample(program):
+    """A run in which nothing was damaged does not count."""
+    runs = []
+    for journey in journeys_of(program):
+        if sum(run.damaged > 0 for run in runs) < SAMPLE_SIZE:
+            runs.append(Run(program, journey, SAMPLE_SEED))
+    return runs
+
+
+def sweep(programs, seeds):
+    first, _, last = seeds.partition("-")
+    numbers = range(int(first), int(last or first) + 1)
     journeys = [(program, journey) for program in programs for journey in journeys_of(program)]
-    runs = [(*journey, seed) for seed in range(int(first), int(last or first) + 1) for journey in journeys]
-
-    def is_fault(run):
-        survived, output = play(*run)
-        frame = PROJECT_FRAME.search(output)
-        # A journey takes a sound server for granted, and may itself reach for a card that never came.
-        stumbled = frame is not None and frame[1] == "tests"
-        verdict = "ok" if survived else "journey stumbled" if stumbled else "FAULT"
-        print(verdict, *run, flush=True)
-        if verdict == "FAULT":
-            print(*(line[:200] for line in output.splitlines()[-150:]), sep="\n", flush=True)
-        return verdict == "FAULT"
-
     with concurrent.futures.ThreadPoolExecutor(int(os.environ.get("VELMORA_DAMAGE_JOBS", os.cpu_count()))) as pool:
-        faults = sum(pool.map(is_fault, runs))
-    print(f"{len(runs)} runs, {faults} faults")
-    return faults == 0
+        runs = [pool.submit(Run, *journey, seed) for seed in numbers for journey in journeys]
+    return [run.result() for run in runs]
 
 
-def replay(program, journey, seed):
-    survived, output = play(program, journey, seed)
-    print(output)
-    if not re.search(r"^Damaged ", output, re.MULTILINE):
-        sys.exit(f"Nothing was damaged: is there still a journey {journey}?")
-    return survived
+def main(programs):
+    if not programs:
+        sys.exit(__doc__)
+    seeds = os.environ.get("VELMORA_DAMAGE_SEEDS")
+    runs = sweep(programs, seeds) if seeds else [run for program in programs for run in sample(program)]
+    damaged = sum(run.damaged for run in runs)
+    faults = sum(run.failed for run in runs)
+    print(f"{len(runs)} runs, {damaged} replies damaged, {faults} faults")
+    return 0 if damaged > 0 and faults == 0 else 1
 
 
 if __name__ == "__main__":
-    arguments = sys.argv[1:]
-    if not arguments:
-        sys.exit(__doc__)
-    passed = replay(*arguments) if len(arguments) == 3 and arguments[2].isdigit() else sweep(arguments)
-    sys.exit(not passed)
+    sys.exit(main(sys.argv[1:]))

@@ -176,7 +176,7 @@ void Journey::earlierVisit(const std::function<void()>& visit) {
     const bool passed = runOwnTestAgain();
     unsetenv(kVisitVariable);
     unsetenv(kDeviceVariable);
-    if (!passed && m_damage) std::abort();
+    if (!passed && m_damage) std::_Exit(EXIT_FAILURE);
     if (!passed) fail("visit " + number + " failed");
 }
 
