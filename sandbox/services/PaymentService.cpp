@@ -98,6 +98,11 @@ Json onAmountPaid(const std::string& store, Game& game, const Registry::Query& q
     return credit(game, player, amountIn(game, fieldOf(query, "amount")));
 }
 
+/// For the two ways of paying that only a store's own servers could complete.
+Json refusePayment(Game&, const std::vector<Param>&) {
+    refuse("This server does not take payments from that store.");
+}
+
 Json getMoney(Game&, Player& player) {
     return {{"money", player.money}};
 }
@@ -113,6 +118,9 @@ void registerPaymentService(Registry& registry) {
     registry.command("orderService", "create32StrOrderNo", create32StrOrderNo);
     registry.command("orderService", "create11IntOrderNo", create11IntOrderNo);
     registry.command("vivoService", "getOrder", getVivoOrder);
+    registry.rawCommand("orderService", "setOrderNo", refusePayment);
+    for (const char* method : {"userIs_login", "mpayBuy_goods_m"})
+        registry.rawCommand("qqService", method, refusePayment);
     for (const std::string store : kStoresWithOrders) registry.endpoint(store + "Pay", onOrderPaid);
     for (const std::string store : kStoresWithoutOrders)
         registry.endpoint(store + "Pay", std::bind_front(onAmountPaid, store));
