@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -60,11 +61,23 @@ MATCHER_P2(PointWithin, expected, tolerance, "is about " + testing::PrintToStrin
     return arg.distanceTo(expected) <= tolerance;
 }
 
+/// VELMORA_TEST_SIZE=480x800 plays the journeys in a window of that size. Other tests expect the usual one.
+constexpr char kSizeVariable[] = "VELMORA_TEST_SIZE";
+
+GlWindow::Options windowOptions() {
+    GlWindow::Options options{.headless = true};
+    const char* size = std::getenv(kSizeVariable);
+    if (size && std::sscanf(size, "%dx%d", &options.width, &options.height) != 2) {
+        throw std::runtime_error(std::string(kSizeVariable) + " must look like 480x800");
+    }
+    return options;
+}
+
 /// One window serves the whole process, as shader programs and texture pages outlive a test.
 const GlWindow& sharedWindow() {
     auto& window = immortal<std::unique_ptr<GlWindow>>();
     std::string error;
-    if (!window) window = GlWindow::open({.headless = true}, error);
+    if (!window) window = GlWindow::open(windowOptions(), error);
     if (!window) throw std::runtime_error(error);
     return *window;
 }
@@ -226,6 +239,7 @@ void EngineTest::saveScreen(const std::string& name) {
 void EngineTest::saveScreen(const std::string& name, const engine::Image& picture) {
     const char* label = std::getenv("VELMORA_TEST_LABEL");
     // Test programs lie in build/<preset>/bin.
-    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    EXPECT_TRUE(picture.save(withFolders(build / "screens" / (label ? label : "unlabelled") / (name + ".png"))));
+    fs::path screens = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "screens";
+    if (const char* size = std::getenv(kSizeVariable)) screens /= size;
+    EXPECT_TRUE(picture.save(withFolders(screens / (label ? label : "unlabelled") / (name + ".png"))));
 }

@@ -178,6 +178,8 @@ bool cNewbieGuideLogic::IsCanShowGuide(unsigned type, unsigned key) const {
 // What screens report
 
 void cNewbieGuideLogic::NoticeShowMainView(Node* node) {
+    // The way home has been found. This comes first, as nothing can be skipped once a step shows.
+    g_SkipGuideTo(kTeamView, 1, false);
     g_ShowGuide(node, kHub);
     g_ShowGuide(node, kWarehouse, 3);
     g_SkipGuideTo(kToRefining, 1);
@@ -186,7 +188,6 @@ void cNewbieGuideLogic::NoticeShowMainView(Node* node) {
     g_ShowGuide(node, kToFusion, 1);
     g_ShowGuide(node, kMarketOpens);
     g_ShowGuide(node, kPeachGardenOpens);
-    g_SkipGuideTo(kTeamView, 1, false);
 }
 
 void cNewbieGuideLogic::NoticeShowTeamView(Node* node) {

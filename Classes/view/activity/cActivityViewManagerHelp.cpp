@@ -2,6 +2,7 @@
 
 #include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/model/GameData.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/TimeText.h"
 #include "Classes/view/activity/ActivityWidgets.h"
@@ -32,6 +33,11 @@ void bindLabel(HelpLabel id, const char* name, const std::string& text) {
 void bindButton(HelpButton id, const char* name, const stWebCallBack& onPress) {
     GetWebBinding()->BindButtonPara(id, name);
     GetWebBinding()->SetButtonlPara(id, onPress);
+}
+
+/// A page belongs to the host, and so can still be open after a logout.
+bool isLoggedIn() {
+    return g_GetPlayerId() != 0;
 }
 
 }  // namespace
@@ -88,12 +94,12 @@ int cActivityViewManager::closeHelpPage() {
 
 void cActivityViewManager::WebBtnAdventure() {
     closeHelpPage();
-    cMapLogic::GetInstance()->GoRisk();
+    if (isLoggedIn()) cMapLogic::GetInstance()->GoRisk();
 }
 
 void cActivityViewManager::WebBtnContract() {
     closeHelpPage();
-    AddNodeToScene(ContractLayer::create(ContractLayer::kStandAlone));
+    if (isLoggedIn()) AddNodeToScene(ContractLayer::create(ContractLayer::kStandAlone));
 }
 
 void cActivityViewManager::WebBtnScoreReword() {
@@ -102,7 +108,7 @@ void cActivityViewManager::WebBtnScoreReword() {
 
 void cActivityViewManager::WebBtnFindFriend() {
     closeHelpPage();
-    g_FindActivityFriend();
+    if (isLoggedIn()) g_FindActivityFriend();
 }
 
 void cActivityViewManager::WebBtnRank() {

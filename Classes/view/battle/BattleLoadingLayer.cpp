@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
+#include "tavixsupport/ui/scene/cSceneEx.h"
 
 void BattleLoadingLayer::loadBattleData(int playerId, int sceneId) {
     submit(GetCmd(eHttpServices::BattleQueue, "getPlayerBattleQueueInfo")->AddParam(playerId)->AddParam(sceneId),
@@ -35,7 +36,8 @@ void BattleLoadingLayer::setEnableTransition(bool enabled) {
     still->begin();
     scene->visit();
     still->end();
-    still->setPosition(size.width / 2, size.height / 2);
+    // The picture is of the whole window, whose middle is that of the content.
+    still->setPosition(cSceneEx::kContentSize.center());
     addChild(still);
 }
 

@@ -6,8 +6,8 @@
 #include "Classes/view/battle/SkillMagic.h"
 #include "Classes/view/cards/cCardSprite.h"
 #include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "tavixsupport/ui/scene/cSceneEx.h"
 
 using engine::Label;
 using engine::Node;
@@ -53,9 +53,8 @@ Node* makeSkillName(const std::string& name) {
 }  // namespace
 
 void queueSkillBanner(Node& layer, int iconId, const std::string& skillName, const engine::Callback<>& onShown) {
-    const Size screen = engine::Director::instance().visibleSize();
     Node* banner = Node::create();
-    banner->setPosition(screen.width / 2, screen.height / 2);
+    banner->setPosition(cSceneEx::kContentSize.center());
     layer.addChild(banner, kNoticeZ);
     queueOn(banner, "dibumozhi");
 
@@ -100,7 +99,7 @@ void showSubstituteNotice(Node& layer, Operation side) {
 
     const bool isOurs = side == Operation::Self;
     const float fromEdge = middle + 40;
-    notice->setPosition(480, isOurs ? fromEdge : engine::Director::instance().visibleSize().height - fromEdge);
+    notice->setPosition(480, isOurs ? fromEdge : cSceneEx::kContentSize.height - fromEdge);
     layer.addChild(notice, kNoticeZ);
     SkillMagic::play(isOurs ? "skillname1" : "skillname2", notice, removeNode());
 }

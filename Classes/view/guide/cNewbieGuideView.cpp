@@ -10,6 +10,7 @@
 #include "engine/scene/SpriteBatch.h"
 #include "tavixsupport/ui/builder/NodeBuilders.h"
 #include "tavixsupport/ui/builder/Placement.h"
+#include "tavixsupport/ui/scene/cSceneEx.h"
 #include "tavixsupport/ui/text/KxMultiLineSuperEditbox.h"
 #include "tavixsupport/ui/text/TextFormats.h"
 
@@ -44,6 +45,7 @@ bool cNewbieGuideView::init(unsigned type, unsigned key) {
 
     setAnchor({0, 0});
     setTouchPriority(kTouchPriority);
+    setContentSize(cSceneEx::kContentSize);
     setTouchEnabled(true);
     m_type = type;
     m_key = key;

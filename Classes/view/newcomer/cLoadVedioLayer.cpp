@@ -4,6 +4,7 @@
 #include "Classes/util/Paths.h"
 #include "tavixsupport/bridge/UMAnalytics.h"
 #include "tavixsupport/ui/builder/ControlBuilders.h"
+#include "tavixsupport/ui/scene/cSceneEx.h"
 
 using namespace nsGlobalGuiFunc;
 
@@ -18,6 +19,7 @@ constexpr int kButtonTouchPriority = -1;
 bool cLoadVedioLayer::init(const std::string& effect, const OnEnd& onEnd) {
     if (effect.empty()) return false;
     GetUMAnalytics()->RecordEvent("StartVedio");
+    setContentSize(cSceneEx::kContentSize);
     setTouchEnabled(true);
     m_onEnd = onEnd;
 

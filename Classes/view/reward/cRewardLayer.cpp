@@ -11,6 +11,7 @@
 #include "engine/action/Actions.h"
 #include "tavixsupport/ui/builder/Placement.h"
 #include "tavixsupport/ui/control/KxTweenText.h"
+#include "tavixsupport/ui/scene/cSceneEx.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ engine::Node* createPopup(eRewardType type, Json gain, int first, int second, co
 }  // namespace
 
 bool cRewardLayer::init() {
+    setContentSize(cSceneEx::kContentSize);
     setTouchEnabled(true);
     return true;
 }

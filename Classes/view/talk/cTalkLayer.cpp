@@ -3,6 +3,7 @@
 #include "Classes/logic/talk/cTalkLogic.h"
 #include "Classes/view/talk/cTalkMessageNode.h"
 #include "engine/action/Actions.h"
+#include "tavixsupport/ui/scene/cSceneEx.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr float kRiseSeconds = 0.5f;
 }  // namespace
 
 bool cTalkLayer::init() {
+    setContentSize(cSceneEx::kContentSize);
     setTouchEnabled(true);
     return AddTalkMessage();
 }

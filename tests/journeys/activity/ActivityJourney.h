@@ -3,12 +3,13 @@
 #include "Classes/logic/activity/cActivityLogic.h"
 #include "sandbox/services/ActivityService.h"
 #include "tests/journeys/map/MapJourney.h"
+#include "tests/support/journey/ContentPoint.h"
 
 /// A journey on the server that holds the activities.
 class ActivityJourney : public MapJourney {
 public:
     static constexpr char kDataButton[] = "FightMap_MenuAction_Button";
-    static constexpr engine::Point kBesideTheWindow{320, 12};
+    static constexpr ContentPoint kBesideTheWindow{320, 12};
 
     static cActivityLogic& logic() { return *cActivityLogic::getInstance(); }
 

@@ -122,6 +122,16 @@ TEST_F(Calendar, TheTowersPageLeadsToSummoningAndToTheSearchForFriends) {
     look("find-friend");
 }
 
+TEST_F(Calendar, APageThatOutlastsTheLoginLeadsNowhere) {
+    awaitRound(ActivityKind::Tower);
+    join();
+    openHelp("tower_of_hours");
+    MainLogic_LogOut();
+    waitForWidget("btEnterGame");
+    follow("Contract");
+    EXPECT_EQ(screen::find<ContractLayer>(), nullptr);
+}
+
 TEST_F(Calendar, TheQuietServerHasOnlyAPlainActivityWhosePageOpensEvenWhenUnlisted) {
     logIn();
     EXPECT_FALSE(sees("activiyInfPanel"));

@@ -12,6 +12,7 @@
 #include "sandbox/domain/Cards.h"
 #include "sandbox/services/GuideService.h"
 #include "sandbox/services/MapService.h"
+#include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr int kMillPond = 0x10202;
 constexpr int kRivalKinds[] = {401, 801};
 constexpr int kSnare = 15;
 constexpr int kChain = 16;
-constexpr engine::Point kAutoSwitch{562, 75};
+constexpr ContentPoint kAutoSwitch{562, 75};
 constexpr float kWholeFight = 120;
 
 class Battles : public Journey {

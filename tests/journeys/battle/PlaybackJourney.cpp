@@ -9,6 +9,7 @@
 #include "Classes/view/battle/BattlePlayback.h"
 #include "Classes/view/battle/ReportLayer.h"
 #include "common/text/StringFormat.h"
+#include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(Playback, RoundsAgeBuffsAndWaitForTheirDialogueWhileBrokenActionsAreSkipp
     wait(3);
     EXPECT_EQ(card(7).army().hp, 400) << "the fight waits for the dialogue";
     saveScreen("battle-dialogue");
-    tap(engine::Point{320, 480});
+    tap(ContentPoint{320, 480});
     waitFor([&] { return card(1).position().y > home.y + 100; }, "the lunge");
     saveScreen("battle-lunge");
     waitForText("67");

@@ -7,6 +7,7 @@
 #include "Classes/view/cards/CardDetailPage.h"
 #include "Classes/view/cards/cMyCardShow.h"
 #include "tests/journeys/cards/OwnCards.h"
+#include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(Cards, TheGridKeepsItsSortChoiceOverARestart) {
 
         tap("SoreButton");
         saveScreen("card-sort");
-        tap(engine::Point{320, 700});
+        tap(ContentPoint{320, 700});
         EXPECT_FALSE(sees("AllConfigs"));
         EXPECT_FALSE(sees("cardDetailPagePanel")) << "the closing touch goes no further";
         tap("SoreButton");
@@ -69,10 +70,10 @@ TEST_F(Cards, ATapOpensTheDetailsAndFetchesThemOnce) {
     release(help);
     EXPECT_FALSE(sees("tipImg"));
 
-    press({320, 200});
-    moveTo({320, 260});
+    press(ContentPoint{320, 200});
+    moveTo(ContentPoint{320, 260});
     EXPECT_FALSE(sees("confirmBtn"));
-    release({320, 260});
+    release(ContentPoint{320, 260});
     tap("confirmBtn");
 
     const size_t fetches = server().requests("getMyCardInfo").size();

@@ -10,6 +10,7 @@
 #include "tavixsupport/ui/effect/iMagicEffectManager.h"
 #include "tests/journeys/cards/OwnCards.h"
 #include "tests/peers/Device.h"
+#include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
 namespace {
@@ -72,12 +73,12 @@ TEST_F(CardPictures, AnEtc1DeviceTakesAZipAllTheWayToPixels) {
     cCardSprite* picture = show(cCardSprite::Create(5000, eCardForm::SmallTreasure), {0, 0});
     waitFor([&] { return shows(picture, "content/card/card_etc/treasure/5000_small.pkm"); }, "the ETC1 picture");
     wait(0.1f);
-    EXPECT_THAT(pixelAt({30, 64}), IsColor(kRed, 4));
-    EXPECT_THAT(pixelAt({100, 64}), IsColor(kBlue, 4));
+    EXPECT_THAT(pixelAt(ContentPoint{30, 64}), IsColor(kRed, 4));
+    EXPECT_THAT(pixelAt(ContentPoint{100, 64}), IsColor(kBlue, 4));
 
     picture->SetShowGray(true);
-    EXPECT_THAT(pixelAt({30, 64}), IsColor({77, 77, 77, 255}, 4));
-    EXPECT_THAT(pixelAt({100, 64}), IsColor(kBlue, 4));
+    EXPECT_THAT(pixelAt(ContentPoint{30, 64}), IsColor({77, 77, 77, 255}, 4));
+    EXPECT_THAT(pixelAt(ContentPoint{100, 64}), IsColor(kBlue, 4));
     EXPECT_TRUE(shows(cCardSprite::Create(101, eCardForm::Card), "content/card/card_png/role/101.png"));
 }
 
@@ -119,7 +120,7 @@ TEST_F(CardPictures, TheRowStopsAtItsEndsUnderTheFingerButWrapsByItself) {
     saveScreen("card-faces");
 
     const auto swipe = [&](float distance) {
-        drag({320, 660}, {320 + distance, 660});
+        drag(ContentPoint{320, 660}, ContentPoint{320 + distance, 660});
         wait(0.3f);
     };
     swipe(100);
@@ -129,10 +130,10 @@ TEST_F(CardPictures, TheRowStopsAtItsEndsUnderTheFingerButWrapsByItself) {
     swipe(-100);
     EXPECT_THAT(shown, ElementsAre(bag[1]->playerCardId));
 
-    press({320, 660});
+    press(ContentPoint{320, 660});
     wait(6);
     EXPECT_EQ(shown.size(), 1u) << "a resting finger holds the row";
-    release({320, 660});
+    release(ContentPoint{320, 660});
     wait(5);
     EXPECT_THAT(shown, ElementsAre(bag[1]->playerCardId, bag[0]->playerCardId));
     EXPECT_EQ(row->children().size(), 1u);

@@ -5,6 +5,7 @@
 #include "engine/io/UserDefaults.h"
 #include "tavixsupport/ui/effect/iMagicEffectManager.h"
 #include "tests/journeys/cards/OwnCards.h"
+#include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
 namespace {
@@ -118,13 +119,13 @@ TEST_F(Catalogue, PagesTurnAndANewMarkShowsOnce) {
         tap("AllCardPanel/slot1");
         waitForText("Headlong Charge");
         saveScreen("catalogue-card");
-        tap(engine::Point{320, 480});
+        tap(ContentPoint{320, 480});
         EXPECT_EQ(screen::find<cIllustratedInfo>(), nullptr);
         EXPECT_FALSE(isMarkedNew("AllCardPanel/slot1"));
 
         tap("NextPage");
         wait(0.4f);
-        drag({480, 660}, {300, 660});
+        drag(ContentPoint{480, 660}, ContentPoint{300, 660});
         wait(0.4f);
         EXPECT_EQ(textOf("PageIndex"), "3/3");
         EXPECT_EQ(screen::find<cIllustratedInfo>(), nullptr) << "a swipe over a card is no tap";

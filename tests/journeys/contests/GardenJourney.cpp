@@ -3,6 +3,7 @@
 #include "Classes/view/garden/cPeachHookNode.h"
 #include "tests/journeys/cards/OwnCards.h"
 #include "tests/journeys/contests/ContestJourney.h"
+#include "tests/support/journey/ContentPoint.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_F(Garden, SeatsCostWhatTheySay) {
     confirm("Train this way for 30 gems?");
     waitForText("not have enough gems");
 
-    drag({520, 720}, {120, 720});
+    drag(ContentPoint{520, 720}, ContentPoint{120, 720});
     wait(1);
     tap(inSeat("openButton", 4));
     waitForText("Not enough: Garden Peach");

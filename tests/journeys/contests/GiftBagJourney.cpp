@@ -5,6 +5,7 @@
 #include "Classes/view/giftbag/cGiftBagShowNode.h"
 #include "Classes/view/goods/ExchangePage.h"
 #include "tests/journeys/contests/ContestJourney.h"
+#include "tests/support/journey/ContentPoint.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ public:
         tap("niceactivityBtn");
         wait(0.1f);
         const float y = waitForWidget("tab_icon_panel")->worldCenter().y;
-        drag({500, y}, {200, y});
+        drag(ContentPoint{500, y}, ContentPoint{200, y});
         wait(2);
         tapTab(3);
         waitForWidget("goods_name_Label");

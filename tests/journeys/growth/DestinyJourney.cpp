@@ -18,7 +18,7 @@ protected:
 TEST_F(DestinyBoard, PointsAreLitInTurnAndTheEighthOpensTheNextType) {
     logIn();
     open();
-    waitForText(" HP:+10 Speed:+5");
+    waitForText(" Health:+10 Speed:+5");
     EXPECT_EQ(textOf("need_point_Label_num"), "20");
     EXPECT_TRUE(sees("need_point_ImageView_icon"));
     EXPECT_EQ(textOf("everytime_reward_num_Label"), "----");

@@ -2,6 +2,7 @@
 #include "Classes/view/growth/cRefiningLayer.h"
 #include "engine/io/UserDefaults.h"
 #include "tests/journeys/growth/GrowthJourney.h"
+#include "tests/support/journey/ContentPoint.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(Refining, EightAssistsTrainASkillForThePriceThatWasShown) {
     dismissTip("RefiningMaxTip");
     saveScreen("refining-ring");
     const float slotHeight = screen::widget("AssistPanel1")->position().y;
-    drag({100, 600}, {280, 600});
+    drag(ContentPoint{100, 600}, ContentPoint{280, 600});
     EXPECT_GT(screen::widget("AssistPanel1")->position().y, slotHeight + 15) << "a drag spins the ring";
     const int cost = std::stoi(textOf("Money"));
     const int goldBefore = veteran().gold;
@@ -124,7 +125,7 @@ TEST_F(Refining, TheMenuLeadsRoundTheScreensWhichEachKeepASortChoice) {
     switchTo("MenuBt_Fining");
     EXPECT_EQ(textOf("lbmfSort"), g_Text("cardsort5"));
 
-    const engine::Point firstCard{96, 340};
+    const ContentPoint firstCard{96, 340};
     press(firstCard);
     wait(0.3f);
     release(firstCard);

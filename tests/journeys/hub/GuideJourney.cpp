@@ -7,6 +7,7 @@
 #include "common/text/StringUtils.h"
 #include "engine/input/TouchDispatcher.h"
 #include "sandbox/services/GuideService.h"
+#include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
 namespace {
@@ -19,7 +20,8 @@ using testing::IsEmpty;
 
 /// Over the hub's "more" button.
 constexpr Rect kHole{506, 120, 120, 136};
-constexpr Point kElsewhere{320, 60};
+constexpr ContentPoint kInHole{kHole.center().x, kHole.center().y};
+constexpr ContentPoint kElsewhere{320, 60};
 
 /// Plays with a guide table of the test's own.
 class Guide : public Journey {
@@ -70,24 +72,24 @@ TEST_F(Guide, AStepTalksThenLetsOnlyItsHoleBeTappedAndReplaysThatTap) {
     ASSERT_TRUE(overlay());
     EXPECT_THAT(reportedSteps(), ElementsAre("24:1"));
 
-    tap(kHole.center());
+    tap(kInHole);
     wait(0.6f);
     saveScreen("guide-talk");
     EXPECT_FALSE(overlay()->awaitsTapInHole());
-    tap(kHole.center());
+    tap(kInHole);
     wait(0.4f);
     saveScreen("guide-hole");
     EXPECT_TRUE(overlay()->awaitsTapInHole());
 
     tap(screen::widget("tradeBtn")->worldCenter());
-    drag(kHole.center(), kElsewhere);
-    press(kHole.center());
+    drag(kInHole, kElsewhere);
+    press(kInHole);
     engine::TouchDispatcher::instance().cancelAll();
     step(2);
     EXPECT_TRUE(overlay());
     EXPECT_FALSE(sees("buttonPanel") || sees("tbSure"));
 
-    tap(kHole.center());
+    tap(kInHole);
     waitForWidget("buttonPanel");
     EXPECT_FALSE(overlay());
     EXPECT_TRUE(logic().IsGuideTypeOver(kHub));
@@ -102,14 +104,14 @@ TEST_F(Guide, OnlyTheDirectTypeLetsTheClosingTouchThrough) {
     for (const unsigned type : {kShop, kIntroComic}) {
         ASSERT_TRUE(g_ShowGuide(g_GetMainLayer(), type));
         EXPECT_FALSE(g_ShowGuide(g_GetMainLayer(), kDirectTouch)) << "one overlay at a time";
-        tap(kHole.center());
+        tap(kInHole);
         EXPECT_FALSE(overlay() || sees("buttonPanel"));
         EXPECT_FALSE(g_ShowGuide(g_GetMainLayer(), type)) << "it has had its turn";
     }
 
     ASSERT_TRUE(g_ShowGuide(g_GetMainLayer(), kDirectTouch));
     settle();
-    press(kHole.center());
+    press(kInHole);
     EXPECT_TRUE(screen::widget("moreBtn")->isPressed());
     EXPECT_FALSE(overlay());
 }

@@ -10,6 +10,7 @@
 #include "Classes/view/hub/MainBottomLayer.h"
 #include "Classes/view/hub/cMainLayer.h"
 #include "engine/audio/Audio.h"
+#include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
 namespace {
@@ -41,7 +42,7 @@ protected:
         tzset();
     }
 
-    static constexpr Point kCarousel{320, 520};
+    static constexpr ContentPoint kCarousel{320, 520};
 };
 
 TEST(HubTexts, CountdownsAndSceneryChangeAtTheirBoundaries) {
@@ -92,18 +93,18 @@ TEST_F(Hub, ShowsWhatTheServerHoldsAndFollowsItsChanges) {
 TEST_F(Hub, TheCarouselSlidesByItselfAndOnSwipesAndATapOpensTheCard) {
     logIn();
     EXPECT_EQ(shownCard(), g_GetHeroCard()->playerCardId);
-    drag(kCarousel, kCarousel - Point{60, 0});
+    drag(kCarousel, Point(kCarousel) - Point{60, 0});
     EXPECT_EQ(shownCard(), cardAt(g_GetPlayer()->GetCardNumber() - 1));
-    drag(kCarousel, kCarousel + Point{60, 0});
+    drag(kCarousel, Point(kCarousel) + Point{60, 0});
     EXPECT_EQ(shownCard(), cardAt(0));
     wait(5);
     EXPECT_EQ(shownCard(), cardAt(1));
 
     press(kCarousel);
-    moveTo(kCarousel + Point{19, 0});
+    moveTo(Point(kCarousel) + Point{19, 0});
     wait(6);
     EXPECT_EQ(shownCard(), cardAt(1)) << "a resting finger holds it";
-    release(kCarousel + Point{19, 0});
+    release(Point(kCarousel) + Point{19, 0});
     waitForNode<CardDetailPage>();
     waitForText(g_GetPlayer()->GetCardByPos(1)->cardName);
 }
@@ -202,7 +203,7 @@ TEST_F(Hub, SettingsOutlastARestartAndLoggingOutLeadsToAFreshHub) {
 
 TEST_F(Hub, TheSceneryNeverBlinksWhenItsLoopStartsOver) {
     logIn();
-    const Point ground{150, 130};
+    const ContentPoint ground{150, 130};
     const engine::Color4 color = pixelAt(ground);
     wait(10);
     for (int frame = 0; frame < 150; ++frame) {

@@ -8,6 +8,7 @@
 #include "Classes/view/scene/cMainScene.h"
 #include "engine/core/Log.h"
 #include "engine/render/View.h"
+#include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(Login, ThePlayerPicksAServerAndFindsItChosenAfterARestart) {
     tap("btShowServers");
     EXPECT_EQ(screen::widgets("S2 Moonbay").size(), 2u) << "once as a recent server, once among all";
     saveScreen("server-list");
-    tap(engine::Point{320, 40});
+    tap(ContentPoint{320, 40});
     EXPECT_FALSE(sees("AllServersInfo"));
 }
 

@@ -4,11 +4,12 @@
 #include "Classes/view/battle/BattleLayer.h"
 #include "Classes/view/common/cLoadFullScreenNode.h"
 #include "Classes/view/talk/cTalkLayer.h"
+#include "tests/support/journey/ContentPoint.h"
 
 namespace {
 
 std::optional<engine::Point> awaitedTap() {
-    if (screen::find<cTalkLayer>()) return engine::Point{320, 300};
+    if (screen::find<cTalkLayer>()) return ContentPoint{320, 300};
     for (const char* name : {"Middle_Sure_TextBtn", "CardsObtain_Intermediate_B_TextButton", "btnCancel", "btnSkip",
                              "ReplicaTrophy_Intermediate_TextButton", "SteppedBox_Intermediate_TextButton",
                              "CardsGet_Intermediate_TextButton", "confirmBtn", "confirm_Button", "skipButton"}) {

@@ -4,6 +4,7 @@
 #include "Classes/view/scene/cMainScene.h"
 #include "common/table/iTableManager.h"
 #include "tests/journeys/map/MapJourney.h"
+#include "tests/support/journey/ContentPoint.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(Selection, ALongListOfRewardsScrolls) {
     EXPECT_FALSE(sees("normal_reward/right_ImageView"));
     EXPECT_FALSE(sees("first_reward/left_ImageView"));
     saveScreen("map_selection_rewards");
-    drag({590, 66}, {360, 66});
+    drag(ContentPoint{590, 66}, ContentPoint{360, 66});
     wait(2);
     EXPECT_TRUE(sees("normal_reward/right_ImageView"));
 }

@@ -14,6 +14,7 @@
 #include "sandbox/domain/Accounts.h"
 #include "sandbox/domain/Cards.h"
 #include "tests/journeys/map/MapJourney.h"
+#include "tests/support/journey/ContentPoint.h"
 
 using engine::Point;
 
@@ -122,7 +123,7 @@ TEST_F(Walking, ChoosesAtAForkCollectsAndPassesTheScene) {
 
     tap("FightMap_MenuMapButton");
     saveScreen("map_mini");
-    tap(Point{540, 252});
+    tap(ContentPoint{540, 252});
     EXPECT_EQ(screen::find<cMapMiniNode>(), nullptr);
     EXPECT_FALSE(map().IsMoving());
 
@@ -288,7 +289,7 @@ TEST_F(Walking, TheHudOpensItsPages) {
 
     tap("FightMap_MenuFighting_Button");
     saveScreen("map_duel_menu");
-    tap(Point{320, 120});
+    tap(ContentPoint{320, 120});
 
     tap("FightMap_Menu1Button");
     saveScreen("map_menu");

@@ -5,10 +5,11 @@
 #include "Classes/view/newcomer/cCartoonNode.h"
 #include "Classes/view/newcomer/cLoadVedioLayer.h"
 #include "Classes/view/scene/cMainScene.h"
+#include "tests/support/journey/ContentPoint.h"
 
 namespace {
 
-constexpr engine::Point kAnywhere{320, 300};
+constexpr ContentPoint kAnywhere{320, 300};
 /// For a speech to rise, or a menu to slide.
 constexpr float kReadingSeconds = 0.6f;
 
@@ -41,14 +42,15 @@ void NewcomerJourney::createHero(const std::string& name) {
 }
 
 void NewcomerJourney::turnPage(bool forward) {
-    drag({320, 400}, {forward ? 100.f : 540.f, 400});
+    drag(ContentPoint{320, 400}, ContentPoint{forward ? 100.f : 540.f, 400});
     wait(kReadingSeconds);
 }
 
 void NewcomerJourney::followStep() {
     const engine::Ref<cNewbieGuideView> view = waitForNode<cNewbieGuideView>();
     m_steps += (m_steps.empty() ? "" : " ") + nameOf(view->key());
-    const engine::Point target = view->hole().size.isEmpty() ? kAnywhere : view->toWorldSpace(view->hole().center());
+    const engine::Point target =
+        view->hole().size.isEmpty() ? engine::Point(kAnywhere) : view->toWorldSpace(view->hole().center());
 
     constexpr int kMostTaps = 5;
     for (int taps = 0; view->isRunning(); ++taps) {

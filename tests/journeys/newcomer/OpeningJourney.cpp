@@ -5,6 +5,7 @@
 #include "Classes/view/newcomer/cCartoonNode.h"
 #include "Classes/view/newcomer/cLoadVedioLayer.h"
 #include "tests/journeys/newcomer/NewcomerJourney.h"
+#include "tests/support/journey/ContentPoint.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(Opening, TheCarouselTurnsByArrowAndSwipeOneTurnAtATime) {
     }
     const std::pair<float, int> swipes[] = {{30, 1}, {31, 0}, {-30, 0}, {-31, 1}, {250, 0}};
     for (const auto& [distance, expected] : swipes) {
-        drag({320, 600}, {320 + distance, 600});
+        drag(ContentPoint{320, 600}, ContentPoint{320 + distance, 600});
         EXPECT_EQ(roleInTheMiddle(), expected) << distance;
     }
     tap("arrowLeft");

@@ -10,6 +10,7 @@
 #include "sandbox/domain/Accounts.h"
 #include "sandbox/domain/Rewards.h"
 #include "sandbox/services/GuideService.h"
+#include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
 using sandbox::Game;
@@ -98,7 +99,7 @@ TEST_F(Rewards, CardsAreLeafedThroughAndTheLastOverflowsIntoTheWarehouse) {
     look("new-card");
     wait(1.5f);
     for (int page = 0; page < 3; ++page) {
-        if (page > 0) drag({450, 540}, {150, 540});
+        if (page > 0) drag(ContentPoint{450, 540}, ContentPoint{150, 540});
         wait(1);
         EXPECT_EQ(textOf("CardsObtain_CardsShow_CountA_Label"), std::to_string(owned + page));
         EXPECT_EQ(sees("Warehouse_ImageView"), page == 2);

@@ -5,6 +5,7 @@
 #include "sandbox/services/FriendService.h"
 #include "tavixsupport/ui/view/KxTabSimpleNode.h"
 #include "tests/journeys/social/SocialJourney.h"
+#include "tests/support/journey/ContentPoint.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(Friends, ALongListScrollsAndItsHiddenButtonsTakeNoTouches) {
     EXPECT_THAT(server().requests("findFriendInfo"), IsEmpty());
 
     for (int i = 0; i < 2; ++i) {
-        drag({100, 150}, {100, 760});
+        drag(ContentPoint{100, 150}, ContentPoint{100, 760});
         wait(2);
     }
     tapInCell("leftTextButton", "dee");
@@ -156,7 +157,7 @@ TEST_F(Friends, TheOwnPageSlidesThroughTheCardsAndTakesAnySignature) {
     EXPECT_THAT(actions(), IsEmpty());
     EXPECT_EQ(textOf("CardsData_Strengh_Label"), std::to_string(g_GetHeroCard()->atk));
     saveScreen("own-page");
-    drag({300, 400}, {60, 400});
+    drag(ContentPoint{300, 400}, ContentPoint{60, 400});
     wait(0.5f);
     settle();
     EXPECT_EQ(textOf("CardsData_Strengh_Label"), std::to_string(g_GetCardBag()->GetCardByPos(1)->atk));

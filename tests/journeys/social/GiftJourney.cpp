@@ -3,6 +3,7 @@
 #include "Classes/view/social/cGiftChooseNode.h"
 #include "tavixsupport/ui/control/KxControlButtonEx.h"
 #include "tests/journeys/social/SocialJourney.h"
+#include "tests/support/journey/ContentPoint.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         tapInCell("leftTextButton", "rival");
         tap("PersonalInfo_SendGift_TextBtn");
     }
-    void tapSlot(int slot) { tap(engine::Point{320, 632 - 172 * slot}); }
+    void tapSlot(int slot) { tap(ContentPoint{320, 632 - 172 * static_cast<float>(slot)}); }
     void choose(int slot, const char* category) {
         tapSlot(slot);
         tap(category);

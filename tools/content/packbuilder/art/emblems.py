@@ -116,8 +116,9 @@ def _text_size(declaration):
             math.ceil(font_size * (1.4 + lettering.LINE_HEIGHT * words.count("\n"))))
 
 
-def digits(size, color, cell=(18, 20), characters="./0123456789:"):
-    """A strip of equal cells for a character-map label. Cells follow character codes, whatever is drawn in them."""
+def digits(size, color, cell=(18, 20), characters="./0123456789:", plate=None):
+    """A strip of equal cells for a character-map label. Cells follow character codes, whatever is drawn in them.
+    A plate of some colour behind them suits numbers that lie over a picture."""
     width, height = size[0] / len(characters), size[1]
     font_size = min(height * 1.12, width * 1.7)
     # The figures are widened to fill their cells, or numbers would fall apart.
@@ -125,7 +126,8 @@ def digits(size, color, cell=(18, 20), characters="./0123456789:"):
     cells = [lettering.centred(character, (n + 0.5) * width / stretch, height / 2, font_size, color,
                                outline=max(1.2, font_size / 18), shaded=height > 28)
              for n, character in enumerate(characters)]
-    return svg.group("".join(cells), transform=f"scale({stretch:.3f} 1)")
+    behind = svg.rect(0, 0, *size, plate) if plate else ""
+    return behind + svg.group("".join(cells), transform=f"scale({stretch:.3f} 1)")
 
 
 def _digits_size(declaration):
