@@ -114,7 +114,7 @@ TEST_F(TextTest, OtherFontsSupplyWhatTheFontLacks) {
 }
 
 TEST_F(TextTest, AFontFileIsUsedAndAMissingOneFallsBack) {
-    std::filesystem::copy_file(findFont("monospace").value().path, packagedFolder() / "mono.ttf");
+    std::filesystem::copy_file(findFont("Liberation Mono").value().path, packagedFolder() / "mono.ttf");
     EXPECT_EQ(measureText("iii", {"mono.ttf", 24}), measureText("WWW", {"mono.ttf", 24}));
     EXPECT_EQ(measureText("iii", {"absent.ttf", 24}), measure("iii"));
     EXPECT_THAT(takeMissing(), ElementsAre("font absent.ttf"));
