@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Scheduler.h"
 #include "tavixsupport/file/cFileSupport.h"
+#include "tavixsupport/http/KxHttpClientEx.h"
 #include "tests/peers/Device.h"
 #include "tests/peers/Loopback.h"
 #include "tests/peers/PlainDownloadLogic.h"
@@ -34,7 +36,7 @@ struct Setting {
     void checkAndRemoveFile(benchmark::State& state) const {
         state.PauseTiming();
         std::error_code error;
-        if (std::filesystem::file_size(path, error) != kFileSize) state.SkipWithError("the file is not whole");
+        if (std::filesystem::file_size(path, error) != kFileSize) return state.SkipWithError("the file is not whole");
         std::filesystem::remove(path);
         state.ResumeTiming();
     }
@@ -59,7 +61,15 @@ double residentMegabytes() {
     return static_cast<double>(residentPages * getpagesize()) / kMegabyte;
 }
 
+/// The purge that ends an earlier benchmark's stage stops every timer, the download queue's among them.
+void restartQueue() {
+    KxHttpClientEx::destroyInstance();
+    cResourceManager* manager = g_GetResouceManager();
+    engine::Scheduler::instance().schedule({manager, &cResourceManager::update});
+}
+
 void throughTheQueue(benchmark::State& state) {
+    restartQueue();
     const Setting setting;
     const test::PlainDownloadLogic logic(setting.server.url("/"));
     Waiter waiter;
@@ -72,7 +82,7 @@ void throughTheQueue(benchmark::State& state) {
             peak = std::max(peak, residentMegabytes());
             return waiter.answered;
         });
-        if (!ended) state.SkipWithError("the download did not end");
+        if (!ended) return state.SkipWithError("the download did not end");
         setting.checkAndRemoveFile(state);
     }
     state.counters["grownMB"] = peak - before;
