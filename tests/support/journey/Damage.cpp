@@ -122,13 +122,15 @@ struct Harm {
 std::string Damage::apply(const std::string& method, const std::string& text) {
     Value reply = Value::parse(text, nullptr, false);
     if (m_sparing || !reply.is_structured()) return text;
+    // A damaged address would send the client's requests away from this machine.
+    if (method == "details") return text;
 
     const std::string kind = method + (reply.contains("type") ? reply["type"].dump() : "");
     const std::string name = kind + " #" + std::to_string(++m_timesSent[kind]);
     Dice dice(m_seed + name);
-    // Nothing at all follows without the servers' addresses, a login and a hero.
-    const bool opensSession = method == "servers" || method == "details" || method.find("ogin") != method.npos;
-    if (dice.oneIn(3) || (opensSession && !dice.oneIn(4))) return text;
+    // Nothing at all follows without a server, a login and a hero.
+    const bool opensTheWay = method == "servers" || method.find("ogin") != method.npos;
+    if (dice.oneIn(3) || (opensTheWay && !dice.oneIn(4))) return text;
 
     const Harm harm{m_seed + name, dice.pick<std::size_t>({1, 2, 4, 10}), dice.pick<std::size_t>({4, 12, 50, 1000})};
     if (reply.contains("errorCode") && !dice.oneIn(10)) {
