@@ -3,6 +3,7 @@
 #include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/model/activity/cActivityPlayerBoss.h"
 #include "Classes/util/Paths.h"
+#include "Classes/util/Texts.h"
 #include "Classes/util/TimeText.h"
 #include "Classes/view/activity/ActivityWidgets.h"
 #include "Classes/view/common/ListGrid.h"
@@ -64,9 +65,9 @@ void cActivityDataBossSimpleNode::UpdateLabel() {
     g_ShowBossHealth(m_layout, "redLoadingBar", "greenLoadingBar", boss->GetBossBloodPercent());
     if (boss->status == eBossStatus::Alive)
         m_layout.setText("resultLabel", g_GetStringRelativeTimeHMS_N(boss->fleeTime));
-    if (boss->status == eBossStatus::Fled) m_layout.setText("resultLabel", "逃走");
+    if (boss->status == eBossStatus::Fled) m_layout.setText("resultLabel", g_Text("activity_bossinfo_Label_Run"));
     if (boss->status != eBossStatus::Killed) return;
-    m_layout.setText("resultLabel", "成功");
+    m_layout.setText("resultLabel", g_Text("activity_bossinfo_Label_Success"));
     m_layout.setVisible("redLoadingBar", false);
     m_layout.setVisible("greenLoadingBar", false);
 }

@@ -9,6 +9,9 @@
 #include "engine/text/Label.h"
 #include "tavixsupport/ui/scene/cSceneEx.h"
 
+#include <algorithm>
+#include <cmath>
+
 using engine::Label;
 using engine::Node;
 using engine::Point;
@@ -18,6 +21,14 @@ using engine::Sprite;
 namespace {
 
 constexpr int kNoticeZ = 34;
+constexpr int kDeathWordsTag = 35;
+/// A bubble's middle stands this far above the middle of its card, and then rises a little.
+constexpr float kBubbleLift = 50;
+constexpr float kBubbleRise = 50;
+constexpr float kBubbleMargin = 10;
+constexpr Size kBubbleText{120, 62};
+constexpr float kBubbleFontSize = 18;
+constexpr float kSmallestBubbleFontSize = 13;
 
 /// An effect's end callback that removes the effect's node.
 stMagicParam::Callback removeNode(const engine::Callback<>& then = {}) {
@@ -50,6 +61,38 @@ Node* makeSkillName(const std::string& name) {
     return holder;
 }
 
+/// The words inside a last-words bubble, in a smaller size where they would spill out of it.
+Label* makeBubbleText(const std::string& words) {
+    Label* label = Label::create(words, kPlainFont, kBubbleFontSize, {kBubbleText.width, 0},
+                                 engine::HorizontalAlign::Left, engine::VerticalAlign::Center);
+    while (label->contentSize().height > kBubbleText.height && label->fontSize() > kSmallestBubbleFontSize) {
+        label->setFontSize(label->fontSize() - 1);
+    }
+    label->setColor({57, 67, 67});
+    label->setAnchor({0, 0.5f});
+    label->setPosition(14, 50);
+    return label;
+}
+
+/// Where a bubble of `size` wanted at `spot` stays on the screen and covers no other that is still shown. When a
+/// whole team falls at once, the bubbles over neighbouring cards thus take turns in two rows.
+Point freeSpotForBubble(const Node& layer, Point spot, Size size) {
+    const float half = size.width / 2;
+    spot.x = std::clamp(spot.x, half + kBubbleMargin, cSceneEx::kContentSize.width - half - kBubbleMargin);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto& other : layer.children()) {
+            if (other->tag() != kDeathWordsTag) continue;
+            const Point at = other->position();
+            if (std::abs(at.x - spot.x) < size.width && std::abs(at.y - spot.y) < size.height) {
+                spot.y = at.y + size.height;
+                moved = true;
+            }
+        }
+    }
+    return spot;
+}
+
 }  // namespace
 
 void queueSkillBanner(Node& layer, int iconId, const std::string& skillName, const engine::Callback<>& onShown) {
@@ -75,16 +118,11 @@ void showDeathWords(Node& layer, Point position, const std::string& words) {
     using namespace engine::actions;
     Sprite* bubble = Sprite::create(battleArt("deathWord"));
     if (!bubble) return;
-    Label* label =
-        Label::create(words, kPlainFont, 18, {120, 60}, engine::HorizontalAlign::Left, engine::VerticalAlign::Center);
-    label->setColor({57, 67, 67});
-    label->setAnchor({0, 0.5f});
-    label->setPosition(14, 50);
-    bubble->addChild(label);
+    bubble->addChild(makeBubbleText(words));
     bubble->setCascadeOpacity(true);
-    bubble->setPosition(position + Point{0, 250});
-    layer.addChild(bubble, kNoticeZ);
-    bubble->runAction(sequence({moveBy(0.5f, {0, 50}), delay(0.8f), fadeOut(0.5f), removeSelf()}));
+    bubble->setPosition(freeSpotForBubble(layer, position + Point{0, kBubbleLift}, bubble->contentSize()));
+    layer.addChild(bubble, kNoticeZ, kDeathWordsTag);
+    bubble->runAction(sequence({moveBy(0.5f, {0, kBubbleRise}), delay(0.8f), fadeOut(0.5f), removeSelf()}));
 }
 
 void showSubstituteNotice(Node& layer, Operation side) {

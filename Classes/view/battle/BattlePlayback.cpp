@@ -151,7 +151,10 @@ void BattlePlayback::strike(const Target& target) {
 
 void BattlePlayback::fall(const ArmyItem& card, Operation side) {
     const stCard* owned = side == Operation::Self ? g_GetCardBag()->GetCardByID(card.army().playerCardId) : nullptr;
-    if (owned && !owned->deathWords.empty()) showDeathWords(*parent(), m_field->homeOf(card), owned->deathWords);
+    if (owned && !owned->deathWords.empty()) {
+        const engine::Point home = parent()->toNodeSpace(m_field->toWorldSpace(m_field->homeOf(card)));
+        showDeathWords(*parent(), home, owned->deathWords);
+    }
 
     if (m_battle.battleType != battleType::kPvP) return;
     const auto substitute = m_battle.substitutes.extract(card.army().index);

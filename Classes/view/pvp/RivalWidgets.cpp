@@ -6,11 +6,14 @@
 #include "tavixsupport/ui/builder/Placement.h"
 #include "tavixsupport/ui/layout/LayoutBinder.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kAvatarTag = 1;
 constexpr size_t kMostCards = 5;
 constexpr engine::Point kMiddleCard{220, 100};
+/// The least distance between the middles of two cards; larger cards stand side by side.
 constexpr float kCardPitch = 88;
 
 }  // namespace
@@ -28,7 +31,9 @@ void g_AddRivalCards(engine::Widget& panel, const PvPlayer& rival, float scale) 
     for (size_t i = 0; i < count; ++i) {
         const float fromMiddle = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
         cCardSprite* card = cCardSprite::Create(rival.cards[i]->icon, eCardForm::Card);
-        placeIn(panel.renderer(), card, kMiddleCard + engine::Point{kCardPitch * fromMiddle, 0}, kCenter);
+        if (!card) continue;
+        const float pitch = std::max(kCardPitch, card->contentSize().width * scale);
+        placeIn(panel.renderer(), card, kMiddleCard + engine::Point{pitch * fromMiddle, 0}, kCenter);
         card->setScale(scale);
     }
 }

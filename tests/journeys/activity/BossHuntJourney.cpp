@@ -55,6 +55,7 @@ TEST_F(BossHunt, ABossIsFoughtOthersFinishItAndTheKillIsPaid) {
     tap(kDataButton);
     waitForText("calls for your help");
     look("boss-list");
+    EXPECT_TRUE(seesText("Defeated"));
     tapText("Crimson Ogre");
     waitForWidget("winlogo");
     EXPECT_FALSE(waitForWidget("leftButton")->isTouchEnabled());
