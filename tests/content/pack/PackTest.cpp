@@ -2,6 +2,7 @@
 #include "common/table/iPropertyTable.h"
 #include "common/table/iTableManager.h"
 #include "engine/io/FileSystem.h"
+#include "engine/render/View.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/Widget.h"
@@ -11,6 +12,8 @@
 #include "tavixsupport/ui/layout/cSGUIReaderEx.h"
 #include "tests/support/EngineTest.h"
 #include "velmora/Settings.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,11 +39,24 @@ protected:
     }
 };
 
+/// Lays a window of another shape out in points as the game does, so that a layout fills it as in play: the
+/// smallest size of the window's shape that holds a whole layout. Gives where a layout's corner then lies.
+engine::Point fitLayoutsToWindow() {
+    constexpr engine::Size kLayout{640, 960};
+    engine::View& view = engine::View::instance();
+    const engine::Size frame = view.frameSize();
+    const float points = std::max(kLayout.width / frame.width, kLayout.height / frame.height);
+    view.setDesignSize({frame.width * points, frame.height * points});
+    return view.designSize().center() - kLayout.center();
+}
+
 TEST_F(PackTest, EveryLayoutOpens) {
+    const engine::Point corner = fitLayoutsToWindow();
     for (const std::string& name : filesWith("content", ".json", "widgetTree")) {
         engine::Widget* root = cSGUIReaderEx::shareReader()->widgetFromJsonFile(name.c_str());
         ASSERT_NE(root, nullptr) << name;
         UILayerEx* layer = show(UILayerEx::create(false));
+        layer->setPosition(corner);
         layer->addWidget(root);
         saveScreen("layout_" + fs::path(name).stem().string());
         EXPECT_THAT(takeMissing(), testing::IsEmpty()) << name;
