@@ -1,8 +1,14 @@
 #include "Classes/app/MainLogic.h"
 #include "Classes/logic/pvp/PvPLogic.h"
+#include "Classes/model/GameData.h"
+#include "Classes/model/cCardBag.h"
 #include "Classes/view/battle/ArmyItem.h"
 #include "Classes/view/battle/BattleLayer.h"
+#include "engine/render/View.h"
+#include "engine/text/Label.h"
 #include "tests/journeys/activity/ActivityJourney.h"
+
+#include <set>
 
 namespace {
 
@@ -49,6 +55,28 @@ protected:
     }
 
     std::string idOf(const std::string& account) { return std::to_string(server().player(account).id); }
+
+    /// The last words of cards that fell together neither cover one another nor leave the window.
+    static void expectLastWordsApartOnScreen() {
+        std::set<std::string> lastWords;
+        for (const auto& card : g_GetCardBag()->GetAllCard()) lastWords.insert(card->deathWords);
+        std::vector<engine::Rect> bubbles;
+        for (const engine::Node* node : screen::nodes()) {
+            const auto* words = dynamic_cast<const engine::Label*>(node);
+            if (words && lastWords.contains(words->text())) bubbles.push_back(words->parent()->worldBoundingBox());
+        }
+        ASSERT_THAT(bubbles, SizeIs(testing::Gt(1)));
+        const engine::Rect window{{}, engine::View::instance().designSize()};
+        for (size_t i = 0; i < bubbles.size(); ++i) {
+            EXPECT_GT(bubbles[i].minX(), window.minX());
+            EXPECT_LT(bubbles[i].maxX(), window.maxX());
+            EXPECT_LT(bubbles[i].maxY(), window.maxY());
+            for (size_t j = i + 1; j < bubbles.size(); ++j) {
+                const engine::Size shared = bubbles[i].intersection(bubbles[j]).size;
+                EXPECT_EQ(shared.width * shared.height, 0) << "bubbles " << i << " and " << j;
+            }
+        }
+    }
 };
 
 TEST_F(Duel, ThreeWinsEndTheMeetingAndEarnTheStreaksReward) {
@@ -173,6 +201,7 @@ TEST_F(Duel, ACardThatFallsIsReplacedByTheOneItWasSwappedWith) {
     waitForText("Substitute!");
     wait(0.3f);
     saveScreen("pvp-substitute");
+    expectLastWordsApartOnScreen();
     playToResult();
 }
 
