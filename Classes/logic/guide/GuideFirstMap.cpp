@@ -30,7 +30,16 @@ cNewbieGuideLogic::MapOverType cNewbieGuideLogic::GetMapOverType() {
 }
 
 void cNewbieGuideLogic::NewbieGoRisk() {
-    cMapLogic::GetInstance()->GoRisk(mapId::kNone, false, /*noFade=*/true);
+    cMapLogic& map = *cMapLogic::GetInstance();
+    const uint32_t unlocked = map.GetUnLockSceneID(false);
+    // One who left between two tutorial scenes comes back to the team page that lies between them, where the
+    // lessons of the summon and of the team are, as after the reward of the first.
+    if (MapIds::isTutorialScene(unlocked) && !MapIds::isTutorialScene(map.openMap()) &&
+        MapIds::GetChildSceneId(unlocked) > 1) {
+        map.GoRisk(unlocked - 1, /*next=*/true, /*noFade=*/true);
+        return;
+    }
+    map.GoRisk(mapId::kNone, false, /*noFade=*/true);
 }
 
 void cNewbieGuideLogic::CheckDeleteGuide() {

@@ -64,8 +64,10 @@ TEST_F(FirstGame, QuittingInTheMiddleOfEverythingStillEndsOnTheHub) {
         playToStep("3:2");
     });
     earlierVisit([&] {
+        takeSteps();
         submitLogin("ann");
         playToStep("1:2");
+        EXPECT_EQ(takeSteps(), "3:0 3:1 3:2 3:3 4:0 4:1 4:2 4:3 4:4") << "the lessons go on where they were left";
     });
     earlierVisit([&] {
         submitLogin("ann");
@@ -77,12 +79,6 @@ TEST_F(FirstGame, QuittingInTheMiddleOfEverythingStillEndsOnTheHub) {
     followGuide();
     EXPECT_TRUE(isOnHub());
     expectToHaveGraduated();
-
-    tap("adventureBtn");
-    followGuide();
-    tap("enter_Button");
-    playToStep("4:4");
-    EXPECT_EQ(takeSteps(), "24:0 29:0 3:0 3:1 3:2 3:3 4:0 4:1 4:2 4:3") << "the lessons that were missed are made up";
 }
 
 TEST_F(FirstGame, OneWhoQuitsBeforeTheFirstTeamIsStillLedHome) {
