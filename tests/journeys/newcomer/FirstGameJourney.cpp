@@ -1,4 +1,5 @@
 #include "Classes/logic/guide/GuideStep.h"
+#include "Classes/view/newcomer/cCartoonNode.h"
 #include "sandbox/domain/Accounts.h"
 #include "tests/journeys/newcomer/NewcomerJourney.h"
 
@@ -72,11 +73,17 @@ TEST_F(FirstGame, QuittingInTheMiddleOfEverythingStillEndsOnTheHub) {
     earlierVisit([&] {
         submitLogin("ann");
         playToStep("16:0");
+        followStep();
+        turnPage();
+        turnPage();
     });
 
+    takeSteps();
     submitLogin("ann");
+    waitForNode<cCartoonNode>();
     playToStep("24:0");
     followGuide();
+    EXPECT_EQ(takeSteps(), "5:0 5:1 5:2 5:3 5:4 24:0") << "the story that was cut short, and the lessons after it";
     EXPECT_TRUE(isOnHub());
     expectToHaveGraduated();
 }
