@@ -22,6 +22,7 @@ void cLoginInfoRequest::onReply(const Reply& reply) {
 
     if (!cNewbieGuideLogic::IsCanToMainScene()) return cNewbieGuideLogic::NewbieGoRisk();
     features::beforeFirstHub();
+    if (cNewbieGuideLogic::getInstance()->ResumeFirstMapStory()) return;
     // Without a hero card the main logic would ask for all this again, and so for ever.
     if (g_GetHeroCard()) MainLogic::getInstance()->ShowMainSence(false);
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/map/MapTables.h"
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
@@ -15,6 +16,21 @@ namespace {
 
 /// The routing parameter of a hand-back that no story follows.
 constexpr char kWithoutStory[] = "1";
+/// Six pages of the second comic.
+constexpr char kFirstMapStory[] = "2(6)";
+
+/// The tutorial's last scene, whose reward hands the lent cards back; none when the tables lack the tutorial.
+uint32_t lastTutorialScene() {
+    constexpr uint32_t kFirst = mapId::kTutorialStage << 8 | 1;
+    constexpr int kMostScenes = 0xFF;
+    std::optional row = MapSceneRow::find(kFirst);
+    uint32_t scene = row ? kFirst : mapId::kNone;
+    for (int steps = 0; row && MapIds::isTutorialScene(row->next) && steps < kMostScenes; ++steps) {
+        scene = row->next;
+        row = MapSceneRow::find(scene);
+    }
+    return scene;
+}
 
 }  // namespace
 
@@ -30,11 +46,37 @@ cNewbieGuideLogic::MapOverType cNewbieGuideLogic::GetMapOverType() {
 }
 
 void cNewbieGuideLogic::NewbieGoRisk() {
-    cMapLogic::GetInstance()->GoRisk(mapId::kNone, false, /*noFade=*/true);
+    cMapLogic& map = *cMapLogic::GetInstance();
+    const uint32_t unlocked = map.GetUnLockSceneID(false);
+    // One who left between two tutorial scenes comes back to the team page that lies between them, where the
+    // lessons of the summon and of the team are, as after the reward of the first.
+    if (MapIds::isTutorialScene(unlocked) && !MapIds::isTutorialScene(map.openMap()) &&
+        MapIds::GetChildSceneId(unlocked) > 1) {
+        map.GoRisk(unlocked - 1, /*next=*/true, /*noFade=*/true);
+        return;
+    }
+    map.GoRisk(mapId::kNone, false, /*noFade=*/true);
 }
 
 void cNewbieGuideLogic::CheckDeleteGuide() {
     if (!IsGuideTypeOver(kFirstMapDone) && IsCanToMainScene()) requestDeleteGuide(kWithoutStory);
+}
+
+bool cNewbieGuideLogic::ResumeFirstMapStory() {
+    // The hub passes the way home by, unseen, as it shows.
+    if (!IsGuideTypeOver(kFirstMapDone) || IsGuideTypeOver(kHub) || IsGuideTypeOver(kTeamView)) return false;
+    const uint32_t finished = lastTutorialScene();
+    cMapLogic& map = *cMapLogic::GetInstance();
+    // As after the reward: the passed map is open no longer, and the story plays over the map scene, which the
+    // lessons on the team page after it need.
+    if (finished == mapId::kNone) return false;
+    map.ClearData(/*forgetOpenMap=*/true);
+    if (!map.GenerateMapScene(false)) return false;
+    const auto goOn = [finished](engine::Node*, void*) {
+        cMapLogic::GetInstance()->GoRisk(finished, /*next=*/true, /*noFade=*/true);
+    };
+    if (!map.AddNodeToMapScene(cCartoonNode::Create(kFirstMapStory, {this, goOn}))) goOn(nullptr, nullptr);
+    return true;
 }
 
 bool cNewbieGuideLogic::RequestDeleteGuideServiceData(const engine::Callback<>& afterStory) {
@@ -67,7 +109,7 @@ void cNewbieGuideLogic::onGuideDeleted(const Reply& reply) {
 void cNewbieGuideLogic::PlayNewbieCartoon(Cartoon kind, const CartoonCallback& onEnd) {
     engine::Node* cartoon = nullptr;
     if (kind == Cartoon::FirstMapStory) {
-        cartoon = cCartoonNode::Create("2(6)", onEnd);
+        cartoon = cCartoonNode::Create(kFirstMapStory, onEnd);
     } else {
         cartoon = cLoadVedioLayer::Create("openmovie", onEnd);
     }

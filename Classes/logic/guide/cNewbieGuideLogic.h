@@ -83,6 +83,9 @@ public:
     static void NewbieGoRisk();
     /// Hands back the lent cards at login, if the game was left between the first map's end and that.
     void CheckDeleteGuide();
+    /// At login, for one who left during the first map's story or the lessons after it, before ever reaching the
+    /// hub: plays the story again and goes on to the team page that follows it. False when there is no such thing.
+    bool ResumeFirstMapStory();
     /// After a map's reward. True when that was the first map: `afterStory` is called once its comic has ended.
     bool RequestDeleteGuideServiceData(const engine::Callback<>& afterStory);
     /// Calls back at once, with a null node, when the cartoon cannot be shown.

@@ -1,4 +1,5 @@
 #include "Classes/logic/guide/GuideStep.h"
+#include "Classes/view/newcomer/cCartoonNode.h"
 #include "sandbox/domain/Accounts.h"
 #include "tests/journeys/newcomer/NewcomerJourney.h"
 
@@ -64,25 +65,27 @@ TEST_F(FirstGame, QuittingInTheMiddleOfEverythingStillEndsOnTheHub) {
         playToStep("3:2");
     });
     earlierVisit([&] {
+        takeSteps();
         submitLogin("ann");
         playToStep("1:2");
+        EXPECT_EQ(takeSteps(), "3:0 3:1 3:2 3:3 4:0 4:1 4:2 4:3 4:4") << "the lessons go on where they were left";
     });
     earlierVisit([&] {
         submitLogin("ann");
         playToStep("16:0");
+        followStep();
+        turnPage();
+        turnPage();
     });
 
+    takeSteps();
     submitLogin("ann");
+    waitForNode<cCartoonNode>();
     playToStep("24:0");
     followGuide();
+    EXPECT_EQ(takeSteps(), "5:0 5:1 5:2 5:3 5:4 24:0") << "the story that was cut short, and the lessons after it";
     EXPECT_TRUE(isOnHub());
     expectToHaveGraduated();
-
-    tap("adventureBtn");
-    followGuide();
-    tap("enter_Button");
-    playToStep("4:4");
-    EXPECT_EQ(takeSteps(), "24:0 29:0 3:0 3:1 3:2 3:3 4:0 4:1 4:2 4:3") << "the lessons that were missed are made up";
 }
 
 TEST_F(FirstGame, OneWhoQuitsBeforeTheFirstTeamIsStillLedHome) {

@@ -53,6 +53,18 @@ TEST_F(Opening, TheVideoTakesEveryTouchAndOffersItsButtonOnlyAtTheEnd) {
     EXPECT_TRUE(overlay());
 }
 
+TEST_F(Opening, TheVideoSaysItIsLoadingUntilItsFirstShotIsOnTheScreen) {
+    logIn();
+    // The effect loads its pictures in the next frame, which on a slow device may take seconds.
+    cLoadVedioLayer* video = cLoadVedioLayer::Create("openmovie", {});
+    g_AddToRunningScene(video);
+    EXPECT_TRUE(video->showsLoading());
+    EXPECT_FALSE(video->showsShots());
+    saveScreen("video-loading");
+    waitFor([=] { return video->showsShots(); }, "the first shot");
+    EXPECT_FALSE(video->showsLoading());
+}
+
 TEST_F(Opening, TheCarouselTurnsByArrowAndSwipeOneTurnAtATime) {
     openCarousel();
     for (const int expected : {2, 0, 1}) {
