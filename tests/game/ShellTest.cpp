@@ -9,6 +9,7 @@
 #include "Classes/view/login/cPlatformNode.h"
 #include "common/table/iTableManager.h"
 #include "engine/io/FileSystem.h"
+#include "engine/render/View.h"
 #include "engine/text/Label.h"
 #include "tests/support/EngineTest.h"
 #include "velmora/Settings.h"
@@ -115,15 +116,22 @@ TEST_F(Shell, AParticleRunsRoundItsNodeOncePerPeriod) {
     }
 }
 
-TEST_F(Shell, ThePlatformStripSlidesOutByItsEvents) {
+TEST_F(Shell, ThePlatformStripSlidesOutByItsEventsAndStaysOffTheBars) {
     engine::FileSystem::instance().setPackagedRoot(packagedFolder());
     writeImage("content/ui/platform/event.png", 92, 84);
-    cPlatformNode* strip = show(cPlatformNode::Create());
-    for (const int tag : {1, 2, 2}) strip->AddEvent("event.png", "event.png", tag, nullptr);
-    EXPECT_EQ(strip->GetEventCount(), 1);
-    strip->onSwitch();
-    stepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(strip->position().x, 640 - 184);
+    // The usual shape, a wide window with side bars and a tall one with bars above and below.
+    for (const engine::Size screen : {engine::Size{640, 960}, {1536, 960}, {640, 1136}}) {
+        engine::View::instance().setDesignSize(screen);
+        const engine::Point content{(screen.width - 640) / 2, (screen.height - 960) / 2};
+        cPlatformNode* strip = show(cPlatformNode::Create());
+        for (const int tag : {1, 2, 2}) strip->AddEvent("event.png", "event.png", tag, nullptr);
+        EXPECT_EQ(strip->GetEventCount(), 1);
+        EXPECT_THAT(strip->position(), IsNear(content + engine::Point{640 - 92, 800}, 0.01f)) << screen.width;
+        strip->onSwitch();
+        stepSeconds(0.5f);
+        EXPECT_FLOAT_EQ(strip->position().x, content.x + 640 - 184) << screen.width;
+        strip->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "Classes/view/pvp/SelectPVPLayer.h"
 #include "Classes/view/scene/cMapScene.h"
 #include "engine/scene/Director.h"
+#include "tavixsupport/ui/scene/cSceneEx.h"
 
 using engine::Node;
 
@@ -229,7 +230,8 @@ bool cActivityViewManager::PlayTextEffectByNode(Node* parent, const std::string&
                                                 void* data) {
     if (!parent || text.empty()) return false;
     const TextStage stage = g_MakeTextStage(text, kTextEffectFontSize, kTextEffectColor);
-    const engine::Size room = parent->contentSize();
+    // A letterboxed scene moves what it is given onto its content, so the text is centred on the content.
+    const engine::Size room = dynamic_cast<cSceneEx*>(parent) ? cSceneEx::kContentSize : parent->contentSize();
     const engine::Size size = stage.holder->contentSize();
     stage.holder->setPosition((room.width - size.width) / 2, (room.height - size.height) / 2);
     parent->addChild(stage.holder, kTextEffectZOrder, kTextEffectTag);

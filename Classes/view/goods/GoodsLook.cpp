@@ -3,6 +3,7 @@
 #include "Classes/model/Treasure.h"
 #include "Classes/util/Paths.h"
 #include "Classes/view/cards/cCardSprite.h"
+#include "Classes/view/goods/ItemLayer.h"
 
 namespace goodsLook {
 namespace {
@@ -12,6 +13,12 @@ constexpr engine::Color3 kChosenTab{255, 255, 255};
 constexpr engine::Color3 kOtherTab{236, 201, 38};
 
 }  // namespace
+
+void fitList(engine::Widget& list, int mode) {
+    if (mode != ItemLayer::kFromMap) return;
+    list.setPosition(list.position() - engine::Point{0, kHubBarHeight});
+    list.setSize({list.size().width, list.size().height + kHubBarHeight});
+}
 
 engine::Node* smallPicture(int icon) {
     return cCardSprite::Create(icon, eCardForm::SmallTreasure, eCardBGForm::None);

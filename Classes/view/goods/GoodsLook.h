@@ -16,6 +16,12 @@ inline constexpr float kTimesSize = 20;
 inline constexpr engine::Color3 kName{255, 232, 176};
 inline constexpr engine::Color3 kDetail{206, 198, 230};
 
+/// How far above the screen's bottom the hub's bar ends.
+inline constexpr float kHubBarHeight = 104;
+
+/// Opened from the map, where the hub's bar is not, a list reaches down into the room that the layout keeps for it.
+void fitList(engine::Widget& list, int mode);
+
 /// The picture that a row shows.
 engine::Node* smallPicture(int icon);
 

@@ -43,9 +43,9 @@ void ItemPage::itemPanelInit(int tab) {
 
 engine::Node* ItemPage::createContent(int tab) const {
     switch (tab) {
-        case ItemLayer::kPropsTab: return PropLayer::create();
+        case ItemLayer::kPropsTab: return PropLayer::create(m_mode);
         case ItemLayer::kShopTab: return ShopLayer::create(m_mode);
-        case ItemLayer::kPiecesTab: return PropCoLayer::create();
+        case ItemLayer::kPiecesTab: return PropCoLayer::create(m_mode);
         default: return nullptr;
     }
 }

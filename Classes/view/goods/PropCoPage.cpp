@@ -24,9 +24,11 @@ void combine(int pieceId) {
 
 }  // namespace
 
-bool PropCoPage::init() {
+bool PropCoPage::init(int mode) {
     m_layout = LayoutBinder(*this, "content/ui/propCoPage.json", {.tag = kLayoutTag}).in("propCoPagePanel");
-    if (!m_list.init(m_layout.scrollPanel("propCoScrollView"))) return false;
+    engine::ScrollPanel* view = m_layout.scrollPanel("propCoScrollView");
+    if (!m_list.init(view)) return false;
+    goodsLook::fitList(*view, mode);
     propCoPageInit();
     g_ShowGuide(this, guide::kTreasurePieces);
     return m_layout.complete();
@@ -62,8 +64,8 @@ void PropCoPage::addRow(const HeldProp& piece) {
     row.label("label_%d_5", g_Text("PropCo_label_0_5"), kNameSize, kDetail)->setVisible(!enough);
 }
 
-bool PropCoLayer::init() {
-    PropCoPage* page = PropCoPage::create();
+bool PropCoLayer::init(int mode) {
+    PropCoPage* page = PropCoPage::create(mode);
     if (!page) return false;
     addChild(page);
     PropLoading::getInstance()->setM_propCoPage(page);

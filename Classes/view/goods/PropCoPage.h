@@ -10,8 +10,9 @@ struct HeldProp;
 /// Lists the treasure pieces in the backpack, and combines those of which there are enough.
 class PropCoPage : public engine::WidgetLayer, public iListenExchange {
 public:
-    static PropCoPage* create() { return engine::create<PropCoPage>(); }
-    bool init();
+    static PropCoPage* create(int mode) { return engine::create<PropCoPage>(mode); }
+    /// `mode` is where the goods screen was opened from, as `ItemLayer` names it.
+    bool init(int mode);
 
     void propCoPageInit();
     bool UpdateTreasurePiece() override;
@@ -26,6 +27,6 @@ private:
 /// The treasure-piece tab of the goods screen.
 class PropCoLayer : public engine::Layer {
 public:
-    static PropCoLayer* create() { return engine::create<PropCoLayer>(); }
-    bool init();
+    static PropCoLayer* create(int mode) { return engine::create<PropCoLayer>(mode); }
+    bool init(int mode);
 };

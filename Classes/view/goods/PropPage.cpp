@@ -16,9 +16,11 @@ constexpr int kLayoutTag = 30000;
 
 }  // namespace
 
-bool PropPage::init() {
+bool PropPage::init(int mode) {
     const LayoutBinder layout(*this, "content/ui/propPage.json", {.tag = kLayoutTag});
-    if (!m_list.init(layout.in("propPagePanel").scrollPanel("propScrollView"))) return false;
+    engine::ScrollPanel* view = layout.in("propPagePanel").scrollPanel("propScrollView");
+    if (!m_list.init(view)) return false;
+    goodsLook::fitList(*view, mode);
     propPageInit();
     return true;
 }
@@ -44,8 +46,8 @@ void PropPage::openDialog(int treasureId) {
     dialog->uiInit();
 }
 
-bool PropLayer::init() {
-    PropPage* page = PropPage::create();
+bool PropLayer::init(int mode) {
+    PropPage* page = PropPage::create(mode);
     if (!page) return false;
     addChild(page);
     PropLoading::getInstance()->setM_propPage(page);

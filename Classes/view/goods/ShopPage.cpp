@@ -33,13 +33,8 @@ bool ShopPage::init(int mode) {
     engine::ScrollPanel* view = m_layout.scrollPanel("shopScrollView");
     if (!m_list.init(view) || !m_money) return false;
 
-    if (mode == ItemLayer::kFromHub) {
-        m_money->setPosition(kAboveHubBar);
-    } else {
-        // The list takes the room that the layout leaves for the hub's bar.
-        view->setPosition(view->position() - kAboveHubBar);
-        view->setSize({view->size().width, view->size().height + kAboveHubBar.y});
-    }
+    if (mode == ItemLayer::kFromHub) m_money->setPosition(kAboveHubBar);
+    goodsLook::fitList(*view, mode);
     m_money->moneyShowInit();
     m_layout.root()->addNode(m_money);
     schedule({this, &ShopPage::refreshCountdowns}, kCountdownInterval);

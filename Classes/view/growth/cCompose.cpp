@@ -9,6 +9,7 @@
 #include "Classes/util/Texts.h"
 #include "Classes/view/growth/GrowthDialogs.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widget/LabelWidget.h"
 #include "engine/widget/ScrollPanel.h"
 #include "tavixsupport/ui/action/cLableUpdateAction.h"
@@ -21,6 +22,9 @@ constexpr CardSlot::Look kMainCard{
 constexpr CardSlot::Look kAssist{.position = {410, 230}, .zOrder = 7, .scale = 0.8f, .stars = {40, 0.8f}};
 constexpr engine::Point kMaxLevelCorner{60, 39};
 constexpr engine::Color3 kWarning{255, 0, 0};
+constexpr engine::Size kEmptyNoteArea{550, 100};
+/// The text hangs from the top of its area, one line high.
+constexpr engine::Point kEmptyNoteLine{263, 81};
 
 /// How the effect's labels name the stats.
 constexpr std::array<const char*, kStatCount> kStatNames{"Hp", "Attack", "Defence", "Wisdom", "Speed"};
@@ -34,16 +38,21 @@ engine::actions::Interval blink(const engine::Callback<>& change) {
     return sequence({fadeIn(kBlinkSeconds), fadeOut(kBlinkSeconds), call(change), fadeIn(kBlinkSeconds)});
 }
 
+/// The note on an empty card bag, on a paper of its own so that its red reads against the bag.
 engine::LabelWidget* makeEmptyWarning() {
     auto* label = engine::create<engine::LabelWidget>();
     label->setText(g_Text("composeSelectWarning"));
     label->setFontName(kGameFont);
     label->setFontSize(33);
     label->setColor(kWarning);
-    label->setAreaSize({550, 100});
+    label->setAreaSize(kEmptyNoteArea);
     label->setPosition({320, 100});
     label->setZOrder(100);
     nsGlobalGuiFunc::GGF_SetLabelShadow(label, {2, -2}, 210 / 255.f, 0.5f);
+    if (engine::Sprite* paper = engine::Sprite::create(g_GetUIName("ReFining/emptyNote.png"))) {
+        paper->setPosition(kEmptyNoteLine);
+        label->label().addChild(paper, -1);
+    }
     return label;
 }
 

@@ -2,9 +2,9 @@
 
 #include "Classes/util/Paths.h"
 #include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
 #include "tavixsupport/bridge/JavaBridge.h"
 #include "tavixsupport/ui/builder/ControlBuilders.h"
+#include "tavixsupport/ui/scene/cSceneEx.h"
 
 namespace {
 
@@ -13,8 +13,9 @@ constexpr float kStripY = 800;
 constexpr int kButtonTouchPriority = -10;
 constexpr float kSlideSeconds = 0.3f;
 
+/// At the content's right edge: in a wide window the side bar would hide it.
 float closedX() {
-    return engine::Director::instance().windowSize().width - kButtonSize.width;
+    return cSceneEx::contentArea().maxX() - kButtonSize.width;
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ bool cPlatformNode::Init() {
     m_baseChildCount = childCount();
     setAnchor({0, 0});
     setIgnoreAnchorForPosition(false);
-    setPosition(closedX(), kStripY);
+    setPosition(closedX(), cSceneEx::contentArea().minY() + kStripY);
     return true;
 }
 

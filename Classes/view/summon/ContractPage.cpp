@@ -29,6 +29,7 @@ constexpr int kRevealTag = 1000;
 constexpr int kRevealZOrder = 1000;
 constexpr engine::Size kPageSize{640, 960};
 constexpr engine::Point kMoneyAboveBottomBar{0, 111};
+constexpr engine::Point kHubBarRoom{0, 104};
 constexpr float kCellGap = 10;
 constexpr float kCellFontSize = 24;
 constexpr float kCountdownInterval = 30;
@@ -79,11 +80,18 @@ bool ContractPage::init(int kind) {
     m_layout.onTap("returnBtn", this, &ContractPage::returnCallback);
     m_layout.setVisible("returnBtn", kind == ContractLayer::kStandAlone);
     engine::Widget* moneyPanel = m_layout.widget("moneyPanel");
+    engine::ScrollPanel* list = m_layout.scrollPanel("activityScrollView");
     m_money = MoneyShow::create();
-    if (!moneyPanel || !m_money || !m_list.init(m_layout.scrollPanel("activityScrollView"), kCellGap)) return false;
+    if (!moneyPanel || !m_money || !m_list.init(list, kCellGap)) return false;
 
     moneyPanel->addNode(m_money);
-    if (kind == ContractLayer::kHubTab) m_money->setPosition(kMoneyAboveBottomBar);
+    if (kind == ContractLayer::kHubTab) {
+        m_money->setPosition(kMoneyAboveBottomBar);
+    } else {
+        // Without the hub's bar the list reaches down to the money.
+        list->setPosition(list->position() - kHubBarRoom);
+        list->setSize({list->size().width, list->size().height + kHubBarRoom.y});
+    }
     hideEffectBg();
     schedule({this, &ContractPage::containTimeShow}, kCountdownInterval);
     return m_layout.complete();

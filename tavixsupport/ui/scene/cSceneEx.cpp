@@ -43,6 +43,13 @@ bool cSceneEx::init() {
     return true;
 }
 
+Rect cSceneEx::contentArea() {
+    const Size screen = engine::View::instance().designSize();
+    const float scale = std::min(screen.width / kContentSize.width, screen.height / kContentSize.height);
+    const Size content(kContentSize.width * scale, kContentSize.height * scale);
+    return {screen.center() - content.center(), content};
+}
+
 void cSceneEx::addChild(engine::Node* child, int zOrder, int tag) {
     if (!child) return;
     child->setPosition(child->position() + m_offset);

@@ -13,6 +13,9 @@ public:
 
     /// Where the content's bottom left corner lies.
     engine::Point contentOffset() const { return m_offset; }
+    /// Where the content lies on the screen, between the bars: what a node that keeps its place in the window, and
+    /// not on the content, must stay within.
+    static engine::Rect contentArea();
 
     using Scene::addChild;
     /// Shifts the child by the content offset.

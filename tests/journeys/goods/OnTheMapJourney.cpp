@@ -78,6 +78,10 @@ TEST_F(OnTheMap, TheShopOpensOverTheMapAndReturnsToIt) {
     saveScreen("map_shop");
     tap("textButton_1");
     buyAndConfirm();
+    tap("propBtn");
+    saveScreen("map_props");
+    tap("propCoBtn");
+    saveScreen("map_pieces");
     tap("returnBtn");
     EXPECT_FALSE(sees("itemPagePanel"));
     expectInStep("Rambler");

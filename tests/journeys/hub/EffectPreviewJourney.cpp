@@ -4,6 +4,7 @@
 #include "Classes/view/effects/cMagicView.h"
 #include "common/table/iTableManager.h"
 #include "engine/io/FileSystem.h"
+#include "engine/render/View.h"
 #include "tavixsupport/ui/effect/iMagicEffectManager.h"
 #include "tavixsupport/ui/effect/stMagicEffectProperty.h"
 #include "tests/support/journey/Journey.h"
@@ -27,10 +28,19 @@ protected:
         const auto texts = screen::texts();
         return std::find(texts.begin(), texts.end(), name) != texts.end();
     }
+    /// The centre of a row of the effects' names, which hang from the window's top left corner, whatever its shape.
+    static engine::Point nameRow(int row) { return {60, screenTop() - kRowHeight * (row + 0.5f)}; }
+    /// The centre of a row of the page numbers, which hang from the top right corner.
+    static engine::Point pageRow(int row) {
+        return {engine::View::instance().designSize().width - 75, screenTop() - kRowHeight * (row + 0.5f)};
+    }
+    static float screenTop() { return engine::View::instance().designSize().height; }
+    static constexpr float kRowHeight = 50;
+
     /// Plays an effect that loops and leaves its node in place, whichever effect the pack lists first.
     void playSpinner() {
         while (nameAt(0) != "netloading") table().DeleteProperty(0u);
-        tap(engine::Point{60, 935});
+        tap(nameRow(0));
     }
     static fs::path dataFolder() { return engine::FileSystem::instance().writableRoot(); }
 
@@ -45,11 +55,11 @@ protected:
 TEST_F(EffectPreview, PagesThroughTheTablePlaysAnEffectAndReloads) {
     EXPECT_TRUE(lists(nameAt(0)));
     EXPECT_FALSE(lists(nameAt(20)));
-    tap(engine::Point{565, 885});
+    tap(pageRow(1));
     EXPECT_TRUE(lists(nameAt(20)));
     EXPECT_FALSE(lists(nameAt(0)));
 
-    tap(engine::Point{60, 935});
+    tap(nameRow(0));
     wait(0.2f);
     EXPECT_GT(playingCount(), 0);
     saveScreen("effect-preview");
@@ -63,7 +73,8 @@ TEST_F(EffectPreview, PagesThroughTheTablePlaysAnEffectAndReloads) {
 
 TEST_F(EffectPreview, PlaysOnTheMarkerWhereverItIsDragged) {
     const engine::Point target{420, 120};
-    drag({320, 480}, target);
+    // The marker starts at the window's centre.
+    drag(engine::View::instance().designSize().center(), target);
     tapText("test");
     playSpinner();
     const auto nodes = screen::nodes();

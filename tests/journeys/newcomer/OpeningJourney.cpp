@@ -24,7 +24,8 @@ protected:
     int roleInTheMiddle() {
         wait(0.6f);
         const int role = screen::find<CreateRolePage>()->selectedRole();
-        EXPECT_NEAR(screen::widget("role" + std::to_string(role))->worldCenter().x, 320, 1);
+        const engine::Point middle = ContentPoint{320, 0};
+        EXPECT_NEAR(screen::widget("role" + std::to_string(role))->worldCenter().x, middle.x, 1);
         return role;
     }
 
