@@ -22,7 +22,13 @@ bool NetworkWatchdog::HttpRequest(engine::HttpRequest*) {
 bool NetworkWatchdog::HttpResponse(engine::HttpResponse* response) {
     if (!response) return false;
     m_holdingFailedReply = !response->succeeded();
-    if (m_holdingFailedReply) return true;
+    if (m_holdingFailedReply) {
+        // Without any answer the server may have carried the command out, and it has no way to tell a second one from
+        // a new purchase: only the player may send it again.
+        const bool mayHaveArrived = response->status == engine::kHttpNoStatus && !response->unsent;
+        if (mayHaveArrived && Singleton<WWHttp>::getInstance()->IsHead(response->request)) askPlayer();
+        return true;
+    }
     // The answered request is still counted.
     if (Singleton<WWHttp>::getInstance()->GetRequestCount() <= 1) disarm();
     return false;

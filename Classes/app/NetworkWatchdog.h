@@ -3,8 +3,9 @@
 #include "engine/core/Callback.h"
 #include "tavixsupport/http/WWHttp.h"
 
-/// Watches the request queue: blocks the screen while a reply is awaited, quietly sends a failed request again, and
-/// when that has gone on too long lets the player choose between another try and giving up.
+/// Watches the request queue: blocks the screen while a reply is awaited, quietly sends a failed request again when the
+/// server surely did not carry it out, and otherwise, or when that has gone on too long, lets the player choose between
+/// another try and giving up.
 class NetworkWatchdog : public cWWHttpDelegate {
 public:
     explicit NetworkWatchdog(engine::Callback<engine::Node*> onGiveUp) : m_onGiveUp(std::move(onGiveUp)) {}

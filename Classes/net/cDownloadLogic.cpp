@@ -94,7 +94,7 @@ bool cDownloadLogic::DealUpdateData(const std::string& name, bool& upToDate, boo
                                     std::vector<std::string>& files) {
     files.clear();
     upToDate = advanceAnyway = false;
-    if (!engine::staysBelowRoot(name)) return false;
+    if (!iDownload::IsStorableName(name)) return false;
 
     const cFileSupport& paths = *cFileSupport::GetInstance();
     if (paths.IsDirectory(name)) {

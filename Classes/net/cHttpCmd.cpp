@@ -32,6 +32,14 @@ std::string join(std::initializer_list<std::string_view> fields, char separator)
     return text;
 }
 
+/// Whether the value, between the separators that frame it, would add one: "!DP" or "P!x" do as well as "!DP!".
+bool breaksFraming(std::string_view value) {
+    std::string framed(kTypeSeparator);
+    framed.append(value).append(kItemSeparator);
+    return framed.find(kTypeSeparator, 1) != std::string::npos ||
+           framed.find(kItemSeparator) != framed.size() - kItemSeparator.size();
+}
+
 }  // namespace
 
 cHttpCmd* cHttpCmd::GetInstance() {
@@ -92,7 +100,7 @@ bool cHttpCmd::Submit(const std::string& tag, const ReplyCallback& callback) {
 }
 
 iHttpCmd* cHttpCmd::append(std::string_view type, std::string_view value) {
-    m_holdsSeparator |= value.find(kItemSeparator) != value.npos || value.find(kTypeSeparator) != value.npos;
+    m_holdsSeparator |= breaksFraming(value);
     if (!m_parameters.empty()) m_parameters += kItemSeparator;
     m_parameters.append(type).append(kTypeSeparator).append(value);
     return this;

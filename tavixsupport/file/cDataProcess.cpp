@@ -37,36 +37,46 @@ std::string inflateAll(std::string_view bytes) {
         stream.avail_out = kInflateBlock;
         result = inflate(&stream, Z_NO_FLUSH);
         if (result == Z_STREAM_END || stream.avail_out == 0) out.append(block, 0, kInflateBlock - stream.avail_out);
+        // A few bytes can stand for gigabytes: a stream that would outgrow the bound gives nothing.
+        if (out.size() > cDataProcess::kMostUnpacked) {
+            out.clear();
+            break;
+        }
     }
     inflateEnd(&stream);
     return out;
 }
 
-bool copyOpenEntry(unzFile archive, const std::string& path) {
+/// Copies no more than `most` bytes: an entry that holds more than it declares is damaged.
+bool copyOpenEntry(unzFile archive, const std::string& path, size_t most) {
     const nsTavixsuport::FileHandle file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;
     std::array<char, kCopyBlock> block;
+    size_t copied = 0;
     int count = 0;
     while ((count = unzReadCurrentFile(archive, block.data(), block.size())) > 0) {
-        if (std::fwrite(block.data(), count, 1, file.get()) != 1) return false;
+        copied += count;
+        if (copied > most || std::fwrite(block.data(), count, 1, file.get()) != 1) return false;
     }
     return count == 0 && std::fflush(file.get()) == 0;
 }
 
-bool extractEntry(unzFile archive, const std::string& destDir) {
+/// `budget` is what the rest of the archive may still unpack; the entry's declared size comes off it.
+bool extractEntry(unzFile archive, const std::string& destDir, size_t& budget) {
     unz_file_info info{};
     std::string name(kMaxEntryName, '\0');
     if (unzGetCurrentFileInfo(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK) return false;
     if (info.size_filename > kMaxEntryName) return false;
     name.resize(info.size_filename);
-    if (!engine::staysBelowRoot(name)) return false;
+    if (!engine::staysBelowRoot(name) || info.uncompressed_size > budget) return false;
+    budget -= info.uncompressed_size;
 
     const std::string path = destDir + name;
     if (name.ends_with('/')) return nsTavixsuport::cFileSupport::GetInstance()->CreateDir(path);
     if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
     // A file that is cut or damaged would pass for present from now on, so it gets its name only once it is whole.
     const std::string temporary = path + ".unpacking";
-    const bool copied = copyOpenEntry(archive, temporary);
+    const bool copied = copyOpenEntry(archive, temporary, info.uncompressed_size);
     const bool checksumMatches = unzCloseCurrentFile(archive) == UNZ_OK;
     if (copied && checksumMatches && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     std::remove(temporary.c_str());
@@ -98,9 +108,10 @@ bool cDataProcess::unPack(const std::string& zipPath, const std::string& destDir
     const std::unique_ptr<void, decltype(&unzClose)> archive(unzOpen(zipPath.c_str()), unzClose);
     unz_global_info contents{};
     if (!archive || unzGetGlobalInfo(archive.get(), &contents) != UNZ_OK) return false;
+    size_t budget = cDataProcess::kMostUnpacked;
     for (uLong entry = 0; entry < contents.number_entry; ++entry) {
         if (entry > 0 && unzGoToNextFile(archive.get()) != UNZ_OK) return false;
-        if (!extractEntry(archive.get(), destDir)) return false;
+        if (!extractEntry(archive.get(), destDir, budget)) return false;
     }
     return true;
 }

@@ -42,6 +42,8 @@ public:
     /// Offers the head of the queue for sending again. One that is only slow is waited for, or it would be carried out
     /// twice.
     void HttpPostAgain();
+    /// Whether the request is the POST at the head of the queue.
+    bool IsHead(const engine::HttpRequest* request) const { return !m_posts.empty() && m_posts.front() == request; }
     /// The number of queued POSTs, the one in flight included.
     int GetRequestCount() const { return static_cast<int>(m_posts.size()); }
     /// Forgets every request; replies that still arrive reach the delegate only.

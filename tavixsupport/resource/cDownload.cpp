@@ -56,7 +56,7 @@ void cDownload::start(Start start) {
     m_inFlight = record != nullptr;
     if (!record) return;
     const strResInfo& resource = record->resource;
-    const bool escapesRoot = resource.type == eResType::File && !engine::staysBelowRoot(resource.name);
+    const bool escapesRoot = resource.type == eResType::File && !IsStorableName(resource.name);
     if (escapesRoot || !DealDownload(*record, start.offset, false)) {
         DealDownloadEnd(start.key, false, engine::kHttpNoStatus);
     }
@@ -155,7 +155,7 @@ void cDownload::FillUpdateList(const std::string& text, bool isNew) {
 void cDownload::DealUpdateFile(strUpdateData& entry, bool& changed) {
     bool upToDate = false;
     std::vector<std::string> files;
-    if (!m_logic || !engine::staysBelowRoot(entry.name)) return;
+    if (!m_logic || !IsStorableName(entry.name)) return;
     if (!m_logic->DealUpdateData(entry.name, upToDate, entry.advanceAnyway, files)) return;
     if (upToDate) {
         entry.currentVersion = entry.newVersion;

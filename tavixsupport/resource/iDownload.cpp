@@ -1,5 +1,8 @@
 #include "tavixsupport/resource/iDownload.h"
 
+#include <filesystem>
+
+#include "engine/io/FileSystem.h"
 #include "tavixsupport/resource/cDownloadHttp.h"
 
 namespace nsTavixsuport {
@@ -14,6 +17,12 @@ unsigned iDownload::GetDownloadFeature(const strResInfo& info) {
 
 bool iDownload::CanSaveToFileMidway(unsigned feature) {
     return !(feature & (kFeatureSigned | kFeatureCompressed)) && (feature & (kFeatureFile | kFeatureArchive));
+}
+
+bool iDownload::IsStorableName(std::string_view name) {
+    if (!engine::staysBelowRoot(name)) return false;
+    const std::filesystem::path path(name);
+    return std::ranges::none_of(path, [](const std::filesystem::path& part) { return part == "." || part == ".."; });
 }
 
 engine::Ref<iDownload> CreateDownload(eDownloadWay way) {

@@ -11,6 +11,9 @@ public:
     static unsigned GetDownloadFeature(const strResInfo& info);
     /// Whether the bytes can go to disk as they arrive.
     static bool CanSaveToFileMidway(unsigned feature);
+    /// Whether a downloaded file may be stored, or a folder emptied, under this name: one below the writable root and
+    /// spelt in plain parts. "." and ".." anywhere would name the root itself or reach above it.
+    static bool IsStorableName(std::string_view name);
 
     /// Queues the resource. The delegate, which may be null, is held until its one answer.
     virtual bool AddDownload(cLoadDelegate* delegate, const strResInfo& info) = 0;

@@ -270,7 +270,8 @@ void BattleLayer::start() {
 }
 
 void BattleLayer::onReplay(const Reply& reply) {
-    if (!reply.parsed() || !isRunning()) return;
+    if (!isRunning()) return;
+    // A reply that cannot be read ends the battle as a refusal does: the fight it should bring would never begin.
     if (!reply.okOrShowError() || !reply.msg().exists()) return closeBattle();
 
     if (m_battle.battleType == battleType::kPvP) PvPLogic::getInstance()->addRoundCount();

@@ -88,7 +88,11 @@ HttpOutcome CurlHandle::perform() {
 
 HttpOutcome CurlHandle::outcome(CURLcode result) const {
     // A transfer cut after its header has a status too, but reporting it would pass half a body off as whole.
-    if (result != CURLE_OK) return {kHttpNoStatus, 0, m_error[0] ? m_error.data() : curl_easy_strerror(result)};
+    if (result != CURLE_OK) {
+        const bool unsent = result == CURLE_COULDNT_RESOLVE_PROXY || result == CURLE_COULDNT_RESOLVE_HOST ||
+                            result == CURLE_COULDNT_CONNECT;
+        return {kHttpNoStatus, 0, m_error[0] ? m_error.data() : curl_easy_strerror(result), unsent};
+    }
     long status = 0;
     curl_off_t length = 0;
     curl_easy_getinfo(get(), CURLINFO_RESPONSE_CODE, &status);

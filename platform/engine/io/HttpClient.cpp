@@ -43,6 +43,7 @@ void HttpClient::send(const Ref<HttpRequest>& request) {
     (isQuery ? m_queries : m_commands)->submit(std::move(transfer), [response](const HttpOutcome& outcome) {
         response->status = outcome.status;
         response->error = outcome.error;
+        response->unsent = outcome.unsent;
         response->request->onResponse(response.get());
     });
 }

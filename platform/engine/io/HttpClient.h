@@ -27,6 +27,7 @@ struct HttpResponse {
     int status = kHttpNoStatus;
     std::string body;  ///< the bytes as they were sent, never inflated
     std::string error;
+    bool unsent = false;  ///< as in HttpOutcome
 
     bool succeeded() const { return status == kHttpOk; }
 };

@@ -32,6 +32,8 @@ struct HttpOutcome {
     int status = kHttpNoStatus;
     double contentLength = 0;
     std::string error;
+    /// No connection was made, so the server cannot have the request. Any other failure may come after it arrived.
+    bool unsent = false;
 };
 
 }  // namespace engine

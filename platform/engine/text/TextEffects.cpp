@@ -10,6 +10,16 @@ namespace engine {
 namespace {
 
 constexpr float kLargestRadius = 16;
+/// The most weights that one stamping lays. A label as large as text may be, stroked as widely as a stroke may be,
+/// would take billions and hold the game for seconds, so a very large picture gets a narrower stamp.
+constexpr double kMostWeightsLaid = 128.0 * 1024 * 1024;
+
+/// The radius, at most `wanted`, of a disc whose stamping on these shapes stays within the bound.
+float affordable(const Image& shapes, float wanted) {
+    const double pixels = std::max(1.0, static_cast<double>(shapes.width()) * shapes.height());
+    const double side = std::floor(std::sqrt(kMostWeightsLaid / pixels));
+    return std::min(wanted, static_cast<float>(std::floor((side - 1) / 2)));
+}
 
 /// A round stamp with a soft edge.
 struct Disc {
@@ -53,11 +63,12 @@ Image stamp(const Image& shapes, const Disc& disc, Combine combine) {
 }  // namespace
 
 Image thickened(const Image& shapes, float width) {
-    return stamp(shapes, Disc(width), [](float level, float added) { return std::max(level, added); });
+    return stamp(shapes, Disc(affordable(shapes, width)),
+                 [](float level, float added) { return std::max(level, added); });
 }
 
 Image blurred(const Image& shapes, float radius) {
-    const Disc disc(radius);
+    const Disc disc(affordable(shapes, radius));
     const float area = std::accumulate(disc.weights.begin(), disc.weights.end(), 0.0f);
     return stamp(shapes, disc, [area](float level, float added) { return level + added / area; });
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Both take white shapes, and give white shapes on a picture that has grown equally on every side.
+// Both take white shapes, and give white shapes on a picture that has grown equally on every side. On a picture of
+// millions of pixels the width or radius shrinks, so that the work stays within a bound.
 
 /// The shapes thickened by `width` pixels all round.
 Image thickened(const Image& shapes, float width);

@@ -4,6 +4,7 @@
 #include "engine/text/CharMapLabel.h"
 #include "engine/text/FontFinder.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextEffects.h"
 #include "engine/text/Utf8.h"
 #include "tests/support/EngineTest.h"
 
@@ -58,6 +59,20 @@ TEST(Utf8Decoding, ReplacesEveryByteOfAnInvalidSequence) {
         {"\xF4\x90\x80\x80\xFF", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(decodeUtf8(text), expected);
+}
+
+TEST(TextEffects, AVeryLargePictureGetsANarrowerStroke) {
+    // A side of 1 + 2 * radius, by how many pixels the shapes hold: at most 128 Mi weights are laid.
+    const struct {
+        int width, height;
+        float radius;
+        int grown;
+    } cases[] = {{600, 100, 4, 8}, {2000, 300, 16, 12}, {4096, 2048, 16, 2}, {8192, 1024, 3, 2}};
+    for (const auto& c : cases) {
+        const Image shapes(c.width, c.height);
+        EXPECT_EQ(thickened(shapes, c.radius).width(), c.width + c.grown) << c.width << "x" << c.height;
+        EXPECT_EQ(blurred(shapes, c.radius).height(), c.height + c.grown) << c.width << "x" << c.height;
+    }
 }
 
 TEST_F(TextTest, PiecesMeasureUpToTheWhole) {

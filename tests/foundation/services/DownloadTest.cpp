@@ -221,6 +221,23 @@ TEST_F(Download, AnUpdateEndsWhateverItsListHolds) {
     EXPECT_EQ(logic->updateEnds, (std::vector{false, false, true}));
 }
 
+TEST(DownloadNames, OnlyPlainNamesBelowTheRootAreStored) {
+    for (const char* name : {"a", "a/b.png", "a/", "a/..b", "a.../b", ".hidden"}) {
+        EXPECT_TRUE(iDownload::IsStorableName(name)) << name;
+    }
+    for (const char* name : {"", ".", "./", "./a", "a/./b", "a/.", "..", "../a", "a/..", "a/../", "/a"}) {
+        EXPECT_FALSE(iDownload::IsStorableName(name)) << name;
+    }
+}
+
+TEST_F(Download, NoNameInTheListReachesTheWritableRootItself) {
+    device.put(device.writable("kept"), "untouched");
+    for (const char* name : {".", "./", "a/./kept", "a/.."}) host(name, {"x"});
+    update(R"({"name":[".","./","a/./kept","a/..","./kept"],"version":[1,1,1,1,1]})");
+    EXPECT_EQ(asked.lines(), Lines{kNewList});
+    EXPECT_EQ(readFile(device.writable("kept")), "untouched");
+}
+
 TEST_F(Download, AGroupAnswersOnceForFilesAndRows) {
     device.put(device.packaged("here"), "");
     host("file", {"x"});

@@ -79,6 +79,12 @@ TEST(Compression, ReadsZlibAndGzipAndKeepsWholeBlocksOfADamagedStream) {
     EXPECT_TRUE(cDataProcess::DecompressData(stream.substr(0, 0x50000), 1) == bytes.substr(0, 0x40000));
 }
 
+TEST(Compression, AStreamThatWouldInflateBeyondTheBoundGivesNothing) {
+    const std::string most(cDataProcess::kMostUnpacked, 'z');
+    EXPECT_EQ(cDataProcess::DecompressData(cDataProcess::CompressData(most, 1), 1).size(), most.size());
+    EXPECT_EQ(cDataProcess::DecompressData(cDataProcess::CompressData(most + 'z', 1), 1), "");
+}
+
 TEST_F(Files, ArchivesUnpackUnlessHostileOrDamaged) {
     const std::string big = noise(20000);
     EXPECT_TRUE(unpack(zipOf({{"page/", ""}, {"page/big", big}, {"page/..dots", ""}})));
@@ -96,6 +102,15 @@ TEST_F(Files, ArchivesUnpackUnlessHostileOrDamaged) {
     EXPECT_FALSE(unpack(damaged));
     EXPECT_FALSE(exists(device.writable("damaged")));
     EXPECT_FALSE(unpack(big));
+}
+
+TEST_F(Files, ArchivesThatUnpackBeyondTheBoundAreRefused) {
+    const size_t most = cDataProcess::kMostUnpacked;
+    EXPECT_TRUE(unpack(zipOf({{"all", std::string(most, 'z')}})));
+    EXPECT_FALSE(unpack(zipOf({{"large", std::string(most + 1, 'z')}})));
+    EXPECT_FALSE(unpack(zipOf({{"first", std::string(most / 2, 'z')}, {"second", std::string(most / 2 + 1, 'z')}})));
+    EXPECT_FALSE(exists(device.writable("large")));
+    EXPECT_FALSE(exists(device.writable("second")));
 }
 
 }  // namespace

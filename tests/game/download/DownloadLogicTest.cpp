@@ -62,6 +62,7 @@ TEST_F(DownloadPolicy, FetchesFilesAndSignedRowsFromTheSandbox) {
 
 TEST_F(DownloadPolicy, ReadsTheNamesOfTheVersionList) {
     device.put(device.writable("content/html/old/index.html"), "");
+    device.put(device.writable("content/kept"), "untouched");
     device.put(device.outside("victim/file"), "untouched");
     struct Case {
         std::string name;
@@ -81,6 +82,10 @@ TEST_F(DownloadPolicy, ReadsTheNamesOfTheVersionList) {
         {"content/ui/noExtension", false},
         {"content/card/other/1.png", false},
         {"", false},
+        {"./", false},
+        {".", false},
+        {"content/./", false},
+        {"content/html/old/../", false},
         {"../victim/", false},
         {device.outside("victim/"), false},
     };
@@ -93,6 +98,7 @@ TEST_F(DownloadPolicy, ReadsTheNamesOfTheVersionList) {
         EXPECT_EQ(files, c.files) << c.name;
     }
     EXPECT_FALSE(std::filesystem::exists(device.writable("content/html/old")));
+    EXPECT_EQ(engine::readFile(device.writable("content/kept")), "untouched");
     EXPECT_EQ(engine::readFile(device.outside("victim/file")), "untouched");
 }
 

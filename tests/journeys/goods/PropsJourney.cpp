@@ -1,5 +1,6 @@
 #include "Classes/model/goods/Props.h"
 #include "Classes/util/Nodes.h"
+#include "Classes/util/Texts.h"
 #include "Classes/view/goods/UseGoodsLayer.h"
 #include "tests/journeys/goods/GoodsJourney.h"
 
@@ -127,6 +128,29 @@ TEST_F(Props, PiecesAreCombinedWhileThereAreEnough) {
     EXPECT_EQ(textOf("labelAtlas_40"), "13");
     EXPECT_TRUE(sees("label_40_5"));
     expectInStep();
+}
+
+TEST_F(Props, AfterACutReplyOnlyThePlayerSendsTheCombinationAgain) {
+    const auto carriedOut = [this] {
+        return std::ranges::count(server().requests("fusionForChip"), 0, &sandbox::Request::errorCode);
+    };
+    server().arrange("veteran", [](sandbox::Player& player) { player.props[40] = 12; });
+    logIn();
+    tap("goodsBtn");
+    tap("propCoBtn");
+    // The server has combined, but its answer breaks off: a quiet second try would combine again.
+    server().inject({.kind = sandbox::Fault::Kind::Cut, .match = "fusionForChip"});
+    tap("textButton_40");
+    waitForText(g_Text("messagebox_network"));
+    wait(5);
+    EXPECT_EQ(carriedOut(), 1);
+    EXPECT_EQ(server().player("veteran").props[40], 7);
+    saveScreen("pieces_cut_reply");
+
+    tap("tbSure");
+    dismissRewards();
+    EXPECT_EQ(carriedOut(), 2);
+    EXPECT_EQ(server().player("veteran").props[40], 2);
 }
 
 TEST_F(Props, WithoutPiecesTheTabSaysSo) {

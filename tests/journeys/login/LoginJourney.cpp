@@ -61,9 +61,13 @@ TEST_F(Login, AWrongPasswordShowsTheServersTextAndTheRightOneGetsIn) {
 }
 
 TEST_F(Login, ATextWithASeparatorIsNotSent) {
-    submitLogin("veteran!DP!String!P!sandbox");
-    waitForText(g_Text("input_has_separator"));
-    EXPECT_TRUE(server().requests("login").empty());
+    // Beside the separators that frame it, a text may also complete one.
+    for (const char* name : {"veteran!DP!String!P!sandbox", "veteran!DP", "P!veteran"}) {
+        submitLogin(name);
+        waitForText(g_Text("input_has_separator"));
+        wait(1);
+        EXPECT_TRUE(server().requests("login").empty()) << name;
+    }
 }
 
 TEST_F(Login, TheListIsAskedForAgainUntilItComes) {

@@ -178,6 +178,16 @@ TEST_F(Walking, AWonBattleClearsTheWay) {
     EXPECT_TRUE(sees(kThisWay));
 }
 
+TEST_F(Walking, ABattleWhoseFightArrivesGarbledReturnsToTheMap) {
+    enter(kMillPond);
+    server().inject({.kind = sandbox::Fault::Kind::Damage, .match = "getBattleInfo"});
+    walk();
+    waitForNode<BattleLayer>();
+    playUntil([] { return sees(kWalk); }, "the map");
+    EXPECT_EQ(server().requests("getBattleInfo").size(), 1u);
+    EXPECT_EQ(server().requests("deleteBattleCache").size(), 1u);
+}
+
 TEST_F(Walking, ABattleAnnouncedOnEntryWaitsWhileAnotherSceneCoversTheMap) {
     enter(kMillPond);
     const Point enemy = map().position() + Point{2, 0};

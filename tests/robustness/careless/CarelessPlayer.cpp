@@ -47,6 +47,10 @@ const std::set<std::string> kPurchases{"AddKillForPlayerCard",
                                        "trade",
                                        "useTreasure"};
 
+/// A draw goes out when its ceremony ends, seconds after the tap, and so may meet the purchase of a later input. It is
+/// counted apart from the others.
+const std::set<std::string> kPurchasesAfterCeremony{"PleaseGod"};
+
 /// Parts of the names of commands. Downloads are spared: they carry no checksum, so a garbled one is believed.
 constexpr std::array kGarbledCommands{"get", "Player", "Card", "Map", "Battle", "Trade"};
 
@@ -406,15 +410,18 @@ void CarelessPlayer::note(const std::string& what) {
 }
 
 void CarelessPlayer::expectOnePurchaseAtMost() {
-    std::vector<std::string> purchases;
+    std::vector<std::string> purchases, draws;
     for (const sandbox::Request& request : server().requestsAfter(m_requestsSeen)) {
         ++m_requestsSeen;
         if (request.method == sandbox::kHeartbeat || request.service == "file") continue;
         note("> " + request.method + (request.errorCode == 0 ? "" : " failed " + request.error));
         if (request.isDefect()) giveUp("malformed request " + testing::PrintToString(request.params));
-        if (request.errorCode == 0 && kPurchases.contains(request.method)) purchases.push_back(request.method);
+        if (request.errorCode != 0 || !kPurchases.contains(request.method)) continue;
+        (kPurchasesAfterCeremony.contains(request.method) ? draws : purchases).push_back(request.method);
     }
-    if (purchases.size() > 1) giveUp("one input bought " + testing::PrintToString(purchases));
+    for (const auto* bought : {&purchases, &draws}) {
+        if (bought->size() > 1) giveUp("one input bought " + testing::PrintToString(*bought));
+    }
 }
 
 void CarelessPlayer::giveUp(const std::string& why) {
