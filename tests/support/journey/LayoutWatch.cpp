@@ -43,7 +43,9 @@ void LayoutWatch::poll() {
         for (ssize_t at = 0; at < length;) {
             inotify_event event{};
             std::memcpy(&event, buffer.data() + at, sizeof event);
-            const std::string name(buffer.data() + at + sizeof event);
+            // The name is padded with zeros, and absent from events about the watched folder itself.
+            const char* const nameStart = buffer.data() + at + sizeof event;
+            const std::string name(nameStart, strnlen(nameStart, event.len));
             at += static_cast<ssize_t>(sizeof event + event.len);
             m_overflowed |= (event.mask & IN_Q_OVERFLOW) != 0;
             if ((event.mask & IN_ISDIR) || !name.ends_with(".json")) continue;
