@@ -67,10 +67,6 @@ bool cTableLoadIexHelper::ExportTable(const std::string& name, const TextTable& 
     return exportFile(tablePath(name), kTableSeparator, rows);
 }
 
-bool cTableLoadIexHelper::ImportEnumFromStream(const std::string& name, TextTable& rows) const {
-    return importStream(enumPath(name), kEnumSeparator, rows);
-}
-
 bool cTableLoadIexHelper::ImportTableFromStream(const std::string& name, TextTable& rows) const {
     return importStream(tablePath(name), kTableSeparator, rows);
 }

@@ -18,8 +18,7 @@ public:
     bool ExportEnum(const std::string& name, const TextTable& rows) override;
     bool ExportTable(const std::string& name, const TextTable& rows) override;
 
-    /// These read the exact path, without the engine's search, and stop at the first line without a cell.
-    bool ImportEnumFromStream(const std::string& name, TextTable& rows) const;
+    /// Reads the exact path, without the engine's search, and stops at the first line without a cell.
     bool ImportTableFromStream(const std::string& name, TextTable& rows) const;
 
 private:

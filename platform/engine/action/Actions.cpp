@@ -192,8 +192,4 @@ Interval callWithNode(const Callback<Node*>& callback) {
     return make<Deed>([callback = callback.retaining()](Node& node) { callback(&node); });
 }
 
-Interval callWithData(const Callback<Node*, void*>& callback, void* data) {
-    return make<Deed>([callback = callback.retaining(), data](Node& node) { callback(&node, data); });
-}
-
 }  // namespace engine::actions

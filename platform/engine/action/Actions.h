@@ -46,7 +46,6 @@ Interval removeSelf();
 /// Calls keep their callback's target alive.
 Interval call(const Callback<>& callback);
 Interval callWithNode(const Callback<Node*>& callback);
-Interval callWithData(const Callback<Node*, void*>& callback, void* data);
 
 /// One after the other. Here and in `spawn`, null entries are left out.
 Interval sequence(List actions);

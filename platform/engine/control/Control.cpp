@@ -16,10 +16,6 @@ void Control::addListener(ControlEvent events, const ControlCallback& callback) 
     m_listeners.push_back({events, callback});
 }
 
-void Control::removeListener(const ControlCallback& callback) {
-    std::erase_if(m_listeners, [&](const Listener& listener) { return listener.callback == callback; });
-}
-
 void Control::sendEvent(ControlEvent event) {
     const Ref<Control> keptAlive(this);
     const auto listeners = m_listeners;  // a listener may change the list

@@ -35,7 +35,6 @@ public:
     Control();
 
     void addListener(ControlEvent events, const ControlCallback& callback);
-    void removeListener(const ControlCallback& callback);
     virtual void sendEvent(ControlEvent event);
 
     /// Disabled wins over highlighted, and that over selected.

@@ -77,10 +77,6 @@ void EditBox::detachKeyboard() {
     TextInput::instance().detach(this);
 }
 
-bool EditBox::hasKeyboard() const {
-    return TextInput::instance().isAttached(this);
-}
-
 void EditBox::setContentSize(const Size& size) {
     setPreferredSize(size);
 }

@@ -49,7 +49,6 @@ public:
 
     void attachKeyboard();
     void detachKeyboard();
-    bool hasKeyboard() const;
     KeyboardEvents& keyboardEvents() { return m_keyboardEvents; }
 
     void setContentSize(const Size& size) override;

@@ -40,15 +40,6 @@ void Scheduler::unscheduleAll(TargetId target) {
     for (const auto& timer : m_timers) timer->ended |= timer->callback.targetId() == target;
 }
 
-bool Scheduler::isScheduled(const TimerCallback& callback) const {
-    return std::ranges::any_of(m_timers, [&](const auto& t) { return t->callback == callback && t->isLive(); });
-}
-
-bool Scheduler::isPaused(TargetId target) const {
-    return std::ranges::any_of(
-        m_timers, [&](const auto& t) { return t->callback.targetId() == target && t->isLive() && t->paused; });
-}
-
 void Scheduler::tick(float seconds) {
     m_ticking = true;
     for (std::size_t i = 0, count = m_timers.size(); i < count; ++i) advance(*m_timers[i], seconds);

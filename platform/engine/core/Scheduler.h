@@ -38,12 +38,10 @@ public:
 
     void unschedule(const TimerCallback& callback);
     void unscheduleAll(TargetId target);
-    bool isScheduled(const TimerCallback& callback) const;
 
     /// Acts on the timers that the target has now.
     void pause(TargetId target) { setPaused(target, true); }
     void resume(TargetId target) { setPaused(target, false); }
-    bool isPaused(TargetId target) const;
 
     /// Advances every timer by one frame. The director calls it.
     void tick(float seconds);

@@ -97,11 +97,6 @@ void TouchDispatcher::removeAll() {
     m_fingers.clear();
 }
 
-bool TouchDispatcher::hasHandler(const TouchDelegate* delegate) const {
-    const auto handler = find(delegate);
-    return handler && handler->isActive();
-}
-
 Touches TouchDispatcher::claimedTouches(const TouchDelegate* delegate) const {
     const auto handler = find(delegate);
     return handler ? handler->claimed : Touches{};

@@ -33,7 +33,6 @@ public:
     void registerWithin(const TouchDelegate* host, const std::function<void()>& work);
     void removeHandler(const TouchDelegate* delegate);
     void removeAll();
-    bool hasHandler(const TouchDelegate* delegate) const;
     Touches claimedTouches(const TouchDelegate* delegate) const;
 
     /// While disabled no touch begins. Those already claimed still end, so that nothing is left pressed.

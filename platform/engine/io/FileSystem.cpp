@@ -64,11 +64,6 @@ void FileSystem::addSearchPath(const std::string& folder) {
     m_addedPaths.push_back(root);
 }
 
-std::string FileSystem::packagedRoot() const {
-    const std::lock_guard lock(m_mutex);
-    return m_packagedRoot;
-}
-
 std::string FileSystem::writableRoot() const {
     const std::lock_guard lock(m_mutex);
     return m_writableRoot;

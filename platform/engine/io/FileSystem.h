@@ -21,7 +21,6 @@ public:
     /// Searched last; a folder that is searched already is not added again.
     void addSearchPath(const std::string& folder);
 
-    std::string packagedRoot() const;
     std::string writableRoot() const;
     std::vector<std::string> searchPaths() const;
 

@@ -151,10 +151,6 @@ void Node::removeFromParent(bool cleanUp) {
     if (m_parent) m_parent->removeChild(this, cleanUp);
 }
 
-void Node::reorderChild(Node* child, int zOrder) {
-    if (child) child->setZOrder(zOrder);
-}
-
 void Node::detach(Node& child, bool cleanUp) {
     const Ref<Node> keepSelf = this;
     const Ref<Node> keepChild = &child;

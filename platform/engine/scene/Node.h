@@ -105,7 +105,6 @@ public:
     virtual void removeAllChildren(bool cleanUp = true);
     void removeChildByTag(int tag, bool cleanUp = true);
     void removeFromParent(bool cleanUp = true);
-    void reorderChild(Node* child, int zOrder);
 
     // Life in a scene
 

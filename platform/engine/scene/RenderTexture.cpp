@@ -37,11 +37,6 @@ void RenderTexture::begin() {
     Renderer::instance().beginTarget(m_framebuffer, m_texture->size());
 }
 
-void RenderTexture::beginWithClear(const Color4& color) {
-    begin();
-    Renderer::instance().clear(color);
-}
-
 void RenderTexture::end() {
     Renderer::instance().endTarget();
 }

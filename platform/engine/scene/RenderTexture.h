@@ -14,7 +14,6 @@ public:
     bool init(int width, int height);
 
     void begin();
-    void beginWithClear(const Color4& color);
     void end();
 
     /// A child that shows the picture upright, centred on this node. It can be taken out and outlive this node.

@@ -70,18 +70,6 @@ void ScrollPanel::scrollToTop() {
     jumpTo({m_container->position().x, homeOffset().y});
 }
 
-void ScrollPanel::scrollToBottom() {
-    jumpTo({m_container->position().x, bounds().minY()});
-}
-
-void ScrollPanel::scrollToLeft() {
-    jumpTo({homeOffset().x, m_container->position().y});
-}
-
-void ScrollPanel::scrollToRight() {
-    jumpTo({bounds().maxX() - innerSize().width, m_container->position().y});
-}
-
 void ScrollPanel::reveal(const Widget& descendant) {
     const Rect area = descendant.bounds();
     const Point low = renderer()->toNodeSpace(descendant.renderer()->toWorldSpace(area.origin));

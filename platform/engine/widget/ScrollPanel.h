@@ -33,11 +33,8 @@ public:
     /// Skips drawing the children that are scrolled out of view. For long lists whose rows stay close to their bounds.
     void setCullsChildren(bool culls);
 
-    /// These jump at once and tell no listener.
+    /// Jumps at once and tells no listener.
     void scrollToTop();
-    void scrollToBottom();
-    void scrollToLeft();
-    void scrollToRight();
     /// Scrolls just far enough to bring a descendant into view.
     void reveal(const Widget& descendant);
     bool isScrolling() const { return m_dragging || m_velocity != Point{}; }

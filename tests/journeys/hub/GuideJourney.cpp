@@ -13,7 +13,6 @@
 namespace {
 
 using namespace guide;
-using engine::Point;
 using engine::Rect;
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -20,6 +20,7 @@
 #include "sandbox/services/PresentService.h"
 #include "tavixsupport/resource/cResourceManager.h"
 #include "tests/support/journey/Damage.h"
+#include "tests/support/journey/LayoutWatch.h"
 #include "velmora/Settings.h"
 
 using namespace std::chrono_literals;
@@ -84,13 +85,20 @@ void scrollIntoView(const Widget& widget) {
 Journey::Journey() {
     const char* inherited = std::getenv(kDeviceVariable);
     m_deviceFolder = inherited ? inherited : tempFolder();
-    engine::FileSystem::instance().setPackagedRoot(std::string(velmora::settings::kPackDir) + "/package");
+    const std::filesystem::path pack = std::filesystem::path(velmora::settings::kPackDir) / "package";
     engine::FileSystem::instance().setWritableRoot(m_deviceFolder / "data");
-    if (const char* seed = std::getenv(kDamageVariable)) m_damage = std::make_unique<Damage>(testName() + seed);
+    if (const char* seed = std::getenv(kDamageVariable)) {
+        m_damage = std::make_unique<Damage>(testName() + seed);
+        engine::FileSystem::instance().setPackagedRoot(pack);
+    } else {
+        m_layouts = std::make_unique<LayoutWatch>(pack, packagedFolder());
+        engine::FileSystem::instance().setPackagedRoot(packagedFolder());
+    }
 }
 
 void Journey::TearDown() {
     if (m_damage) endDamagedRun();
+    saveOpenedLayouts();
 }
 
 Journey::~Journey() {
@@ -164,6 +172,7 @@ void Journey::earlierVisit(const std::function<void()>& visit) {
         if (number != wanted) return;
         visit();
         if (m_damage) endDamagedRun();
+        saveOpenedLayouts(".visit" + number);
         quit();
         EXPECT_THAT(takeMissing(), testing::IsEmpty());
         std::filesystem::remove_all(tempFolder());
@@ -189,6 +198,13 @@ void Journey::quit() {
     m_server.reset();
 }
 
+void Journey::saveOpenedLayouts(const std::string& visit) {
+    if (!m_layouts) return;
+    const char* label = std::getenv("VELMORA_TEST_LABEL");
+    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    m_layouts->save(build / "layouts" / (label ? label : "unlabelled") / (testName() + visit + ".txt"));
+}
+
 // Time
 
 void Journey::frame() {
@@ -196,6 +212,7 @@ void Journey::frame() {
         fail("a transfer never ended");
     }
     step();
+    if (m_layouts) m_layouts->poll();
     ++m_frames;
     if (m_frames % kFramesPerSecond == 0) server().advanceTime(1);
     if (m_frames % kFramesBetweenPushChecks == 0) receivePushes();

@@ -8,6 +8,7 @@
 #include "tests/support/journey/Screen.h"
 
 class Damage;
+class LayoutWatch;
 
 /// Plays the real game against a sandbox of its own, the way a player would:
 ///
@@ -110,9 +111,13 @@ private:
     void touch(engine::Point point, engine::Widget* expected);
     void quit();
     std::string report();
+    /// Under build/<preset>/layouts/<label>/, for tools/unopened_layouts.py.
+    void saveOpenedLayouts(const std::string& visit = {});
 
     std::filesystem::path m_deviceFolder;
     std::unique_ptr<Damage> m_damage;
+    /// Not for damaged replies, which show screens that the journey did not ask for.
+    std::unique_ptr<LayoutWatch> m_layouts;
     std::optional<sandbox::Sandbox> m_server;
     std::optional<desktop::DesktopHost> m_host;
     int m_visits = 0;
