@@ -16,8 +16,6 @@ using namespace guide;
 
 namespace {
 
-/// The place that the team tutorials fill.
-constexpr int kTaughtColumn = 1;
 /// The two cards that the fusion tutorial uses.
 constexpr int kFusionCards[] = {432, 356};
 constexpr int kRefiningLevel = 8;

@@ -50,6 +50,9 @@ enum Type : unsigned {
 
 inline constexpr unsigned kStepBits = 16;
 
+/// The place in the team, beside the hero, that the team tutorials fill.
+inline constexpr int kTaughtColumn = 1;
+
 /// The type in the high half, the step in the low half.
 constexpr unsigned key(unsigned type, unsigned step = 0) {
     return type << kStepBits | step;

@@ -22,6 +22,8 @@ public:
     const engine::Rect& hole() const { return m_hole; }
     /// Whether the talk is over, and only a tap in the hole goes on.
     bool awaitsTapInHole() const { return m_holeBuilt && m_finger; }
+    /// Whether the talk is over and the hole has been cut.
+    bool showsHole() const { return m_holeBuilt; }
 
     /// A bouncing arrow, added to `node` if there is one.
     static engine::Sprite* CreateArrowNode(engine::Node* node, engine::Point point, float angle);

@@ -51,6 +51,9 @@ bool cMapLayer::init() {
 
     addChild(m_hud, kOverlayZOrder);
     g_ShowGuide(m_hud, guide::kFight, kAfterBattleStep);
+    // The strip puts a card higher or lower by the team's formation, which the guide's table cannot know.
+    if (const engine::Rect card = m_hud->stripPlaceOf(guide::kTaughtColumn); !card.size.isEmpty())
+        cNewbieGuideLogic::getInstance()->UpdateGuideRect(guide::kSwapOnMap, guide::key(guide::kSwapOnMap), card);
     g_ShowGuide(m_hud, guide::kSwapOnMap);
     m_miniMap->setVisible(false);
     m_miniMap->onClose({this, &cMapLayer::SwitchMiniMap});

@@ -386,6 +386,17 @@ void cMapUINode::refreshDeploymentView() {
     }
 }
 
+engine::Rect cMapUINode::stripPlaceOf(int column) const {
+    const Widget* strip = m_layout.widget("FightMap_Deploment_Panel");
+    if (!strip) return {};
+    for (const auto& card : strip->children()) {
+        if (card->tag() != column) continue;
+        const engine::Rect onScreen = card->renderer()->toWorldTransform().apply(card->bounds());
+        return toWorldTransform().inverse().apply(onScreen);
+    }
+    return {};
+}
+
 void cMapUINode::addToStrip(Widget& strip, const DeploymentItem& item, int row) {
     const engine::Ref<stCard> card = g_GetCardBag()->GetCardByID(item.cid > 0 ? item.cid : item.sid);
     cUIMapdeployment* view = card ? cUIMapdeployment::create(*card) : nullptr;

@@ -20,6 +20,8 @@ public:
     /// Shows the choice of a direction at a fork, and the walk button elsewhere.
     void ChangeUISel(bool atFork);
     void PlayUIAni(engine::Point from, int value, MapGain gain);
+    /// Where the card of a column stands on the team strip, in the HUD's space; empty when none does.
+    engine::Rect stripPlaceOf(int column) const;
 
     /// Any number of marks cost one redraw.
     void markForRedraw() { m_needsRedraw = true; }

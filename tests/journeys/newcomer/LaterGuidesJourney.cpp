@@ -46,9 +46,14 @@ TEST_F(LaterGuides, AHeroWhoReachesLevelEightOnTheRoadIsCalledHomeToRefine) {
 }
 
 TEST_F(LaterGuides, ASubstituteIsSwappedInOnTheMap) {
+    // One that puts the place beside the hero in the back row, so that its card stands lower on the team strip.
+    static constexpr int kSawTeeth = 4;
     server().arrange("veteran", [](sandbox::Player& player) {
-        auto& slots = player.team(player.mainTeam).slots;
+        sandbox::Team& team = player.team(player.mainTeam);
+        auto& slots = team.slots;
         if (slots[1].substitute == 0) std::swap(slots[0].substitute, slots[1].substitute);
+        player.formations.insert(kSawTeeth);
+        team.formation = kSawTeeth;
     });
     logInBefore({kMapSelection, kSwapOnMap});
     tap("adventureBtn");

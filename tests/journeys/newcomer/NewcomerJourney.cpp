@@ -5,6 +5,7 @@
 #include "Classes/view/newcomer/cCartoonNode.h"
 #include "Classes/view/newcomer/cLoadVedioLayer.h"
 #include "Classes/view/scene/cMainScene.h"
+#include "engine/widget/WidgetRenderer.h"
 #include "tests/support/journey/ContentPoint.h"
 
 namespace {
@@ -15,6 +16,31 @@ constexpr float kReadingSeconds = 0.6f;
 
 std::string nameOf(unsigned key, char separator = ':') {
     return std::to_string(guide::typeOf(key)) + separator + std::to_string(guide::stepOf(key));
+}
+
+/// Where a node shows on the screen: a widget's own area, or else the node's box.
+engine::Rect worldBox(const engine::Node& node) {
+    const auto* renderer = dynamic_cast<const engine::WidgetRenderer*>(&node);
+    const engine::Widget* widget = renderer ? renderer->widget() : nullptr;
+    return widget ? node.toWorldTransform().apply(widget->bounds()) : node.worldBoundingBox();
+}
+
+/// Whether a node of the screen beneath holds the hole and is not much larger: the control that the step means, or
+/// the picture in which that control is drawn.
+bool holeLiesOnSomething(const cNewbieGuideView& view) {
+    constexpr float kSlack = 8;
+    constexpr float kMostArea = 2;
+    const engine::Rect hole = view.toWorldTransform().apply(view.hole());
+    const auto area = [](const engine::Rect& rect) { return rect.size.width * rect.size.height; };
+    for (const engine::Node* node : screen::nodes()) {
+        bool inOverlay = false;
+        for (const engine::Node* up = node; up && !inOverlay; up = up->parent()) inOverlay = up == &view;
+        const engine::Rect box = worldBox(*node);
+        const bool holds = box.minX() - kSlack <= hole.minX() && box.minY() - kSlack <= hole.minY() &&
+                           hole.maxX() <= box.maxX() + kSlack && hole.maxY() <= box.maxY() + kSlack;
+        if (!inOverlay && holds && area(box) <= kMostArea * area(hole)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -58,6 +84,8 @@ void NewcomerJourney::followStep() {
         wait(kReadingSeconds);
         if (taps == 0 || view->awaitsTapInHole())
             saveScreen("guide-" + nameOf(view->key(), '-') + (taps == 0 ? "" : "-hole"));
+        if (view->showsHole())
+            EXPECT_TRUE(holeLiesOnSomething(*view)) << "the hole of step " << nameOf(view->key()) << " lies on nothing";
         tap(target);
     }
 }
