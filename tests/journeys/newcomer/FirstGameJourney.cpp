@@ -50,6 +50,13 @@ TEST_F(FirstGame, TheGuideLeadsFromANewNameToTheHub) {
     EXPECT_TRUE(isOnHub());
     expectToHaveGraduated();
     saveScreen("arrived");
+
+    tap("adventureBtn");
+    followGuide();
+    tap("enter_Button");
+    waitForWidget("adventure");
+    settle();
+    EXPECT_FALSE(overlay()) << "the way home is not shown again to one who has found it";
 }
 
 TEST_F(FirstGame, QuittingInTheMiddleOfEverythingStillEndsOnTheHub) {
