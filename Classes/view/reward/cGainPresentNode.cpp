@@ -44,7 +44,8 @@ Node* createBatchCell(const stReward& reward) {
     Node* cell = GGF_AddNode(nullptr, {0, 0, 215, 180});
     Node* picture = reward.isCard ? cCardSprite::Create(reward.icon, eCardForm::Avatar, eCardBGForm::Square)
                                   : cCardSprite::Create(reward.icon, eCardForm::SmallTreasure, eCardBGForm::Normal);
-    placeIn(cell, picture, {50, 20});
+    // The count stands below the picture's frame, as a line of the frame through it would hide it.
+    placeIn(cell, picture, {50, 30});
     if (reward.isCard) addQuality(picture, reward, {}, 0.4f);
     addCaption(cell, nsCommon::StringFormat("X%.0f", reward.value), 0, 1);
     return cell;
