@@ -66,10 +66,19 @@ bool SelectDeploymentLayer::init(int sceneId) {
 
     dropMissingCards();
     select(logic().getMainIndex());
-    if (!logic().getDeploymentByIdx(0)) logic().loadDeploymentData({this, [this] { select(logic().getMainIndex()); }});
     if (!m_layout.complete()) return false;
-    cNewbieGuideLogic::getInstance()->NoticeShowTeamView(this);
+    // The lessons here look at the team, which a login that opens this page may not have fetched yet.
+    if (logic().getDeploymentByIdx(0)) {
+        cNewbieGuideLogic::getInstance()->NoticeShowTeamView(this);
+    } else {
+        logic().loadDeploymentData({this, &SelectDeploymentLayer::onTeamsLoaded});
+    }
     return true;
+}
+
+void SelectDeploymentLayer::onTeamsLoaded() {
+    select(logic().getMainIndex());
+    cNewbieGuideLogic::getInstance()->NoticeShowTeamView(this);
 }
 
 void SelectDeploymentLayer::bindButtons() {

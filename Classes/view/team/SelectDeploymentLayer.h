@@ -22,6 +22,7 @@ public:
 
 private:
     void bindButtons();
+    void onTeamsLoaded();
     void select(int index);
     void onGroupChosen(int index);
     void onDeploymentChanged(const Notification& notification);

@@ -168,6 +168,10 @@ void KxTurnPageLayer::updatePointRow() {
     if (!m_showsPoints || !row) return;
     for (int page = row->childCount(); page < m_pageCount; ++page) {
         nsGlobalGuiFunc::GGF_AddImageButton(row, m_points.normalImage, m_points.selectedImage, {}, {}, page);
+        // The row puts each point at the start of its cell; in the middle of it, the row is centred.
+        if (engine::Node* point = row->GetMenuItemNode(page)) {
+            point->setPositionX(point->position().x + (m_points.size.width - point->boundingBox().size.width) / 2);
+        }
     }
     row->setContentSize(m_points.size * static_cast<float>(m_pageCount));
     row->CallSwitchSelect(m_currentPage);

@@ -1,4 +1,5 @@
 #include "Classes/logic/guide/GuideStep.h"
+#include "Classes/view/guide/cNewbieGuideView.h"
 #include "Classes/view/newcomer/cCartoonNode.h"
 #include "sandbox/domain/Accounts.h"
 #include "tests/journeys/newcomer/NewcomerJourney.h"
@@ -107,6 +108,17 @@ TEST_F(FirstGame, OneWhoQuitsBeforeTheFirstTeamIsStillLedHome) {
     tap("FightMap_Home_Button");
     playToStep("24:0");
     expectToHaveGraduated();
+}
+
+TEST_F(FirstGame, OneWhoQuitsRightAfterTheSummonIsShownTheTeamAtOnce) {
+    earlierVisit([&] {
+        beginAsAnn();
+        playToStep("3:3");
+    });
+    submitLogin("ann");
+    waitFor([] { return overlay() != nullptr; }, "the first team's lesson on the page the login opens");
+    EXPECT_EQ(guide::typeOf(overlay()->key()), guide::kSetTeam);
+    playToStep("4:4");
 }
 
 TEST_F(FirstGame, WithoutTheSubstituteLessonTheWayHomeIsShownAtOnce) {

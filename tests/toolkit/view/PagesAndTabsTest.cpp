@@ -66,6 +66,7 @@ TEST_F(TurnPageTest, ThePointsMarkThePageAndTheNeighboursAreClipped) {
     const Image frame = capture();
     EXPECT_THAT(pixelAt(frame, {260, 340}), IsColor({60, 60, 60}));
     EXPECT_THAT(pixelAt(frame, {292, 340}), IsColor(kWhite));
+    EXPECT_THAT(pixelAt(frame, {340, 340}), IsColor({60, 60, 60})) << "the row of points is centred on the view";
     EXPECT_THAT(pixelAt(frame, {450, 450}), IsColor(kBlue));
     EXPECT_THAT(pixelAt(frame, {90, 450}), IsColor(kBlack));
     saveScreen("turning_pages");
