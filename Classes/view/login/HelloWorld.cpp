@@ -74,6 +74,8 @@ bool HelloWorld::init() {
 void HelloWorld::onExit() {
     JniKxLayer::onExit();
     engine::TextureCache::instance().removeUnused();
+    // The leaving scene still holds its backdrop and buttons, and nothing else would drop them while the hub lasts.
+    if (MainLogic* logic = MainLogic::getInstance()) logic->ActiveClearUnusedRes();
 }
 
 void HelloWorld::toMainSceneCallback() {

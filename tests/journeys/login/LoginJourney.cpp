@@ -8,6 +8,7 @@
 #include "Classes/view/scene/cMainScene.h"
 #include "engine/core/Log.h"
 #include "engine/render/View.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
@@ -58,6 +59,34 @@ TEST_F(Login, AWrongPasswordShowsTheServersTextAndTheRightOneGetsIn) {
     EXPECT_EQ(g_GetPlayerData()->gold, veteran.gold);
     EXPECT_EQ(g_GetCardBag()->GetAllCard().size(), veteran.cards.size());
     EXPECT_THAT(lastRequest("addPushTokens"), ElementsAre(std::to_string(veteran.id), "journey"));
+}
+
+/// The textures that sprites under a node draw with.
+void collectTextures(const engine::Node& node, std::vector<engine::Weak<engine::Texture>>& textures) {
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture()) {
+        textures.emplace_back(sprite->texture());
+    }
+    for (const auto& child : node.children()) collectTextures(*child, textures);
+}
+
+TEST_F(Login, TheHubKeepsNoPictureThatOnlyTheLoginShowed) {
+    launch();
+    tap("btEnterGame");
+    waitForWidget("loginBtn");
+    std::vector<engine::Weak<engine::Texture>> login;
+    collectTextures(*scene(), login);
+    ASSERT_FALSE(login.empty());
+
+    logIn();
+    wait(5);
+    std::vector<engine::Weak<engine::Texture>> hub;
+    collectTextures(*scene(), hub);
+    const auto onHub = [&](const engine::Texture* texture) {
+        return std::any_of(hub.begin(), hub.end(), [&](const auto& shown) { return shown.get() == texture; });
+    };
+    for (const auto& texture : login) {
+        if (texture) EXPECT_TRUE(onHub(texture)) << texture->width() << " x " << texture->height();
+    }
 }
 
 TEST_F(Login, ATextWithASeparatorIsNotSent) {
