@@ -8,6 +8,7 @@
 #include "Classes/model/Amount.h"
 #include "Classes/model/GameData.h"
 #include "Classes/util/Texts.h"
+#include "Classes/view/common/cMessageBoxTip.h"
 #include "Classes/view/hub/cMainLayer.h"
 #include "Classes/view/reward/cGainFightScoreNode.h"
 #include "Classes/view/reward/cRewardLayer.h"
@@ -24,6 +25,16 @@ constexpr int kZOrderInParent = 200;
 constexpr int kZOrderInScene = 2;
 constexpr int kPvPScore = 2;
 constexpr int kScoreReached = 3;
+
+/// The popups take every touch before the pages that are open, and so are drawn above them all, though below the
+/// message boxes.
+int zOrderInScene(const engine::Node& scene) {
+    int zOrder = kZOrderInScene;
+    for (const engine::Ref<engine::Node>& child : scene.children()) {
+        if (child->zOrder() < cMessageBoxTip::kZOrder) zOrder = std::max(zOrder, child->zOrder());
+    }
+    return zOrder;
+}
 
 /// The member of a reward object that holds a type; null for the steps that have none.
 constexpr const char* keyOf(Type type) {
@@ -140,7 +151,7 @@ bool cRewardLogic::GenerateLayer(engine::Node* parent) {
     engine::Node* host = parent ? parent : engine::Director::instance().runningScene();
     if (!host) return false;
     m_layer = cRewardLayer::Create();
-    host->addChild(m_layer, parent ? kZOrderInParent : kZOrderInScene);
+    host->addChild(m_layer, parent ? kZOrderInParent : zOrderInScene(*host));
     return true;
 }
 

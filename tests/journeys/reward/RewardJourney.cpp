@@ -3,6 +3,7 @@
 #include "Classes/model/GameData.h"
 #include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/cards/CardDetailPage.h"
+#include "Classes/view/goods/ExchangePage.h"
 #include "Classes/view/reward/SimpleGainNodes.h"
 #include "Classes/view/reward/cRewardLayer.h"
 #include "engine/scene/Scene.h"
@@ -225,6 +226,23 @@ TEST_F(Rewards, WhenItsScreenGoesTheQueueEndsAndCallsOnlyALivingTarget) {
         EXPECT_TRUE(queue().IsEnd());
         EXPECT_EQ(completions, targetIsTheScreen ? 0 : 1);
     }
+}
+
+TEST_F(Rewards, APopupThatComesOverTheRechargePageIsDrawnAboveIt) {
+    logIn();
+    tap("chargeBtn");
+    // As a late reply brings it: the popup takes every touch, and so must not hide behind the page.
+    start(R"({"gold": [300, 18605]})");
+    waitForWidget(kName);
+    const std::vector<engine::Node*> drawn = screen::nodes();
+    const auto place = [&](const engine::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    EXPECT_GT(place(screen::find<cRewardLayer>()), place(screen::find<ExchangePage>()));
+
+    accept("300 Gold", "over-recharge");
+    accept("18605 Gold");
+    waitFor([] { return !screen::find<cRewardLayer>(); }, "the last popup to close");
+    tap("returnBtn");
+    waitUntilGone("exchangePagePanel");
 }
 
 TEST_F(Rewards, OverlappingTextEffectsEachCallTheirOwnCallerOnceEvenWhenTheirScreenGoes) {
