@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/util/Sounds.h"
 #include "engine/scene/Layer.h"
 
 /// The goods screen: props, shop and treasure pieces.
@@ -17,4 +18,14 @@ public:
 
     /// Shows a dialog of one of the tabs over the goods screen and whatever lies beside it, the hub's bar included.
     static void showDialog(engine::Node& tabLayer, engine::Node* dialog);
+
+    /// Makes the dialog of the thing with this id, as a tap on the thing does, and shows it as above.
+    template <class Dialog>
+    static void openDialog(engine::Node& tabLayer, int id) {
+        g_PlaySoundPress(0);
+        Dialog* dialog = Dialog::create(id);
+        if (!dialog) return;
+        showDialog(tabLayer, dialog);
+        dialog->uiInit();
+    }
 };

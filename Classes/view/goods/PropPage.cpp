@@ -2,7 +2,6 @@
 
 #include "Classes/logic/goods/PropLoading.h"
 #include "Classes/model/goods/Props.h"
-#include "Classes/util/Sounds.h"
 #include "Classes/util/Tags.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/goods/GoodsLook.h"
@@ -33,17 +32,9 @@ void PropPage::propPageInit() {
         const int id = held.prop.treasureId;
         goodsLook::addPropRow(m_list, held.prop, held.count)
             .button("textButton_%d", g_Text("Prop_button_text"), g_TagOfId(kLayoutTag, id),
-                    {this, [this, id] { openDialog(id); }})
+                    {this, [this, id] { ItemLayer::openDialog<UsePropPage>(*parent(), id); }})
             ->setVisible(held.prop.isDirectUse == 1);
     }
-}
-
-void PropPage::openDialog(int treasureId) {
-    g_PlaySoundPress(0);
-    UsePropPage* dialog = UsePropPage::create(treasureId);
-    if (!dialog) return;
-    ItemLayer::showDialog(*parent(), dialog);
-    dialog->uiInit();
 }
 
 bool PropLayer::init(int mode) {

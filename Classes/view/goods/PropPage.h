@@ -13,8 +13,6 @@ public:
     void propPageInit();
 
 private:
-    void openDialog(int treasureId);
-
     TemplateList m_list;
 };
 

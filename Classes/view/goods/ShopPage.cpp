@@ -4,7 +4,6 @@
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/util/Paths.h"
-#include "Classes/util/Sounds.h"
 #include "Classes/util/Tags.h"
 #include "Classes/util/Texts.h"
 #include "Classes/util/TimeText.h"
@@ -68,7 +67,7 @@ void ShopPage::addRow(const Shop& item) {
     row.digits("labelAtlas_%d", std::to_string(item.price));
     row.label("label_%d_5", g_Text("ShopPage_label_cellId_5"), kDetailSize, kDetail);
     row.button("textButton_%d", g_Text("ShopPage_button_text"), g_TagOfId(kLayoutTag, id),
-               {this, [this, id] { openDialog(id); }});
+               {this, [this, id] { ItemLayer::openDialog<BuyShopPage>(*parent(), id); }});
 }
 
 void ShopPage::refreshCountdowns() {
@@ -77,14 +76,6 @@ void ShopPage::refreshCountdowns() {
     for (const Shop& item : shop->items) {
         if (item.hasCountdown()) m_layout.optional().setText({"time_%d", item.shopId}, countdownOf(item));
     }
-}
-
-void ShopPage::openDialog(int shopId) {
-    g_PlaySoundPress(0);
-    BuyShopPage* dialog = BuyShopPage::create(shopId);
-    if (!dialog) return;
-    ItemLayer::showDialog(*parent(), dialog);
-    dialog->uiInit();
 }
 
 bool ShopLayer::init(int mode) {

@@ -19,7 +19,6 @@ public:
 private:
     void addRow(const Shop& item);
     void refreshCountdowns();
-    void openDialog(int shopId);
 
     LayoutBinder m_layout;
     TemplateList m_list;
