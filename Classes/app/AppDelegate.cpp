@@ -14,10 +14,13 @@
 #include "common/event/cEventSet.h"
 #include "common/text/ResourceLoader.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "tavixsupport/bridge/JavaBridge.h"
 #include "tavixsupport/file/cFileSupport.h"
+#include "tavixsupport/resource/cResourceManager.h"
 #include "tavixsupport/ui/layout/cSGUIReaderEx.h"
 
 namespace {
@@ -43,6 +46,17 @@ void subscribeToPurge() {
     });
 }
 
+/// A phone keeps the process after the game has exited, and starts the game in it again: what the last start left in
+/// the game's own state goes first, while released singletons still answer null to the destructors.
+void startAfresh() {
+    static bool startedBefore = false;
+    if (std::exchange(startedBefore, true) && !engine::renewAll()) {
+        engine::log("AppDelegate: some of the last start's state is still held, and stays as it was");
+    }
+    ReopenSingletons();
+    nsTavixsuport::g_GetResouceManager()->Restart();
+}
+
 bool isMusicOn() {
     const cClientConfig* config = cClientConfig::getInstance();
     return config && config->IsPlayMuiscBackground();
@@ -51,6 +65,7 @@ bool isMusicOn() {
 }  // namespace
 
 bool AppDelegate::launch(const Options& options) {
+    startAfresh();
     subscribeToPurge();
     auto& view = engine::View::instance();
     view.setDesignSize(designSizeFor(view.frameSize()));

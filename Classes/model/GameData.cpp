@@ -5,7 +5,7 @@
 namespace {
 
 std::unique_ptr<GameData>& holder() {
-    return engine::immortal<std::unique_ptr<GameData>>();
+    return engine::renewable<std::unique_ptr<GameData>>();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/core/Immortal.h"
 
 NotificationWrapper* NotificationWrapper::getInstance() {
-    return &engine::immortal<NotificationWrapper>();
+    return &engine::renewable<NotificationWrapper>();
 }
 
 void g_Notify(NotificationId id, TValPkg payload) {

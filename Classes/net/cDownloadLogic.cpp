@@ -59,7 +59,7 @@ std::optional<std::string> parametersOf(const strResInfo& resource) {
 }  // namespace
 
 cDownloadLogic* cDownloadLogic::GetInstance() {
-    return &engine::immortal<cDownloadLogic>();
+    return &engine::renewable<cDownloadLogic>();
 }
 
 engine::Ref<KxHttpRequestEx> cDownloadLogic::DealDownLoadPreData(strDownloadInfo* info, unsigned feature,

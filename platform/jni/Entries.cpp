@@ -33,10 +33,11 @@ JNIEXPORT void JNICALL Java_com_tolmek_jni_GameRenderer_nativeSetFolders(JNIEnv*
     engine::FileSystem::instance().setWritableRoot(jni::toUtf8(env, writable));
 }
 
-/// Launches the game. A second call, made when the surface has been recreated, does nothing.
+/// Launches the game. A call made when the surface has been recreated, while the game runs, does nothing; one made
+/// after the game has ended starts it again, since the process outlives the game.
 JNIEXPORT void JNICALL Java_com_tolmek_jni_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
     static bool launched = false;
-    if (std::exchange(launched, true)) return;
+    if (std::exchange(launched, true) && !engine::Director::instance().hasEnded()) return;
     engine::View::instance().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     AppDelegate::launch({});
 }

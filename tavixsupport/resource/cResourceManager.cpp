@@ -87,6 +87,13 @@ void cResourceManager::update(float dt) {
     m_download->Update(dt);
 }
 
+void cResourceManager::Restart() {
+    DestroyDownload(&m_download);
+    m_download = CreateDownload(eDownloadWay::Http);
+    m_retained.clear();
+    engine::Scheduler::instance().schedule({this, &cResourceManager::update});
+}
+
 cResourceManager* g_GetResouceManager() {
     // Views that still wait at exit must not be destroyed after the engine they belong to.
     return &engine::immortal<cResourceManager>();

@@ -31,6 +31,9 @@ public:
     bool ReleaseLoadDelegate(cLoadDelegate* delegate) override;
 
     void update(float dt);
+    /// Starts afresh for a new start of the game in this process: the director's purge dropped the timer, and what
+    /// the last start queued or held belongs to it.
+    void Restart();
 
 private:
     bool load(cLoadDelegate* delegate, const strResInfo& info);

@@ -32,8 +32,8 @@ std::string pageNameIn(std::string_view url) {
 }  // namespace
 
 iWebBinding* GetWebBinding() {
-    // Never destroyed: the host's thread may report an event while the process exits.
-    return sharedBinding = &engine::immortal<cWebBinding>();
+    // Not destroyed at exit, as the host's thread may report an event while the process exits; a new start renews it.
+    return sharedBinding = &engine::renewable<cWebBinding>();
 }
 
 iWebBinding* FindWebBinding() {

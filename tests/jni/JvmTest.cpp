@@ -119,6 +119,13 @@ TEST_F(Jvm, TheGameStartsDrawsAndLogsInThroughAStore) {
     EXPECT_TRUE(hasReceived("GAME_EXIT"));
     notify("GAME_OVER");
     EXPECT_FALSE(frame());
+
+    // The process outlives the game, and the next start comes through the same entry.
+    call(renderer, "nativeInit", "(II)V", 640, 960);
+    ASSERT_TRUE(runUntil([&] { return server.requests("servers").size() == 2; })) << "no second start";
+    runUntil([] { return false; }, 20);
+    EXPECT_TRUE(frame());
+    EXPECT_GT(coloursDownTheMiddle(), 20u);
 }
 
 }  // namespace

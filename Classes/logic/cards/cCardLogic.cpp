@@ -37,7 +37,7 @@ iCallBackCard::~iCallBackCard() {
 }
 
 cCardLogic* cCardLogic::GetInstance() {
-    return &engine::immortal<cCardLogic>();
+    return &engine::renewable<cCardLogic>();
 }
 
 cCardLogic::cCardLogic() {

@@ -52,7 +52,7 @@ std::vector<int> stCardPiece::paramNumbers() const {
 iListenExchange::iListenExchange() : iListen(cExchangeLogic::GetInstance()) {}
 
 cExchangeLogic* cExchangeLogic::GetInstance() {
-    return &engine::immortal<cExchangeLogic>();
+    return &engine::renewable<cExchangeLogic>();
 }
 
 bool cExchangeLogic::RegisterListen(nsCommon::iListen* listen) {

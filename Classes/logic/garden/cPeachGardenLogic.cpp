@@ -31,7 +31,7 @@ iHttpCmd* gardenCmd(std::string_view method) {
 }  // namespace
 
 cPeachGardenLogic* cPeachGardenLogic::GetInstance() {
-    return &engine::immortal<cPeachGardenLogic>();
+    return &engine::renewable<cPeachGardenLogic>();
 }
 
 cPeachGardenLogic::cPeachGardenLogic() = default;

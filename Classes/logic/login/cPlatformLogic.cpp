@@ -10,7 +10,7 @@ constexpr int kIconZOrder = 10;
 }  // namespace
 
 cPlatformLogic* cPlatformLogic::GetInstance() {
-    return &engine::immortal<cPlatformLogic>();
+    return &engine::renewable<cPlatformLogic>();
 }
 
 bool cPlatformLogic::AddViewToNode(engine::Node* parent) {

@@ -36,7 +36,7 @@ uint32_t GetNextSceneID(uint32_t scene) {
 }  // namespace
 
 cMapLogic* cMapLogic::GetInstance() {
-    return &engine::immortal<cMapLogic>();
+    return &engine::renewable<cMapLogic>();
 }
 
 cMapLogic::cMapLogic() : m_loader(engine::make<cMapLoad>()) {

@@ -19,7 +19,7 @@ enum class Request { DailyPush = 3, DailyInfo = 4 };
 }  // namespace
 
 cNoticeLogic* cNoticeLogic::GetInstance() {
-    return &engine::immortal<cNoticeLogic>();
+    return &engine::renewable<cNoticeLogic>();
 }
 
 bool cNoticeLogic::IsCanHaveDailyPaper() {

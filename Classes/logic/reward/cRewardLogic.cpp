@@ -112,7 +112,7 @@ void AddCardUpperBound(Json space) {
 }  // namespace
 
 cRewardLogic* cRewardLogic::GetInstance() {
-    return &engine::immortal<cRewardLogic>();
+    return &engine::renewable<cRewardLogic>();
 }
 
 cRewardLogic::cRewardLogic() = default;

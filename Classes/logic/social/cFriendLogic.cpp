@@ -58,7 +58,7 @@ struct cFriendLogic::Method {
 };
 
 cFriendLogic* cFriendLogic::GetInstance() {
-    return &engine::immortal<cFriendLogic>();
+    return &engine::renewable<cFriendLogic>();
 }
 
 cFriendLogic::cFriendLogic() = default;

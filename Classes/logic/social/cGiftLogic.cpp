@@ -23,7 +23,7 @@ bool isSlot(int slot) {
 }  // namespace
 
 cGiftLogic* cGiftLogic::GetInstance() {
-    return &engine::immortal<cGiftLogic>();
+    return &engine::renewable<cGiftLogic>();
 }
 
 cGiftNode* cGiftLogic::openPage() const {

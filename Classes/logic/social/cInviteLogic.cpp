@@ -21,7 +21,7 @@ enum class Kind { UseCode = 1, LevelReward, RewardStages, InvitedStage, InviterI
 }  // namespace
 
 cInviteLogic* cInviteLogic::GetInstance() {
-    return &engine::immortal<cInviteLogic>();
+    return &engine::renewable<cInviteLogic>();
 }
 
 cInviteLogic::cInviteLogic() = default;

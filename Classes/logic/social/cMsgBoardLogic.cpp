@@ -27,7 +27,7 @@ std::string tagOf(Kind kind, int playerId, const std::string& text) {
 }  // namespace
 
 cMsgBoardLogic* cMsgBoardLogic::GetInstance() {
-    return &engine::immortal<cMsgBoardLogic>();
+    return &engine::renewable<cMsgBoardLogic>();
 }
 
 cMsgBoardLogic::cMsgBoardLogic() = default;

@@ -12,7 +12,7 @@ namespace {
 constexpr int kDone = 1;
 
 engine::Ref<DestinyLoading>& current() {
-    return engine::immortal<engine::Ref<DestinyLoading>>();
+    return engine::renewable<engine::Ref<DestinyLoading>>();
 }
 
 }  // namespace

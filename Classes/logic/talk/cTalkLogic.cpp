@@ -27,7 +27,7 @@ strTalkInfo::strTalkInfo(Json line) {
 }
 
 cTalkLogic* cTalkLogic::GetInstance() {
-    return &engine::immortal<cTalkLogic>();
+    return &engine::renewable<cTalkLogic>();
 }
 
 bool cTalkLogic::PlayTalk(Json script, const engine::Callback<>& onEnd, engine::Node* parent) {

@@ -15,7 +15,7 @@ constexpr int kTouchPriority = -129;
 constexpr float kSpinnerDelay = 1;
 
 engine::Ref<cLoadingLayer>& sharedOverlay() {
-    return engine::immortal<engine::Ref<cLoadingLayer>>();
+    return engine::renewable<engine::Ref<cLoadingLayer>>();
 }
 
 }  // namespace
