@@ -41,5 +41,7 @@ private:
     engine::Weak<engine::Widget> m_chosen;
     /// Where the slot under the finger was when it was touched.
     engine::Point m_start;
+    /// In world space; a lifted card follows the finger from here on.
+    engine::Point m_lastTouch;
     bool m_dragging = false;
 };
