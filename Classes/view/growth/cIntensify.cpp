@@ -82,6 +82,8 @@ CardList cIntensify::listCards() const {
 }
 
 void cIntensify::UpdateCardBag() {
+    // A card that can take no more stones leaves the grid as well as the list, rather than stay over another's place.
+    HideAllCard();
     DisplayCardsOnSort();
     MarkDeloyment();
 }
