@@ -24,9 +24,10 @@ public:
     /// Keeps room for one more card after the last.
     void setSpareCell(bool spare) { m_spareCell = spare; }
 
-    /// Lists these cards, from the top, in the order of `g_SortCards`, and shows them. A card that was listed before
-    /// keeps its cell and whatever the screen did to that, and has its level brought up to date. The cells of cards
-    /// that are not in the list are left as they are: a screen that wants a clean grid hides them all first.
+    /// Lists these cards, from the top, in the order of `g_SortCards`, in sight and touchable. A card that was listed
+    /// before keeps its cell and the marks and colour the screen gave it, and has its level brought up to date. The
+    /// cells of cards that are not in the list are left as they are: a screen that wants a clean grid hides them all
+    /// first.
     void show(CardList cards, int sortChoice = 0);
     void sort(int choice) { show(m_cards, choice); }
     /// Takes one card out; the others close up.
