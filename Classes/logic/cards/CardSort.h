@@ -36,6 +36,10 @@ class CardSortChoice {
 public:
     /// `fallback` holds while nothing is stored, or something that is not one of the six choices.
     explicit CardSortChoice(std::string key, int fallback = 0);
+    /// A choice that is still to be made, so that any of the six counts as new, whatever is stored.
+    static CardSortChoice unmade(std::string key) { return CardSortChoice(std::move(key), kUnmade, kUnmade); }
+    /// What is kept under the key now.
+    CardSortChoice stored() const { return CardSortChoice(m_key); }
 
     int value() const { return m_value; }
     /// Whether this is one of the six, rather than the screen's own order.
@@ -45,6 +49,9 @@ public:
     bool choose(int index);
 
 private:
+    static constexpr int kUnmade = -1;
+    CardSortChoice(std::string key, int, int value) : m_key(std::move(key)), m_value(value) {}
+
     std::string m_key;
     int m_value;
 };

@@ -1,6 +1,7 @@
 #include "Classes/view/cards/CardGrid.h"
 
 #include "Classes/logic/cards/DeploymentLogic.h"
+#include "Classes/model/GameData.h"
 #include "Classes/util/Paths.h"
 #include "Classes/view/cards/CardMarks.h"
 #include "common/text/StringFormat.h"
@@ -67,15 +68,14 @@ void CardGrid::show(CardList cards, int sortChoice) {
     g_SortCards(cards, sortChoice);
     m_cards = std::move(cards);
 
-    auto earlier = std::exchange(m_cells, {});
     for (const stCard* card : m_cards) {
-        m_cells.insert(earlier.extract(card->playerCardId));
         engine::Ref<engine::Widget>& cell = m_cells[card->playerCardId];
         if (!cell) cell = addCell(*card);
+        cell->setVisible(true);
+        cell->setTouchEnabled(true);
         cell->find<engine::LabelWidget>("Level")->setText(
             nsCommon::StringFormat(lookOf(m_style).levelFormat, card->level));
     }
-    for (const auto& [id, unlisted] : earlier) unlisted->removeFromParent();
     layOut();
     m_view->scrollToTop();
 }
@@ -86,6 +86,24 @@ void CardGrid::remove(int playerCardId) {
     removed.mapped()->removeFromParent();
     std::erase_if(m_cards, [=](const stCard* card) { return card->playerCardId == playerCardId; });
     layOut();
+}
+
+void CardGrid::hideAll() const {
+    for (const auto& [id, cell] : m_cells) {
+        cell->setVisible(false);
+        cell->setTouchEnabled(false);
+    }
+}
+
+CardList CardGrid::shownCards() const {
+    CardList cards;
+    if (!m_view) return cards;
+    const auto& children = m_view->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!(*child)->isVisible() || cell((*child)->tag()) != child->get()) continue;
+        if (stCard* card = g_GetCardBag()->GetCardByID((*child)->tag())) cards.emplace_back(card);
+    }
+    return cards;
 }
 
 engine::Widget* CardGrid::addCell(const stCard& card) {

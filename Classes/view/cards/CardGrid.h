@@ -24,12 +24,18 @@ public:
     /// Keeps room for one more card after the last.
     void setSpareCell(bool spare) { m_spareCell = spare; }
 
-    /// Lists exactly these cards, from the top, in the order of `g_SortCards`. A card that was listed before keeps its
-    /// cell and whatever the screen did to that, and has its level brought up to date.
+    /// Lists these cards, from the top, in the order of `g_SortCards`, in sight and touchable. A card that was listed
+    /// before keeps its cell and the marks and colour the screen gave it, and has its level brought up to date. The
+    /// cells of cards that are not in the list are left as they are: a screen that wants a clean grid hides them all
+    /// first.
     void show(CardList cards, int sortChoice = 0);
     void sort(int choice) { show(m_cards, choice); }
     /// Takes one card out; the others close up.
     void remove(int playerCardId);
+    /// Every cell goes out of sight and takes no touches, until its card is listed again.
+    void hideAll() const;
+    /// The player's cards whose cells are in sight, from the cell made last to the one made first.
+    CardList shownCards() const;
 
     const CardList& cards() const { return m_cards; }
     /// Null for a card that is not listed; the two setters then do nothing.

@@ -64,7 +64,9 @@ void cDismiss::DisplayCards() {
 }
 
 void cDismiss::Sort(int index) {
-    if (m_sort.choose(index)) DisplayCards();
+    if (!m_sort.choose(index)) return;
+    m_grid.show(m_grid.shownCards(), m_sort.value());
+    m_layout.setText("lbmfSort", m_sort.label());
 }
 
 bool cDismiss::bSelect(int playerCardId) const {
@@ -150,6 +152,7 @@ void cDismiss::DismissRt(const Reply& reply, const CardList& dismissed) {
     if (!reply.okOrShowError()) return;
     for (const stCard* card : dismissed) {
         unchoose(card->playerCardId);
+        m_grid.remove(card->playerCardId);
         g_GetCardBag()->DelCardByID(card->playerCardId);
     }
     addAmount(g_GetPlayerData()->gold, reply.msg()["gold"].integer());

@@ -29,12 +29,15 @@ bool cMyCardShow::init(eMyCardShowFrom from) {
 }
 
 void cMyCardShow::LoadCards(const CardList& cards) {
-    m_grid.show(cards, m_sort.value());
-    if (m_sort.isChosen()) m_layout.setText("lbmfSort", m_sort.label());
+    const CardSortChoice stored = m_sort.stored();
+    m_grid.show(cards, stored.value());
+    if (stored.isChosen()) m_layout.setText("lbmfSort", stored.label());
 }
 
 void cMyCardShow::Sort(int index) {
-    if (m_sort.choose(index)) LoadCards(m_grid.cards());
+    if (!m_sort.choose(index)) return;
+    m_grid.sort(m_sort.value());
+    m_layout.setText("lbmfSort", m_sort.label());
 }
 
 void cMyCardShow::onCardTapped(engine::Widget* card) {

@@ -22,6 +22,7 @@ private:
 
     LayoutBinder m_layout;
     CardGrid m_grid;
-    CardSortChoice m_sort{"mycardshowsort"};
+    /// The choice made in this page. The one that a list was loaded with is read anew each time.
+    CardSortChoice m_sort = CardSortChoice::unmade("mycardshowsort");
     engine::Widget::Listener m_onItemClick;
 };

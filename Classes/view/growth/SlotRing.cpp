@@ -49,6 +49,13 @@ void SlotRing::advance(float seconds) {
     }
 }
 
+int SlotRing::indexOf(const std::string& name) const {
+    for (int i = 0; i < size(); ++i) {
+        if (panel(i)->name() == name) return i;
+    }
+    return -1;
+}
+
 void SlotRing::showCards(const CardList& cards) {
     const int count = std::min<int>(size(), std::ssize(cards));
     for (int i = 0; i < count; ++i) picture(i)->showCard(cards[i]);

@@ -35,6 +35,8 @@ public:
     void showProps(const std::vector<int>& propIds);
 
     int size() const { return static_cast<int>(m_slots.size()); }
+    /// The index of the slot whose panel has this name, or -1.
+    int indexOf(const std::string& name) const;
     engine::Widget* panel(int index) const { return m_slots[index].panel; }
     CardSlot* picture(int index) const { return m_slots[index].picture; }
 

@@ -32,6 +32,10 @@ void showSkill(const LayoutBinder& plate, const PlateLabels& labels, const stCar
     plate.setText(labels.level, g_Text("SkillLevel") + nsCommon::StringFormat("%d/%d", skill->level, skill->maxLevel));
 }
 
+bool isInBag(const stCard* card) {
+    return card && g_GetCardBag()->GetCardByID(card->playerCardId);
+}
+
 }  // namespace
 
 engine::Node* CreateAddSkill() {
@@ -139,6 +143,10 @@ void cAddSkill::ShowSkillsPanel() {
     g_ShowGoldAmount(m_skillsPanel, "laAsCost", "costtenthousand", GetMoney());
 }
 
+bool cAddSkill::canTakeSkill(std::optional<int> slot) const {
+    return slot && *slot < kMostHeroSkills && *slot <= std::ssize(m_main->skills) && newSkill();
+}
+
 const stCardSkill* cAddSkill::heroSkill(int slot) const {
     return m_main && slot < std::ssize(m_main->skills) ? &m_main->skills[slot] : nullptr;
 }
@@ -153,9 +161,15 @@ std::optional<stCardSkill> cAddSkill::newSkill() const {
 // Learning
 
 void cAddSkill::DoSure() {
-    if (!checkChoice()) return;
+    const stCard* assist = m_assists.empty() ? nullptr : m_assists.front().get();
+    const char* lacking = !assist                                ? "AssistCardSelectTip"
+                          : g_GetPlayerData()->gold < GetMoney() ? "NotEnoughMoneyTip"
+                          : !isInBag(assist)                     ? "AssistCardSelectTip"
+                          : !isInBag(m_main)                     ? "messagebox_AddSkill_NeedMainCard"
+                          : !canTakeSkill(m_slot)                ? "tipAddSkill"
+                                                                 : nullptr;
+    if (lacking) return showTip(lacking);
     const auto skill = newSkill();
-    if (!m_slot || !skill) return showTip("tipAddSkill");
     if (auto* dialog = cSureStudySkill::create({this, &cAddSkill::SureStudy})) {
         const stCardSkill* replaced = heroSkill(*m_slot);
         dialog->SetInfo(m_assists.front()->icon, replaced ? replaced->name : "", skill->name, GetMoney(),
@@ -165,6 +179,7 @@ void cAddSkill::DoSure() {
 }
 
 void cAddSkill::SureStudy() {
+    if (m_assists.empty() || !isInBag(m_assists.front()) || !isInBag(m_main) || !canTakeSkill(m_slot)) return;
     const stCardSkill* replaced = heroSkill(*m_slot);
     submit(GetPlayerCmd(eHttpServices::PlayerCard, "AddKillForPlayerCard")
                ->AddParam(m_main->playerCardId)

@@ -25,6 +25,8 @@ private:
     void SureStudy();
     void StudySkillRt(Json msg);
 
+    /// Whether the hero has this slot, or it is the first free one, and the assist a skill to give. Needs the hero.
+    bool canTakeSkill(std::optional<int> slot) const;
     /// Null for a free slot.
     const stCardSkill* heroSkill(int slot) const;
     /// The assist's skill as the hero would have it; nothing without an assist.

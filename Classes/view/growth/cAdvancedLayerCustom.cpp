@@ -139,6 +139,10 @@ void cAdvancedLayerCustom::UpdateCardsAble() {
     }
 }
 
+void cAdvancedLayerCustom::HideAllCard() {
+    m_grid.hideAll();
+}
+
 void cAdvancedLayerCustom::MarkDeloyment() {
     constexpr engine::Point kTopLeft{-62, 5};
     for (const stCard* card : m_grid.cards()) {
@@ -173,8 +177,11 @@ void cAdvancedLayerCustom::CardSort() {
 
 void cAdvancedLayerCustom::OnSort(int index) {
     if (!m_sort.choose(index)) return;
+    // Only the cards in sight: those a screen has hidden are not on offer, and a new order must not bring them back.
+    CardList cards = m_grid.shownCards();
+    g_SortCards(cards, m_sort.value());
+    DisplayCards(cards);
     m_bag.setText("lbmfSort", m_sort.label());
-    DisplayCardsOnSort();
 }
 
 LayoutBinder cAdvancedLayerCustom::loadLowerPanel(const char* file) {

@@ -40,7 +40,10 @@ protected:
     // The grid
     /// Lists what `listCards` gives, in the order that the player has chosen.
     void DisplayCardsOnSort();
+    /// Cards that were listed before and are not now keep their cells as they are.
     virtual void DisplayCards(const CardList& cards);
+    /// Clears the grid's view before a list that may leave cards out.
+    void HideAllCard();
     /// Brings the listed cards' colours and frames in line with what is chosen.
     void UpdateCardsAble();
     void MarkDeloyment();

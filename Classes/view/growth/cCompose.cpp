@@ -105,6 +105,7 @@ void cCompose::DisplayCards(const CardList& cards) {
 }
 
 void cCompose::LoadComposeCard() {
+    HideAllCard();
     DisplayCardsOnSort();
     showChoice();
 }
@@ -243,6 +244,7 @@ void cCompose::switchCardBag() {
 
 void cCompose::resumeChoosing() {
     LoadComposeCard();
-    const bool canGoOn = m_main->star < m_main->maxStar && m_grid.cell(m_main->playerCardId);
+    const bool listed = std::ranges::find(m_grid.cards(), m_main) != m_grid.cards().end();
+    const bool canGoOn = m_main->star < m_main->maxStar && listed;
     if (!canGoOn) OnRemoveCard();
 }

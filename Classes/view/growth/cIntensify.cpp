@@ -82,13 +82,15 @@ CardList cIntensify::listCards() const {
 }
 
 void cIntensify::UpdateCardBag() {
+    // A card that can take no more stones leaves the grid as well as the list, rather than stay over another's place.
+    HideAllCard();
     DisplayCardsOnSort();
     MarkDeloyment();
 }
 
 void cIntensify::DoSelectCard(stCard& card) {
     m_main = &card;
-    m_ring.start();
+    if (usedCounts()) m_ring.start();
     showChoice();
 }
 
@@ -102,6 +104,7 @@ void cIntensify::OnRemoveCard() {
 
 void cIntensify::OnSelectStone(engine::Widget* button) {
     g_PlaySoundPress(0);
+    if (!m_main) return showTip("MainCardSelectTip");
     const auto used = usedCounts();
     if (!used || std::ssize(m_stones) == m_ring.size()) return;
 
@@ -121,8 +124,10 @@ void cIntensify::OnRemoveStone(int slot) {
 void cIntensify::showChoice() {
     m_mainSlot->showCard(m_main);
     FlickerEffect(m_panel.widget("MainCardPanel"), !m_main);
-    showLowerPanel(m_stonePanel, m_main != nullptr);
-    if (!m_main) {
+    // A card whose record does not say which stones it has had is chosen, but the stones stay out of reach.
+    const bool offersStones = usedCounts().has_value();
+    showLowerPanel(m_stonePanel, offersStones);
+    if (!offersStones) {
         m_panel.setText("lbTip", g_Text("IntensifyCardTip"), kHintColor);
         return;
     }
@@ -193,14 +198,18 @@ void cIntensify::OnIntensifyRt(Json msg) {
 
     setBusy(true);
     m_vanished = 0;
+    vanishNextStone();
     schedule({this, &cIntensify::EffectStoneNext}, kSecondsPerStone);
 }
 
+bool cIntensify::vanishNextStone() {
+    if (m_vanished == m_ring.size() || !m_ring.picture(m_vanished)->GetImageRenderNode()) return false;
+    g_PlayEffectAtRunNode("lianhuaxiaoshi", m_ring.picture(m_vanished++)->renderer());
+    return true;
+}
+
 void cIntensify::EffectStoneNext() {
-    if (m_vanished < m_ring.size() && m_ring.picture(m_vanished)->GetImageRenderNode()) {
-        g_PlayEffectAtRunNode("lianhuaxiaoshi", m_ring.picture(m_vanished++)->renderer());
-        return;
-    }
+    if (vanishNextStone()) return;
     unschedule({this, &cIntensify::EffectStoneNext});
     setBusy(false);
     g_PlayEffectAtRunNode("lianhuatunshi", m_mainSlot->renderer());

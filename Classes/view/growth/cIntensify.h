@@ -26,6 +26,8 @@ private:
     void SureIntensify();
     void OnIntensifyRt(Json msg);
     void EffectStoneNext();
+    /// Plays the vanishing of the next stone on the ring; false when none is left.
+    bool vanishNextStone();
 
     /// For each stat, the stones that are on the ring.
     StatValues chosenCounts() const;

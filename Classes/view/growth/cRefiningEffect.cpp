@@ -42,9 +42,22 @@ bool cRefiningEffect::showCards(const stCard& main, const CardList& assists) {
     m_mainSlot->showCard(&main);
     m_ring.attach(stage, refiningStage::kRing);
     m_ring.start();
-    m_ring.showCards(assists);
-    for (int i = 0; i < m_ring.size(); ++i) LayoutBinder(m_ring.panel(i)).setVisible("Bottom", false);
+    for (int i = 0; i < m_ring.size(); ++i) {
+        m_ring.panel(i)->setVisible(false);
+        LayoutBinder(m_ring.panel(i)).setVisible("Bottom", false);
+    }
+    // Here the assists stand side by side round the ring, the first at its start.
+    for (int assist = 0; assist < std::min<int>(m_ring.size(), std::ssize(assists)); ++assist) {
+        const int slot = slotOf(assist);
+        if (slot < 0) return false;
+        m_ring.picture(slot)->showCard(assists[assist]);
+        m_ring.panel(slot)->setVisible(true);
+    }
     return stage.complete();
+}
+
+int cRefiningEffect::slotOf(int assistIndex) const {
+    return m_ring.indexOf(GetRefiningChildName(assistIndex));
 }
 
 void cRefiningEffect::showSkill(int index, const SkillGain& gain) {
@@ -65,13 +78,13 @@ void cRefiningEffect::AssistEffectNext() {
         return unschedule({this, &cRefiningEffect::AssistEffectNext});
     }
     const int index = m_nextAssist++;
-    engine::Node* picture = m_ring.picture(index)->renderer();
+    engine::Node* picture = m_ring.picture(slotOf(index))->renderer();
     g_PlayEffectAtRunNode("lianhuaxiaoshi", picture);
     g_PlayEffectAtRunNode("xiaoshi", picture, {this, [=, this] { RefiningRtEffect(index); }});
 }
 
 void cRefiningEffect::RefiningRtEffect(int assistIndex) {
-    m_ring.panel(assistIndex)->setVisible(false);
+    m_ring.panel(slotOf(assistIndex))->setVisible(false);
     if (--m_assistsLeft == 0) g_PlayEffectAtRunNode("lianhuatunshi", m_mainSlot->renderer());
     closeWhenDone();
 }

@@ -26,6 +26,8 @@ private:
 
     bool showCards(const stCard& main, const CardList& assists);
     void showSkill(int index, const SkillGain& gain);
+    /// Which ring slot shows the assist of this place in the choice.
+    int slotOf(int assistIndex) const;
 
     void SkillExpEffect();
     void AssistEffectNext();

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr engine::Size kTeamCell{120, 90};
+/// What stands over the page under this tag gives way to the message board.
+constexpr int kOverPageTag = 10;
 
 }  // namespace
 
@@ -157,6 +159,7 @@ void cPlayerInfoNode::showCard(const stCard* card) {
 }
 
 void cPlayerInfoNode::openBoard() {
+    removeChildByTag(kOverPageTag);
     if (const cPlayer* shown = player())
         cMsgBoardLogic::GetInstance()->RequestGetMsg(m_playerId, shown->GetPlayerName());
 }

@@ -3,7 +3,6 @@
 #include "Classes/model/GameData.h"
 #include "Classes/view/cards/cCardSprite.h"
 #include "engine/action/Actions.h"
-#include "tavixsupport/ui/TouchRules.h"
 
 using namespace engine::actions;
 using engine::Point;
@@ -85,10 +84,11 @@ void DeploymentSlots::fill(Widget& slot, int cardId) {
     slot.addNode(picture, 0, kPictureTag);
 }
 
-// Dragging begins with a long press, or as soon as the finger slides.
+// Only a long press picks a card up: a finger that slides before then lets the slot be.
 
 void DeploymentSlots::onPush(Widget* slot) {
     m_start = slot->position();
+    m_lastTouch = slot->touchStart();
     m_dragging = false;
     slot->runAction(sequence({delay(kLongPress), call({slot, [this, slot] { startDrag(*slot); }})}));
 }
@@ -98,10 +98,10 @@ void DeploymentSlots::startDrag(Widget& slot) {
 }
 
 void DeploymentSlots::onMove(Widget* slot) {
-    if (!isTap(slot->touchStart(), slot->touchLocation())) startDrag(*slot);
+    const Point last = std::exchange(m_lastTouch, slot->touchLocation());
     if (!m_dragging || cardOf(*slot) == 0) return;
     const engine::Node& space = *slot->parent()->renderer();
-    slot->setPosition(m_start + space.toNodeSpace(slot->touchLocation()) - space.toNodeSpace(slot->touchStart()));
+    slot->setPosition(slot->position() + space.toNodeSpace(m_lastTouch) - space.toNodeSpace(last));
     slot->setZOrder(1);
 }
 

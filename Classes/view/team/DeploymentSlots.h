@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "tavixsupport/ui/layout/LayoutBinder.h"
 
-/// The formation editor's ten card slots, which can be tapped or dragged onto one another.
+/// The formation editor's ten card slots, which can be tapped, or held and dragged onto one another.
 ///
 /// A slot's name says where it is, and its tag which card it shows. Two that are swapped exchange their names.
 class DeploymentSlots : public engine::Object {
@@ -41,5 +41,7 @@ private:
     engine::Weak<engine::Widget> m_chosen;
     /// Where the slot under the finger was when it was touched.
     engine::Point m_start;
+    /// In world space; a lifted card follows the finger from here on.
+    engine::Point m_lastTouch;
     bool m_dragging = false;
 };

@@ -334,7 +334,7 @@ void MakeDeploymentLayer::autoFill() {
 
 void MakeDeploymentLayer::toggleGroups() {
     saveDeploymentData(false);
-    if (!m_changed) m_groups->toggle(m_selection, indexInAction());
+    m_groups->toggle(m_selection, indexInAction());
 }
 
 void MakeDeploymentLayer::onGroupChosen(int index) {

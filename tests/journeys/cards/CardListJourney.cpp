@@ -17,13 +17,24 @@ using Teams = Journey;
 
 class Cards : public Journey {
 protected:
-    /// The levels in the grid, in reading order.
-    std::vector<int> levelsShown() {
+    /// The cards in the grid, in reading order.
+    std::vector<stCard*> cardsShown() {
         engine::Widget::Children cells = waitForWidget("AllCardScrollView")->children();
         std::ranges::sort(cells, {}, [](auto& cell) { return std::pair(-cell->position().y, cell->position().x); });
+        std::vector<stCard*> cards;
+        for (const auto& cell : cells) cards.push_back(g_GetCardBag()->GetCardByID(cell->tag()));
+        return cards;
+    }
+
+    std::vector<int> levelsShown() {
         std::vector<int> levels;
-        for (const auto& cell : cells) levels.push_back(g_GetCardBag()->GetCardByID(cell->tag())->level);
+        for (const stCard* card : cardsShown()) levels.push_back(card->level);
         return levels;
+    }
+
+    void chooseLowestLevelFirst() {
+        tap("SoreButton");
+        tap("choice1");
     }
 };
 
@@ -40,8 +51,7 @@ TEST_F(Cards, TheGridKeepsItsSortChoiceOverARestart) {
         tap(ContentPoint{320, 700});
         EXPECT_FALSE(sees("AllConfigs"));
         EXPECT_FALSE(sees("cardDetailPagePanel")) << "the closing touch goes no further";
-        tap("SoreButton");
-        tap("choice1");
+        chooseLowestLevelFirst();
         EXPECT_TRUE(std::ranges::is_sorted(levelsShown()));
     });
 
@@ -49,6 +59,15 @@ TEST_F(Cards, TheGridKeepsItsSortChoiceOverARestart) {
     tap("roleBtn");
     EXPECT_EQ(textOf("lbmfSort"), "Lowest level");
     EXPECT_TRUE(std::ranges::is_sorted(levelsShown()));
+
+    // The grid does not see these levels change until it sorts again.
+    cardsShown().front()->level = 900;
+    chooseLowestLevelFirst();
+    EXPECT_TRUE(std::ranges::is_sorted(levelsShown())) << "the stored choice was not made in this page";
+    saveScreen("card-grid-sorted-again");
+    cardsShown().front()->level = 901;
+    chooseLowestLevelFirst();
+    EXPECT_FALSE(std::ranges::is_sorted(levelsShown())) << "the choice made last is not made again";
 }
 
 TEST_F(Cards, ATapOpensTheDetailsAndFetchesThemOnce) {

@@ -1,3 +1,4 @@
+#include "Classes/view/growth/RefiningStage.h"
 #include "Classes/view/growth/cRefiningEffect.h"
 #include "Classes/view/growth/cRefiningLayer.h"
 #include "engine/io/UserDefaults.h"
@@ -105,6 +106,32 @@ TEST_F(Refining, TheEffectEndsOnceWhateverTheNumbers) {
         wait(3);
         EXPECT_EQ(ends, 1) << gain.name;
     }
+}
+
+TEST_F(Refining, TheEffectSetsTheAssistsSideBySideRoundTheRing) {
+    // Slot n starts at the n-th of the steps 0, 4, 2, 6, 1, 5, 7, 3 of 45 degrees.
+    const std::pair<int, std::string> names[] = {
+        {0, "AssistPanel1"},
+        {1, "AssistPanel5"},
+        {2, "AssistPanel3"},
+        {3, "AssistPanel8"},
+        {4, "AssistPanel2"},
+        {5, "AssistPanel6"},
+        {6, "AssistPanel4"},
+        {7, "AssistPanel7"},
+        {-1, ""},
+        {8, ""},
+    };
+    for (const auto& [index, name] : names) EXPECT_EQ(GetRefiningChildName(index), name) << index;
+
+    const int boar = give(kBoar);
+    logIn();
+    stCard* hero = g_GetHeroCard();
+    show(cRefiningEffect::create(*hero, {hero, g_GetCardBag()->GetCardByID(boar)}, {}, [] {}));
+    EXPECT_EQ(screen::widget("AssistPanel1/CardImg")->tag(), hero->playerCardId);
+    EXPECT_EQ(screen::widget("AssistPanel5/CardImg")->tag(), boar);
+    EXPECT_FALSE(sees("AssistPanel2"));
+    saveScreen("refining-effect-start");
 }
 
 TEST_F(Refining, TheMenuLeadsRoundTheScreensWhichEachKeepASortChoice) {

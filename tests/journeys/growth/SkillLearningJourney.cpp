@@ -57,4 +57,20 @@ TEST_F(SkillLearning, FreeSlotsFillFirstAndThenASkillIsReplaced) {
     expectToAgreeWithServer();
 }
 
+TEST_F(SkillLearning, AnAssistThatHasLeftTheBagIsNotTaught) {
+    const int teacher = giveTeacher(433);
+    open("MenuBt_AddSkill");
+    tap(cell(teacher));
+    tap("tbReplace1");
+    tap("tbSure");
+    g_GetCardBag()->DelCardByID(teacher);
+    tap("Study_Button_B_TextButton");
+    EXPECT_TRUE(server().requests("AddKillForPlayerCard").empty());
+
+    tap("tbSure");
+    dismissTip("AssistCardSelectTip");
+    EXPECT_FALSE(sees("Study_Button_B_TextButton"));
+    EXPECT_TRUE(server().requests("AddKillForPlayerCard").empty());
+}
+
 }  // namespace

@@ -48,4 +48,21 @@ TEST_F(Strengthening, TheLastStoneTakesACardOffTheList) {
     EXPECT_FALSE(sees(cell(card)));
 }
 
+TEST_F(Strengthening, ACardThatDoesNotSayItsStonesIsChosenButOfferedNone) {
+    const int card = give(kBear);
+    const int fox = give(kFox);
+    open("MenuBt_Intensify");
+    g_GetCardBag()->GetCardByID(card)->strengthenNum = "50;0";
+    tap(cell(card));
+    EXPECT_EQ(screen::widget("MainCardPanel/CardImg")->tag(), card);
+    EXPECT_FALSE(sees("ivStoneBg0"));
+    EXPECT_FALSE(sees("StonePanel0"));
+    saveScreen("strengthening-no-record");
+
+    tap(cell(fox));
+    EXPECT_EQ(screen::widget("MainCardPanel/CardImg")->tag(), fox) << "the bag is still at hand";
+    EXPECT_TRUE(sees("ivStoneBg0"));
+    EXPECT_TRUE(sees("StonePanel0"));
+}
+
 }  // namespace

@@ -24,8 +24,17 @@ protected:
 
     int cardIn(const std::string& slot) { return std::max(0, waitForWidget(slot)->tag()); }
 
+    /// A card is picked up by holding it, then carried.
     void dragSlot(const std::string& from, engine::Point to) {
-        drag(waitForWidget(from)->worldCenter(), to);
+        const engine::Point start = waitForWidget(from)->worldCenter();
+        press(start);
+        wait(0.5f);
+        constexpr int kMoves = 10;
+        for (int i = 1; i <= kMoves; ++i) {
+            moveTo(start + (to - start) * (static_cast<float>(i) / kMoves));
+            step();
+        }
+        release(to);
         wait(0.3f);
     }
 
@@ -53,6 +62,9 @@ TEST_F(Teams, ThePlayerFillsATeamRearrangesItAndSavesIt) {
     EXPECT_EQ(cardIn("item4_1"), moved);
     EXPECT_EQ(cardIn("item1_0"), 0);
     EXPECT_EQ(screen::widget("item1_0")->worldCenter(), oldPlace);
+    drag(screen::widget("item4_1")->worldCenter(), oldPlace);
+    wait(0.3f);
+    EXPECT_EQ(cardIn("item4_1"), moved) << "a finger that slides at once carries no card";
 
     const engine::Point heroPlace = screen::widget("item0_0")->worldCenter();
     dragSlot("item0_0", {320, 700});
@@ -92,6 +104,14 @@ TEST_F(Teams, OnlyAChangedTeamWithTheHeroIsSaved) {
     tap("tbSure");
     EXPECT_TRUE(sees("deployPanel"));
     EXPECT_TRUE(server().requests("savePlayerTeam").empty());
+    tap("queue");
+    waitForText(g_Text("messagebox_deployment_no_hero"));
+    tap("tbSure");
+    EXPECT_TRUE(sees("chooseGroupPop")) << "the list opens though the save was refused";
+    tapText("Team C");
+    EXPECT_EQ(textOf("teamName"), "Team B") << "but a team without the hero cannot be left";
+    tap(engine::Point{320, 60});
+    EXPECT_FALSE(sees("chooseGroupPop"));
 
     tap("auto");
     tap("tbSure");
