@@ -7,6 +7,7 @@
 #include "Classes/view/goods/UseGoodsLayer.h"
 #include "Classes/view/map/cMapArrowNode.h"
 #include "Classes/view/map/cMapMiniNode.h"
+#include "Classes/view/map/cMapObjectNode.h"
 #include "Classes/view/scene/cMainScene.h"
 #include "Classes/view/talk/cTalkLayer.h"
 #include "Classes/view/team/ChangeRoleLayer.h"
@@ -46,6 +47,18 @@ protected:
     }
 
     static size_t enemies() { return map().objects().objects(eObjectType::Role).size(); }
+
+    /// Whatever stands further up the ground, figure or tuft, is drawn before what stands in front of it.
+    static void expectDrawnFromBackToFront() {
+        const auto& standing = screen::find<cMapObjectNode>()->standing().children();
+        const size_t figures = enemies() + map().objects().objects(eObjectType::Treasure).size() + 1;
+        EXPECT_GT(standing.size(), figures) << "no tufts among the figures";
+        for (const auto& back : standing) {
+            for (const auto& front : standing) {
+                if (back->zOrder() < front->zOrder()) EXPECT_GT(back->position().y, front->position().y);
+            }
+        }
+    }
     static bool atHub() { return dynamic_cast<cMainScene*>(scene()) != nullptr; }
     int openScene() {
         int scene = 0;
@@ -78,6 +91,10 @@ TEST_F(Walking, ANewcomerPlaysTheTutorialStage) {
     saveScreen("map_dialogue");
     ASSERT_TRUE(answerScreen());
     EXPECT_EQ(screen::find<cTalkLayer>(), nullptr);
+    // Grass grows two rows behind the gold, tall enough to reach the hero's face.
+    walk();
+    expectDrawnFromBackToFront();
+    saveScreen("map_first_gold");
 
     playUntil([] { return sees("chooseGroup"); }, "the team choice");
     EXPECT_TRUE(map().IsDirectToNextScene());
