@@ -54,6 +54,11 @@ Batch sceneDependents(uint32_t id) {
     return batch;
 }
 
+/// The effect rows are kept apart from the three tables of the map's organisation.
+int tableOf(eMapLoadType type) {
+    return type == eMapLoadType::Effect ? MapEffectRow::kTable : cMapLoad::GetPropertyId(type);
+}
+
 }  // namespace
 
 bool cMapLoad::Ini(eMapLoadType type, uint32_t id, cLoadDelegate* delegate, bool withComic) {
@@ -67,7 +72,7 @@ bool cMapLoad::Ini(eMapLoadType type, uint32_t id, cLoadDelegate* delegate, bool
     m_id = id;
     m_dependentsDue = !wholeTable && type != eMapLoadType::Effect;
     const bool accepted = wholeTable ? m_request->LoadStatue(this, std::string(kSectionTableFile))
-                                     : m_request->LoadTableStatue(this, GetPropertyId(type), mapRowKey(id));
+                                     : m_request->LoadTableStatue(this, tableOf(type), mapRowKey(id));
     if (!accepted) abandon();
     return accepted;
 }
@@ -88,7 +93,6 @@ int cMapLoad::GetPropertyId(eMapLoadType type) {
         case eMapLoadType::Section: return MapSectionRow::kTable;
         case eMapLoadType::Stage: return MapStageRow::kTable;
         case eMapLoadType::Scene: return MapSceneRow::kTable;
-        case eMapLoadType::Effect: return MapEffectRow::kTable;
         default: return kNoTable;
     }
 }

@@ -20,6 +20,7 @@ public:
     /// Of the latest load, also once it has ended.
     eMapLoadType type() const { return m_type; }
     State state() const { return m_state; }
+    /// The table of a section, stage or scene row; -1 for any other type.
     static int GetPropertyId(eMapLoadType type);
 
     bool OnBegin(cLoadDelegate* other, const nsTavixsuport::strResInfo& info) override;

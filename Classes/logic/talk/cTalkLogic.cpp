@@ -33,27 +33,33 @@ cTalkLogic* cTalkLogic::GetInstance() {
 bool cTalkLogic::PlayTalk(Json script, const engine::Callback<>& onEnd, engine::Node* parent) {
     m_onEnd = {};
     m_lines.clear();
-    dropLayer();
+    m_lineTaken = false;
     if (!parent) parent = engine::Director::instance().runningScene();
     if (!parent) return false;
 
     for (const Json line : script) m_lines.emplace_back(line);
-    m_layer = cTalkLayer::Create();
-    if (!m_layer) return false;
+    if (m_lines.empty()) return false;
+    engine::Ref<cTalkLayer> layer = m_layer.lock();
+    // A running dialogue's boxes stay, still rising, and the new first line comes with the next tap.
+    if (layer) layer->removeFromParent(false);
+    if (!layer) layer = cTalkLayer::Create();
+    if (!layer) return false;
+    m_layer = layer;
     m_onEnd = onEnd;
-    parent->addChild(m_layer, kLayerZOrder);
+    parent->addChild(layer, kLayerZOrder);
     engine::Scheduler::instance().schedule({this, &cTalkLogic::DealTalkEndCallBack});
     return true;
 }
 
 bool cTalkLogic::IsTalkEnd() const {
-    return !m_layer || !m_layer->parent();
+    return (m_lines.empty() && !m_lineTaken) || !m_layer || !m_layer->parent();
 }
 
 bool cTalkLogic::GetTalkBeginAndErease(strTalkInfo& line) {
     if (m_lines.empty()) return false;
     line = std::move(m_lines.front());
     m_lines.pop_front();
+    m_lineTaken = true;
     return true;
 }
 

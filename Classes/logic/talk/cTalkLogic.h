@@ -31,8 +31,9 @@ class cTalkLogic : public engine::Object {
 public:
     static cTalkLogic* GetInstance();
 
-    /// Replaces a running dialogue, whose callback then never runs. Without a parent it shows on the running scene.
-    /// False, and no callback will come, when there is nothing to show. The callback does not keep its target alive:
+    /// Replaces a running dialogue's lines and callback, which then never runs, and moves its layer to the parent.
+    /// Without a parent it shows on the running scene. False, and no callback will come, when there is nothing to
+    /// show; a running dialogue is then given up at the next frame. The callback does not keep its target alive:
     /// that is often the parent, and the dialogue could then never leave the screen with it.
     bool PlayTalk(Json script, const engine::Callback<>& onEnd = {}, engine::Node* parent = nullptr);
     bool IsTalkEnd() const;
@@ -49,4 +50,6 @@ private:
     std::deque<strTalkInfo> m_lines;
     engine::Weak<cTalkLayer> m_layer;
     engine::Callback<> m_onEnd;
+    /// Whether the layer has shown a line of the dialogue; with no line shown and none left, there is none.
+    bool m_lineTaken = false;
 };

@@ -105,7 +105,7 @@ void ArmyItem::addBuff(const Buff& buff) {
 }
 
 void ArmyItem::removeBuff(const Buff& buff) {
-    if (!eraseRecord(m_buffs, &Buff::buffId, buff.buffId)) return;
+    eraseRecord(m_buffs, &Buff::buffId, buff.buffId);
     if (buff.kind == Buff::Kind::Attribute) return rebuildBuffIcons();
     SkillMagic::stopMagic(m_buffEffect);
 }

@@ -66,8 +66,8 @@ void CaptureLayer::updateTreasure() {
     const int chains = g_GetBackpack()->countOf(kChainProp);
     m_layout.in("goodsPanel1").setText("goodsnum1", g_Text("capture_treasure_count", snares));
     m_layout.in("goodsPanel2").setText("goodsnum2", g_Text("capture_treasure_count", chains));
-    m_layout.setAvailable("usebutton1", snares > 0 && !m_attempted);
-    m_layout.setAvailable("usebutton2", !m_attempted);
+    m_layout.setAvailable("usebutton1", snares > 0 && !m_used.contains(kSnareProp));
+    m_layout.setAvailable("usebutton2", !m_used.contains(kChainProp));
     m_layout.setText("usebutton2_LabelBMFont", g_Text(chains > 0 ? "capture_treasure_use" : "capture_treasure_buy"));
 }
 
@@ -81,7 +81,7 @@ void CaptureLayer::onPropTapped(engine::Widget* button) {
 }
 
 void CaptureLayer::useProp(int propId) {
-    m_attempted = true;
+    m_used.insert(propId);
     g_GetBackpack()->removeNumById(propId, 1);
     updateTreasure();
 
@@ -96,8 +96,9 @@ void CaptureLayer::useProp(int propId) {
 void CaptureLayer::onCaptureReply(const Reply& reply, int spentProp) {
     if (!reply.parsed()) return;
     if (!reply.okOrShowError()) {
+        // The server kept the prop, so the player gets it back and may try with it again.
         if (Treasurepack* pack = g_GetBackpack()->findById(spentProp)) ++pack->num;
-        m_attempted = false;
+        m_used.erase(spentProp);
         return updateTreasure();
     }
     if (!reply.msg().exists()) return;
@@ -112,9 +113,10 @@ void CaptureLayer::onCaptureReply(const Reply& reply, int spentProp) {
     }
 }
 
+/// With no reward to show, the page stays open until the player closes it.
 void CaptureLayer::showRewards(Json result) {
     m_canClose = true;
-    if (!cRewardLogic::GetInstance()->UpdateRewardData(result, true, {this, [] { closeBattle(); }})) closeBattle();
+    cRewardLogic::GetInstance()->UpdateRewardData(result, true, {this, [] { closeBattle(); }});
 }
 
 void CaptureLayer::close() {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <set>
+
 #include "Classes/model/battle/BattleReport.h"
 #include "engine/widget/WidgetLayer.h"
 #include "tavixsupport/ui/layout/LayoutBinder.h"
 
 class Reply;
 
-/// Lets the player spend a prop on one attempt to capture the beaten cards, and then closes the battle.
+/// Lets the player spend each kind of prop once on capturing the beaten cards, and closes the battle when it is left.
 class CaptureLayer : public engine::WidgetLayer {
 public:
     static CaptureLayer* create() { return engine::create<CaptureLayer>(); }
@@ -31,6 +33,7 @@ private:
 
     LayoutBinder m_layout;
     std::vector<Shown> m_shown;
-    bool m_attempted = false;
+    /// The props spent on an attempt; each button works once.
+    std::set<int> m_used;
     bool m_canClose = true;
 };

@@ -16,6 +16,9 @@ public:
     /// The tile's lowest tip, where a figure stands.
     engine::Point footOf(engine::Point cell) const { return cornerOf(cell) + engine::Point{kTileSize.width / 2, 0}; }
     engine::Point centerOf(engine::Point cell) const { return cornerOf(cell) + kTileSize.center(); }
+    /// Greater for a cell nearer the viewer: a step along either axis leads down the screen. What stands on the
+    /// ground is drawn in this order, so that it covers only what stands behind it.
+    static int depthOf(engine::Point cell) { return static_cast<int>(cell.x + cell.y); }
 
 private:
     engine::Weak<nsTavixsuport::KxTMXLayerEx> m_ground;

@@ -49,10 +49,13 @@ LayoutBinder MapItemList::add(uint32_t id) {
     return m_items.emplace_back(Item{id, LayoutBinder(top)}).layout;
 }
 
-void MapItemList::ShowSelItem(uint32_t id) {
+void MapItemList::ShowSelItem(uint32_t id, float extra) {
+    m_view->setContentOffset({0, 0});
     const engine::Node* item = m_row->childByTag(static_cast<int>(id));
-    const float rightEdge = item ? item->position().x + m_itemSize.width / 2 : 0;
-    m_view->setContentOffset({std::min(0.f, m_view->viewSize().width - rightEdge), 0});
+    // An item stands on the middle of its cell.
+    const float middle = item ? item->position().x : 0;
+    const float viewWidth = m_view->viewSize().width;
+    if (middle >= viewWidth) m_view->setContentOffset({viewWidth - (middle + m_itemSize.width / 2 - extra), 0});
 }
 
 void MapItemList::scrollViewDidScroll(engine::ScrollView* view) {

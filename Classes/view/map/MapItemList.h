@@ -30,8 +30,9 @@ public:
     void clear();
     LayoutBinder add(uint32_t id);
     const std::vector<Item>& items() const { return m_items; }
-    /// Scrolls from the start just far enough to show an item.
-    void ShowSelItem(uint32_t id);
+    /// Scrolls back to the start and, when the item's middle lies beyond the view, so far that its right edge, less
+    /// `extra`, meets the view's.
+    void ShowSelItem(uint32_t id, float extra = 0);
 
 private:
     void scrollViewDidScroll(engine::ScrollView* view) override;

@@ -23,6 +23,7 @@
 
 using engine::Point;
 using engine::Size;
+using nsTavixsuport::KxTMXLayerEx;
 using nsTavixsuport::KxTMXTiledMapEx;
 
 namespace {
@@ -99,7 +100,8 @@ void cMapLayer::addBackground() {
     addChild(picture);
 }
 
-/// Puts the route, the figures and the effects among the ground's layers, just below the one that masks them.
+/// Puts the route, the figures and the effects among the ground's layers, just below the one that masks them, and
+/// stands the mask's tiles among the figures.
 bool cMapLayer::populate(KxTMXTiledMapEx& ground) {
     m_grid = MapGrid(ground.layerNamed("ground0"));
     m_route = cMapRouteNode::Create(m_grid);
@@ -108,11 +110,13 @@ bool cMapLayer::populate(KxTMXTiledMapEx& ground) {
     m_effects = cMapEffectNode::Create();
     if (!m_route || !m_arrows || !m_objects) return false;
 
-    const Node* mask = ground.layerNamed("mask0");
+    KxTMXLayerEx* mask = ground.layerNamed("mask0");
     const int zOrder = mask ? std::max(0, mask->zOrder() - 1) : ground.childCount();
     ground.addChild(m_route, zOrder);
     ground.addChild(m_arrows, zOrder);
     ground.addChild(m_objects, zOrder);
+    // Drawn as one layer over the figures, the mask's tufts would also cover a figure that stands in front of them.
+    if (mask) m_objects->StandAmongFigures(*mask);
     for (const auto& group : ground.objectGroups()) {
         const std::string* order = group->propertyNamed("order");
         ground.addChild(cMapEffectObjectNode::Create(*group, m_grid),

@@ -19,6 +19,7 @@ constexpr int kFirstHeroPicture = 10001;
 constexpr uint32_t kFirstBoxPicture = 3;
 constexpr uint32_t kLastBoxPicture = 5;
 constexpr int kHeroTag = -1;
+constexpr int kTileTag = -2;
 constexpr float kHopHeight = 50;
 constexpr int kLandingSound = 1;
 
@@ -34,9 +35,25 @@ bool cMapObjectNode::init(const MapGrid& grid) {
     return true;
 }
 
+void cMapObjectNode::StandAmongFigures(nsTavixsuport::KxTMXLayerEx& layer) {
+    const auto [columns, rows] = layer.layerSize();
+    for (int y = 0; y < static_cast<int>(rows); ++y) {
+        for (int x = 0; x < static_cast<int>(columns); ++x) {
+            const engine::Ref<engine::Sprite> tile = layer.tileAt({x, y});
+            if (!tile) continue;
+            // Out of the layer, which drew all of them over every figure; this also empties the cell.
+            layer.removeChild(tile.get());
+            tile->setPosition(tile->position() + layer.position());
+            m_figures->addChild(tile.get(), MapGrid::depthOf({x, y}), kTileTag);
+        }
+    }
+}
+
 void cMapObjectNode::UpdateObject() {
     const cMapLogic& map = *cMapLogic::GetInstance();
-    m_figures->removeAllChildren();
+    for (const engine::Ref<Node>& child : std::vector(m_figures->children())) {
+        if (child->tag() != kTileTag) m_figures->removeChild(child.get());
+    }
     for (const auto& [index, treasure] : map.objects().objects(eObjectType::Treasure)) {
         const bool isBox = treasure.icon >= kFirstBoxPicture && treasure.icon <= kLastBoxPicture;
         Node* model = cCardSprite::Create(treasure.icon, eCardForm::TreasureModel);
@@ -48,7 +65,8 @@ void cMapObjectNode::UpdateObject() {
         g_PlayEffectWithActionAtRunNode(role.isBoss() ? "bossqizi" : "putongqizi",
                                         addFigure(enemy, map.mapInfo().cellAt(index), index), {}, {}, nullptr, false);
     }
-    m_hero = addFigure(cCardSprite::Create(g_GetPlayerHeroIcon(), eCardForm::MapFigure), map.position(), kHeroTag);
+    m_heroCell = map.position();
+    m_hero = addFigure(cCardSprite::Create(g_GetPlayerHeroIcon(), eCardForm::MapFigure), m_heroCell, kHeroTag);
     m_shadow->setPosition(m_grid.centerOf(map.position()));
 }
 
@@ -58,7 +76,7 @@ Node* cMapObjectNode::addFigure(Node* figure, Point cell, int tag) {
     figure->setScale(1 / cMapLogic::GetScaleGround());
     figure->setAnchor({0.5f, 0});
     figure->setPosition(m_grid.footOf(cell));
-    m_figures->addChild(figure, 0, tag);
+    m_figures->addChild(figure, MapGrid::depthOf(cell), tag);
     return figure;
 }
 
@@ -73,6 +91,9 @@ void cMapObjectNode::MoveTo(Point cell) {
     const Point peak = (m_hero->position() + target) / 2 + Point{0, kHopHeight};
     m_hero->stopAllActions();
     m_shadow->stopAllActions();
+    // In flight the hero counts as standing on the nearer of the two cells, and from its landing on the new one.
+    m_hero->setZOrder(std::max(MapGrid::depthOf(m_heroCell), MapGrid::depthOf(cell)));
+    m_heroCell = cell;
     m_hero->runAction(sequence(
         {moveTo(kHopSeconds / 2, peak), moveTo(kHopSeconds / 2, target), call({this, &cMapObjectNode::onReach})}));
     g_PlayEffectAtRunNode("heroaction" + std::to_string(int64_t{g_GetPlayerHeroIcon()} - kFirstHeroPicture), m_hero);
@@ -80,6 +101,7 @@ void cMapObjectNode::MoveTo(Point cell) {
 }
 
 void cMapObjectNode::onReach() {
+    m_hero->setZOrder(MapGrid::depthOf(m_heroCell));
     g_PlaySoundUI(kLandingSound);
     cMapLogic::GetInstance()->AvtiveViewReach();
 }

@@ -10,12 +10,17 @@ public:
     static cMapObjectNode* Create(const MapGrid& grid) { return engine::create<cMapObjectNode>(grid); }
     bool init(const MapGrid& grid);
 
+    /// Takes over the tiles of a layer whose pictures stand up from the ground, such as tufts of grass, to draw them
+    /// among the figures.
+    void StandAmongFigures(nsTavixsuport::KxTMXLayerEx& layer);
     void UpdateObject();
     void RemoveObject(int index);
     /// Tells the map logic when the hero has landed.
     void MoveTo(engine::Point cell);
     /// Null before the first `UpdateObject`.
     const engine::Node* hero() const { return m_hero; }
+    /// The figures and the tiles taken over, which are drawn in the order of their depth.
+    const engine::Node& standing() const { return *m_figures; }
 
 private:
     engine::Node* addFigure(engine::Node* figure, engine::Point cell, int tag);
@@ -25,4 +30,5 @@ private:
     engine::Ref<engine::Node> m_shadow;
     engine::Ref<engine::Node> m_figures;
     engine::Ref<engine::Node> m_hero;
+    engine::Point m_heroCell;
 };

@@ -63,14 +63,18 @@ constexpr const char* kGainPictures[] = {"common/physical_power.png", "map/money
 constexpr float kGainSeconds = 1;
 constexpr uint8_t kGainFinalOpacity = 80;
 
+/// Fades a little and shrinks, then recovers.
+engine::actions::Interval pulse() {
+    using namespace engine::actions;
+    return sequence({spawn({fadeTo(1, 128), scaleTo(1, 0.96f)}), spawn({fadeTo(0.5f, 255), scaleTo(0.5f, 1)})});
+}
+
 void setPulsing(Widget* button, bool pulsing) {
     using namespace engine::actions;
     constexpr int kPulseTag = 1;
     if (!button || pulsing == (button->renderer()->actionByTag(kPulseTag) != nullptr)) return;
     if (pulsing) {
-        const Interval shrink = spawn({fadeTo(1, 128), scaleTo(1, 0.96f)});
-        const Interval recover = spawn({fadeTo(0.5f, 255), scaleTo(0.5f, 1)});
-        button->runAction(tagged(kPulseTag, repeatForever(sequence({shrink, recover}))));
+        button->runAction(tagged(kPulseTag, repeatForever(pulse())));
     } else {
         button->stopAllActions();
         button->setOpacity(255);
@@ -316,8 +320,16 @@ void cMapUINode::updateMeeting(bool menuAvailable) {
     m_layout.setAvailable("FightMap_PVPfightButton", fromMenu);
     m_layout.setText("remainingTime",
                      fromMenu ? StringFormat("%02i:%02i", left / kSecondsPerMinute, left % kSecondsPerMinute) : "");
-    setPulsing(m_layout.widget(kPvpButton), fromMenu);
+    if (!fromMenu) m_blinking = false;
+    if (fromMenu && !std::exchange(m_blinking, true)) blinkOnce(m_layout.widget(kPvpButton));
     setPulsing(m_layout.widget(kActivityButton), pvp.isValid() && inContest);
+}
+
+/// Once for each redraw that finds a meeting open, so that the button catches the eye again after a change.
+void cMapUINode::blinkOnce(Widget* button) {
+    using namespace engine::actions;
+    if (!button) return;
+    button->runAction(sequence({pulse(), call({this, [this] { m_blinking = false; }})}));
 }
 
 void cMapUINode::updateStatus() {

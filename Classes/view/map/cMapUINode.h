@@ -61,6 +61,7 @@ private:
     void updateButtons();
     void UpdateActivityUI();
     void updateMeeting(bool menuAvailable);
+    void blinkOnce(engine::Widget* button);
     void updateStatus();
     void refreshDeploymentView();
     void addToStrip(engine::Widget& strip, const DeploymentItem& item, int row);
@@ -69,6 +70,8 @@ private:
     engine::Weak<cMapLayer> m_map;
     LayoutBinder m_layout;
     bool m_needsRedraw = true;
+    /// While the fighting button's blink runs.
+    bool m_blinking = false;
     bool m_longTouch = false;
     int m_redBoxes = 0;
     int m_goldBoxes = 0;

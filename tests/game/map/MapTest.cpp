@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/logic/map/MapUnlocks.h"
+#include "Classes/logic/map/cMapLoad.h"
 #include "Classes/logic/map/cMapObject.h"
 #include "Classes/logic/map/cMapRoute.h"
 #include "Classes/logic/talk/cTalkLogic.h"
@@ -106,6 +107,13 @@ TEST(MapCamera, KeepsTheViewInsideTheDiamond) {
     const Point pushed = AdjustPos({800, 750}, kMap, kView);
     EXPECT_NEAR(pushed.x, 900, 0.1);
     EXPECT_NEAR(pushed.y, 650, 0.1);
+}
+
+TEST(MapLoad, NamesATableOnlyForTheRowsOfSectionsStagesAndScenes) {
+    const std::pair<eMapLoadType, int> cases[] = {{eMapLoadType::SectionTable, -1}, {eMapLoadType::Section, 1},
+                                                  {eMapLoadType::Stage, 2},         {eMapLoadType::Scene, 3},
+                                                  {eMapLoadType::Effect, -1},       {eMapLoadType::None, -1}};
+    for (const auto& [type, table] : cases) EXPECT_EQ(cMapLoad::GetPropertyId(type), table) << static_cast<int>(type);
 }
 
 TEST(TalkLine, NamesItsEmotion) {

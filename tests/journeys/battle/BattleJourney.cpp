@@ -177,6 +177,8 @@ TEST_F(Battles, BeatenCardsAreCapturedWithABoughtChain) {
     EXPECT_EQ(textOf("usebutton2_LabelBMFont"), "Use");
 
     tap("usebutton2");
+    EXPECT_FALSE(screen::widget("usebutton2")->isTouchEnabled());
+    EXPECT_TRUE(screen::widget("usebutton1")->isTouchEnabled()) << "only the button that was used goes out";
     tap("btnSkip");
     EXPECT_TRUE(sees("btnSkip")) << "the page stays while the effects play";
     wait(0.9f);

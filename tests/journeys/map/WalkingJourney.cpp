@@ -1,5 +1,6 @@
 // Walking a scene: stops, forks, dialogues, battles, the HUD, and what goes wrong on the way.
 
+#include "Classes/logic/talk/cTalkLogic.h"
 #include "Classes/view/battle/BattleField.h"
 #include "Classes/view/battle/BattleLayer.h"
 #include "Classes/view/cards/CardDetailPage.h"
@@ -7,6 +8,7 @@
 #include "Classes/view/goods/UseGoodsLayer.h"
 #include "Classes/view/map/cMapArrowNode.h"
 #include "Classes/view/map/cMapMiniNode.h"
+#include "Classes/view/map/cMapObjectNode.h"
 #include "Classes/view/scene/cMainScene.h"
 #include "Classes/view/talk/cTalkLayer.h"
 #include "Classes/view/team/ChangeRoleLayer.h"
@@ -46,6 +48,18 @@ protected:
     }
 
     static size_t enemies() { return map().objects().objects(eObjectType::Role).size(); }
+
+    /// Whatever stands further up the ground, figure or tuft, is drawn before what stands in front of it.
+    static void expectDrawnFromBackToFront() {
+        const auto& standing = screen::find<cMapObjectNode>()->standing().children();
+        const size_t figures = enemies() + map().objects().objects(eObjectType::Treasure).size() + 1;
+        EXPECT_GT(standing.size(), figures) << "no tufts among the figures";
+        for (const auto& back : standing) {
+            for (const auto& front : standing) {
+                if (back->zOrder() < front->zOrder()) EXPECT_GT(back->position().y, front->position().y);
+            }
+        }
+    }
     static bool atHub() { return dynamic_cast<cMainScene*>(scene()) != nullptr; }
     int openScene() {
         int scene = 0;
@@ -78,6 +92,10 @@ TEST_F(Walking, ANewcomerPlaysTheTutorialStage) {
     saveScreen("map_dialogue");
     ASSERT_TRUE(answerScreen());
     EXPECT_EQ(screen::find<cTalkLayer>(), nullptr);
+    // Grass grows two rows behind the gold, tall enough to reach the hero's face.
+    walk();
+    expectDrawnFromBackToFront();
+    saveScreen("map_first_gold");
 
     playUntil([] { return sees("chooseGroup"); }, "the team choice");
     EXPECT_TRUE(map().IsDirectToNextScene());
@@ -274,6 +292,37 @@ TEST_F(Walking, ARefusedMoveLeavesTheMapOpen) {
     waitFor(atHub, "the hub");
     EXPECT_EQ(g_GetPlayerData()->stamina, 0);
     EXPECT_EQ(map().openMap(), static_cast<uint32_t>(kButtercupFields));
+}
+
+TEST_F(Walking, ADialogueStartedOverAnotherTakesOverItsBoxesButNotItsCallback) {
+    enter(kButtercupFields);
+    cTalkLogic& talk = *cTalkLogic::GetInstance();
+    const JsonDocument first = JsonDocument::parse(R"([{"id": 201, "name": "Slime", "msg": "First words"},
+                                                       {"id": 201, "name": "Slime", "msg": "Never said"}])");
+    const JsonDocument second = JsonDocument::parse(R"([{"id": 301, "name": "Bandit", "msg": "Second words"}])");
+    int firstEnded = 0;
+    int secondEnded = 0;
+    ASSERT_TRUE(talk.PlayTalk(first.root(), [&] { ++firstEnded; }));
+    const cTalkLayer* layer = waitForNode<cTalkLayer>();
+    ASSERT_TRUE(talk.PlayTalk(second.root(), [&] { ++secondEnded; }));
+    wait(0.1f);
+    EXPECT_EQ(screen::find<cTalkLayer>(), layer);
+    EXPECT_TRUE(seesText("First words"));
+    EXPECT_FALSE(seesText("Second words")) << "the new line waits for a tap";
+    tap(ContentPoint{320, 300});
+    EXPECT_TRUE(seesText("Second words"));
+    EXPECT_TRUE(seesText("First words"));
+    tap(ContentPoint{320, 300});
+    waitFor([] { return !screen::find<cTalkLayer>(); }, "the end of the dialogue");
+    EXPECT_EQ(secondEnded, 1);
+
+    // A start with nothing to say gives up the running dialogue, and calls nobody back.
+    ASSERT_TRUE(talk.PlayTalk(first.root(), [&] { ++firstEnded; }));
+    EXPECT_FALSE(talk.PlayTalk(JsonDocument::parse("[]").root()));
+    waitFor([] { return !screen::find<cTalkLayer>(); }, "the dialogue to be given up");
+    wait(0.1f);
+    EXPECT_EQ(firstEnded, 0);
+    EXPECT_EQ(secondEnded, 1);
 }
 
 TEST_F(Walking, TheHudOpensItsPages) {
