@@ -22,16 +22,23 @@ void sendDownloadsTo(Journey& journey, const std::string& address) {
     });
 }
 
-TEST_F(DownloadServer, OneThatCannotBeAskedIsNamedAndTheGameGoesOn) {
-    sendDownloadsTo(*this, "ftp://127.0.0.1:9/DownloadServer/");
+class UnusableAddress : public Journey, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnusableAddress, IsNamedAndTheGameGoesOn) {
+    sendDownloadsTo(*this, GetParam());
     launch();
     waitForWidget("lbServerName");
     tap("btEnterGame");
     waitForText("The download server cannot be used");
-    saveScreen("download-server-unusable");
+    if (std::string_view(GetParam()).empty()) saveScreen("download-server-unusable");
     EXPECT_FALSE(nsTavixsuport::g_GetResouceManager()->IsUpdateing());
     logIn();
 }
+
+// None at all, as well, must not send the client to an address built into it.
+INSTANTIATE_TEST_SUITE_P(DownloadServer, UnusableAddress,
+                         testing::Values("", "ftp://127.0.0.1:9/DownloadServer/", "file:///DownloadServer/"),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(DownloadServer, OneThatAlwaysBreaksOffIsNamedUntilItAnswers) {
     std::atomic<bool> breaksOff = true;
