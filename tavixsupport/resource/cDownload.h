@@ -25,13 +25,13 @@ public:
     static std::string GetVersionNowFile() { return "config/version/version_now.ver"; }
     static std::string GetVersionNewFile() { return "config/version/version_new.ver"; }
 
+    cDownload();
+
     using iDownload::RemoveDownload;
     bool AddDownload(cLoadDelegate* delegate, const strResInfo& info) override;
     bool RemoveDownload(uint32_t key) override;
     bool RemoveDownload(cLoadDelegate* delegate, uint32_t key) override;
     void Update(float dt) override;
-
-    cDownload();
 
     bool DealUpdateVersion() override;
     bool IsUpdateing() const override { return m_updating; }

@@ -31,8 +31,8 @@ public:
     /// The whole file, or nothing when it is missing or unreadable.
     std::optional<std::string> read(const std::string& name) const;
 
-    /// Keeps a name under the writable root, which its owner writes, out of reach of names that come from outside: see
-    /// touchesReserved. A folder's name ends in "/".
+    /// Keeps a file or folder under the writable root, which its owner writes, out of reach of names that come from
+    /// outside: see touchesReserved. Names are compared part by part, so "a/b", "a//b/" and "./a/b" are one.
     void reserve(const std::string& name);
     /// Whether storing a file under this name, or removing it as a folder, could change a reserved file: the name is
     /// reserved, lies within a reserved folder, holds a reserved name, or is a reserved name with more after a "."
