@@ -2,6 +2,8 @@
 
 set(VELMORA_SIGNING_KEY "SandboxOnlyKey0123456789abc" CACHE STRING "Key that signs game commands; the server checks it")
 set(VELMORA_DOWNLOAD_HOST "127.0.0.1:8080" CACHE STRING "Download server to ask until a game server has been chosen")
+set(VELMORA_MOST_REPLY_BYTES 16777216 CACHE STRING "Longest reply, headers and body, that is held in memory; a longer one fails")
+set(VELMORA_MOST_DOWNLOAD_BYTES 67108864 CACHE STRING "Largest file that one download may store; a larger one fails")
 
 set(VELMORA_BYTE_KEY "tazorumbe" CACHE STRING "Key that the host may ask for: 9 lower-case letters")
 set(VELMORA_ND91_APP_ID "0" CACHE STRING "The 91 store's application id")

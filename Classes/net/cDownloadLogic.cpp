@@ -3,6 +3,7 @@
 #include "Classes/app/cClientConfig.h"
 #include "Classes/logic/cards/cCardLogic.h"
 #include "Classes/net/cHttpCmd.h"
+#include "Classes/util/Texts.h"
 #include "Classes/view/cards/cCardSprite.h"
 #include "engine/core/Immortal.h"
 #include "engine/io/FileSystem.h"
@@ -115,6 +116,8 @@ bool cDownloadLogic::DealUpdateData(const std::string& name, bool& upToDate, boo
 }
 
 void cDownloadLogic::DealUpdateEnd(bool changed) {
+    // Otherwise the player would never learn why nothing new arrives.
+    if (g_GetResouceManager()->GetDownload()->IsServerUnusable()) g_ShowToast("Download_Server_Unusable");
     if (!changed) return;
     if (cClientConfig* config = cClientConfig::getInstance()) config->ReloadTableProperty();
 }

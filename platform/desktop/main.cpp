@@ -18,9 +18,12 @@
 
 namespace {
 
+constexpr char kServerConfigName[] = "server.json";
+constexpr char kSandboxFolder[] = "sandbox";
+
 /// Writes the file that tells the game where its server list is, and gives its path.
 std::string writeServerConfig(const std::string& serverListUrl) {
-    const std::string path = engine::FileSystem::instance().writableRoot() + "server.json";
+    const std::string path = engine::FileSystem::instance().writableRoot() + kServerConfigName;
     if (!engine::saveFile(path, JsonDocument::object().set("SelectServer", serverListUrl).print())) {
         throw std::runtime_error("cannot write " + path);
     }
@@ -33,6 +36,9 @@ void setUpFiles(const desktop::Options& options) {
     files.setPackagedRoot(packDir ? packDir : std::string(velmora::settings::kPackDir) + "/package");
     files.setWritableRoot(options.dataDir);
     if (access(options.dataDir.c_str(), W_OK) != 0) throw std::runtime_error("cannot write to " + options.dataDir);
+    // Downloads share the data folder, and must reach neither the game's address book nor the sandbox's database.
+    files.reserve(kServerConfigName);
+    files.reserve(kSandboxFolder);
 }
 
 /// A store that nobody plays would leave the login waiting for ever.
@@ -51,7 +57,7 @@ void play(const desktop::Options& options) {
     if (!window) throw std::runtime_error(error);
 
     std::optional<sandbox::Sandbox> server;
-    if (options.serverList.empty()) server.emplace(sandbox::Options{.dataDir = options.dataDir + "/sandbox"});
+    if (options.serverList.empty()) server.emplace(sandbox::Options{.dataDir = options.dataDir + "/" + kSandboxFolder});
     AppDelegate::Options launch{.serverConfig =
                                     writeServerConfig(server ? server->serverListUrl() : options.serverList)};
     if (options.effects) launch.firstScene = &cMagicView::scene;

@@ -61,6 +61,13 @@ bool copyOpenEntry(unzFile archive, const std::string& path, size_t most) {
     return count == 0 && std::fflush(file.get()) == 0;
 }
 
+/// An archive unpacked at the writable root could otherwise replace the client's own files there.
+bool touchesReserved(const std::string& path) {
+    const std::string root = engine::FileSystem::instance().writableRoot();
+    return !root.empty() && path.starts_with(root) &&
+           engine::FileSystem::instance().touchesReserved(std::string_view(path).substr(root.size()));
+}
+
 /// `budget` is what the rest of the archive may still unpack; the entry's declared size comes off it.
 bool extractEntry(unzFile archive, const std::string& destDir, size_t& budget) {
     unz_file_info info{};
@@ -68,14 +75,14 @@ bool extractEntry(unzFile archive, const std::string& destDir, size_t& budget) {
     if (unzGetCurrentFileInfo(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK) return false;
     if (info.size_filename > kMaxEntryName) return false;
     name.resize(info.size_filename);
-    if (!engine::staysBelowRoot(name) || info.uncompressed_size > budget) return false;
+    const std::string path = destDir + name;
+    if (!engine::staysBelowRoot(name) || touchesReserved(path) || info.uncompressed_size > budget) return false;
     budget -= info.uncompressed_size;
 
-    const std::string path = destDir + name;
     if (name.ends_with('/')) return nsTavixsuport::cFileSupport::GetInstance()->CreateDir(path);
     if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
     // A file that is cut or damaged would pass for present from now on, so it gets its name only once it is whole.
-    const std::string temporary = path + ".unpacking";
+    const std::string temporary = path + cDataProcess::kUnpackingSuffix;
     const bool copied = copyOpenEntry(archive, temporary, info.uncompressed_size);
     const bool checksumMatches = unzCloseCurrentFile(archive) == UNZ_OK;
     if (copied && checksumMatches && std::rename(temporary.c_str(), path.c_str()) == 0) return true;

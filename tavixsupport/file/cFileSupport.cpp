@@ -13,6 +13,10 @@ namespace nsTavixsuport {
 
 namespace fs = std::filesystem;
 
+cFileSupport::cFileSupport() {
+    engine::FileSystem::instance().reserve(GetLogFileName());
+}
+
 cFileSupport* cFileSupport::GetInstance() {
     static cFileSupport instance;
     return &instance;

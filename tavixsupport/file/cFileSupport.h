@@ -18,6 +18,8 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 class cFileSupport {
 public:
     static cFileSupport* GetInstance();
+    /// Keeps the log out of the downloads' reach.
+    cFileSupport();
 
     /// Moves each named file that the lookup finds elsewhere to its place under the writable root.
     bool Init(const std::vector<std::string>& names = {});

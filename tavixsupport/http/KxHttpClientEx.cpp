@@ -66,6 +66,7 @@ void KxHttpClientEx::send(const engine::Ref<KxHttpRequestEx>& request) {
         response->succeeded = outcome.status == engine::kHttpOk || outcome.status == engine::kHttpPartialContent;
         response->error = outcome.error;
         response->contentLength = outcome.contentLength;
+        response->tooLong = outcome.tooLong;
         const engine::Ref<KxHttpClientEx> keepAlive = this;
         completion(this, response);
     };
@@ -81,6 +82,7 @@ engine::HttpTransfer KxHttpClientEx::configureCURL(KxHttpResponseEx& response) c
     transfer.method = methodOf(request.kind);
     transfer.url = request.url;
     transfer.body = request.data;
+    transfer.mostReplyBytes = request.mostReplyBytes;
     transfer.followRedirects = request.kind == Kind::Get || request.kind == Kind::Delete;
     transfer.onBody = sinkFor(m_write, response);
     transfer.onHeader = sinkFor(m_header, response);

@@ -27,6 +27,8 @@ struct KxHttpRequestEx : engine::Object {
     std::vector<std::string> headers;  ///< for the sender's own use; they are not sent
     int64_t rangeStart = 0;
     int64_t rangeEnd = 0;  ///< 0 leaves the range open
+    /// Beyond this, headers and body together, the reply fails with `tooLong`.
+    uint64_t mostReplyBytes = engine::kMostReplyBytes;
 };
 
 /// The answer to a KxHttpRequestEx.
@@ -38,6 +40,7 @@ struct KxHttpResponseEx : engine::Object {
     int status = engine::kHttpNoStatus;
     std::string error;
     double contentLength = 0;
+    bool tooLong = false;  ///< given up for outgrowing the request's mostReplyBytes; the status is then kHttpNoStatus
 };
 
 }  // namespace nsTavixsuport

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "engine/io/FileSystem.h"
+#include "tavixsupport/file/cDataProcess.h"
+
 namespace nsTavixsuport {
 
 int64_t PartialFile::size() const {
@@ -30,6 +33,24 @@ bool PartialFile::commit() {
 void PartialFile::discard() {
     m_file.reset();
     ::unlink(path().c_str());
+}
+
+void PartialFile::removeStale() {
+    namespace fs = std::filesystem;
+    const engine::FileSystem& files = engine::FileSystem::instance();
+    const std::string root = files.writableRoot();
+    if (root.empty()) return;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().string().substr(root.size());
+        // What the client keeps for itself is its own business, and the sandbox's folder may be large.
+        if (files.liesInReserved(name)) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        const bool isPartial = name.ends_with(kSuffix) || name.ends_with(cDataProcess::kUnpackingSuffix);
+        if (isPartial && entry->is_regular_file(error)) fs::remove(entry->path(), error);
+    }
 }
 
 }  // namespace nsTavixsuport

@@ -24,6 +24,10 @@ public:
     bool commit();
     void discard();
 
+    /// Removes what transfers and unpacking cut short, in an earlier run, left under the writable root. Call it when
+    /// none is under way.
+    static void removeStale();
+
 private:
     std::string path() const { return targetPath() + kSuffix; }
 

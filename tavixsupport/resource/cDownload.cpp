@@ -4,9 +4,16 @@
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "tavixsupport/file/cFileSupport.h"
+#include "tavixsupport/resource/PartialFile.h"
 
 namespace nsTavixsuport {
 namespace {
+
+/// The pause before the first resume of a download; it doubles with each further cut, up to the most.
+constexpr float kFirstResumeDelay = 0.25f;
+constexpr float kMostResumeDelay = 30;
+/// Cuts in a row that bring nothing before the server counts as of no use.
+constexpr int kFruitlessCutsOfNoUse = 3;
 
 strResInfo fileNamed(const std::string& name) {
     return {eResType::File, name};
@@ -15,6 +22,11 @@ strResInfo fileNamed(const std::string& name) {
 }  // namespace
 
 // The queue
+
+cDownload::cDownload() {
+    // The device's version list is the client's own record of what it holds, not something to download.
+    engine::FileSystem::instance().reserve(GetVersionNowFile());
+}
 
 bool cDownload::AddDownload(cLoadDelegate* delegate, const strResInfo& info) {
     const auto [record, isNew] =
@@ -41,9 +53,10 @@ bool cDownload::RemoveDownload(cLoadDelegate* delegate, uint32_t key) {
     return true;
 }
 
-void cDownload::Update(float) {
+void cDownload::Update(float dt) {
     if (m_resume) {
-        start(*std::exchange(m_resume, std::nullopt));
+        m_resumeIn -= dt;
+        if (m_resumeIn <= 0) start(*std::exchange(m_resume, std::nullopt));
     } else if (!m_inFlight && !m_waitingKeys.empty()) {
         const uint32_t key = m_waitingKeys.front();
         m_waitingKeys.pop_front();
@@ -55,6 +68,8 @@ void cDownload::start(Start start) {
     strDownloadInfo* record = findDownload(start.key);
     m_inFlight = record != nullptr;
     if (!record) return;
+    if (start.key != m_started.key) m_cuts = 0;
+    m_started = start;
     const strResInfo& resource = record->resource;
     const bool escapesRoot = resource.type == eResType::File && !IsStorableName(resource.name);
     if (escapesRoot || !DealDownload(*record, start.offset, false)) {
@@ -66,7 +81,19 @@ bool cDownload::DealDownload(strDownloadInfo&, int64_t, bool) {
     return m_logic != nullptr;
 }
 
+void cDownload::SetWaitDownload(uint32_t key, int64_t offset) {
+    // Resumed at once, a server that always breaks off would be asked again many times a second, without end.
+    m_resumeIn = std::min(kFirstResumeDelay * static_cast<float>(1 << std::min(m_cuts, 16)), kMostResumeDelay);
+    ++m_cuts;
+    const bool fruitless = key == m_started.key && offset <= m_started.offset;
+    m_fruitlessCuts = fruitless ? m_fruitlessCuts + 1 : 0;
+    m_serverUnusable = fruitless ? m_serverUnusable || m_fruitlessCuts >= kFruitlessCutsOfNoUse : false;
+    m_resume = {key, offset};
+}
+
 void cDownload::DealSuccess(const strResInfo& info) {
+    m_fruitlessCuts = 0;
+    m_serverUnusable = false;
     DealDownloadEnd(info.key(), true, engine::kHttpOk);
 }
 
@@ -76,6 +103,7 @@ void cDownload::DealError(const strResInfo& info, int code) {
 
 void cDownload::DealDownloadEnd(uint32_t key, bool ok, int code) {
     m_inFlight = false;
+    m_cuts = 0;
     // Taken out first, so that a delegate that asks again from inside its answer starts a new download.
     const auto ended = m_downloads.extract(key);
     if (ended.empty()) return;
@@ -97,9 +125,12 @@ strDownloadInfo* cDownload::findDownload(uint32_t key) {
 
 bool cDownload::SetDownloadURL(const std::string& url, eResType type) {
     const auto index = static_cast<size_t>(type);
-    if (url.empty() || index >= m_urls.size()) return false;
+    if (index >= m_urls.size()) return false;
+    // A server that names no download server is not to be taken for one that named the built-in address.
     m_urls[index] = url;
-    return true;
+    m_serverUnusable = false;
+    m_fruitlessCuts = 0;
+    return !url.empty();
 }
 
 std::string cDownload::GetDownloadURL(eResType type) const {
@@ -112,6 +143,7 @@ std::string cDownload::GetDownloadURL(eResType type) const {
 bool cDownload::DealUpdateVersion() {
     if (m_updating) return true;
     m_updating = true;
+    if (!m_inFlight && m_downloads.empty()) PartialFile::removeStale();
     return AddDownload(nullptr, fileNamed(GetVersionNewFile()));
 }
 

@@ -25,6 +25,8 @@ public:
     static std::string GetVersionNowFile() { return "config/version/version_now.ver"; }
     static std::string GetVersionNewFile() { return "config/version/version_new.ver"; }
 
+    cDownload();
+
     using iDownload::RemoveDownload;
     bool AddDownload(cLoadDelegate* delegate, const strResInfo& info) override;
     bool RemoveDownload(uint32_t key) override;
@@ -33,6 +35,7 @@ public:
 
     bool DealUpdateVersion() override;
     bool IsUpdateing() const override { return m_updating; }
+    bool IsServerUnusable() const override { return m_serverUnusable; }
 
     bool SetDownloadURL(const std::string& url, eResType type) override;
     std::string GetDownloadURL(eResType type) const override;
@@ -45,8 +48,11 @@ protected:
 
     void DealSuccess(const strResInfo& info);
     void DealError(const strResInfo& info, int code);
-    /// Keeps the download in flight, to go on from `offset` in the next frame.
-    void SetWaitDownload(uint32_t key, int64_t offset) { m_resume = {key, offset}; }
+    /// Keeps the download in flight, to go on from `offset` after a pause that grows with each cut of the same
+    /// download.
+    void SetWaitDownload(uint32_t key, int64_t offset);
+    /// For a download that could not even be asked for.
+    void SetServerUnusable() { m_serverUnusable = true; }
     /// Null when the resource is not, or no longer, queued.
     strDownloadInfo* findDownload(uint32_t key);
 
@@ -70,7 +76,12 @@ private:
     std::map<uint32_t, strDownloadInfo> m_downloads;
     std::deque<uint32_t> m_waitingKeys;
     bool m_inFlight = false;
+    Start m_started{};  ///< of the transfer in flight
     std::optional<Start> m_resume;
+    float m_resumeIn = 0;  ///< seconds until the resume starts
+    int m_cuts = 0;        ///< of the download in flight so far
+    int m_fruitlessCuts = 0;
+    bool m_serverUnusable = false;
 
     bool m_updating = false;
     std::map<uint32_t, strUpdateData> m_updateList;               ///< by the key of the name

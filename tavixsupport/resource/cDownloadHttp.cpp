@@ -16,6 +16,7 @@ namespace nsTavixsuport {
 namespace {
 
 constexpr size_t kFlushAbove = 0xFFFF;
+constexpr int64_t kMostFileBytes = velmora::settings::kMostDownloadBytes;
 
 /// The status in a header line such as "HTTP/1.1 206 Partial Content".
 std::optional<int> statusIn(std::string_view line) {
@@ -24,6 +25,14 @@ std::optional<int> statusIn(std::string_view line) {
     int status = 0;
     std::from_chars(line.data() + blank + 1, line.data() + line.size(), status);
     return status;
+}
+
+/// Other schemes fail before a byte is sent, and that would be taken for a cut and resumed for ever.
+bool isWebAddress(std::string_view url) {
+    const auto startsWithScheme = [url](std::string_view scheme) {
+        return url.size() > scheme.size() && nsCommon::StringToUpper(url.substr(0, scheme.size())) == scheme;
+    };
+    return startsWithScheme("HTTP://") || startsWithScheme("HTTPS://");
 }
 
 bool unpackAndRemove(const std::string& archive) {
@@ -47,7 +56,11 @@ struct cDownloadHttp::Transfer {
     strResInfo resource;
     unsigned feature;
     PartialFile file;
+    int64_t mostBytes;            ///< what the whole file may come to
+    int64_t bytesBefore = 0;      ///< already in the partial file when this transfer began
+    int64_t bytesNow = 0;         ///< written by this transfer
     bool carriesContent = false;  ///< as opposed to an error page
+    bool tooLarge = false;        ///< it outgrew mostBytes, and was given up
 
     static Transfer* of(const KxHttpResponseEx* reply) { return static_cast<Transfer*>(reply->request->userData); }
 };
@@ -61,8 +74,10 @@ cDownloadHttp::cDownloadHttp() {
 bool cDownloadHttp::DealDownload(strDownloadInfo& info, int64_t offset, bool lengthOnly) {
     if (!cDownload::DealDownload(info, offset, lengthOnly)) return false;
     const bool isFile = info.feature & (kFeatureFile | kFeatureArchive);
-    const auto transfer =
-        std::make_shared<Transfer>(Transfer{info.resource, info.feature, PartialFile(info.resource.name)});
+    const int64_t mostBytes =
+        info.expectedLength > 0 ? std::min<int64_t>(info.expectedLength, kMostFileBytes) : kMostFileBytes;
+    const auto transfer = std::make_shared<Transfer>(
+        Transfer{info.resource, info.feature, PartialFile(info.resource.name), mostBytes, offset});
     if (isFile) {
         // An outdated file must be gone even if this download fails, so that it is fetched again when needed.
         ::unlink(transfer->file.targetPath().c_str());
@@ -71,8 +86,14 @@ bool cDownloadHttp::DealDownload(strDownloadInfo& info, int64_t offset, bool len
 
     const auto request = GetDownloadLogic()->DealDownLoadPreData(&info, info.feature, lengthOnly && isFile);
     if (!request || request->kind == KxHttpRequestEx::Kind::None) return false;
+    if (!isWebAddress(request->url)) {
+        SetServerUnusable();
+        return false;
+    }
     request->rangeStart = offset;
     request->rangeEnd = 0;
+    // A file goes to disk as it comes, and is held to its own bound in writeBody; the headers still have theirs.
+    if (isFile) request->mostReplyBytes = mostBytes + engine::kMostReplyBytes;
     request->userData = transfer.get();
     request->completion = {this,
                            [this, transfer](KxHttpClientEx*, KxHttpResponseEx* reply) { onReply(*transfer, *reply); }};
@@ -89,7 +110,10 @@ size_t cDownloadHttp::writeHeader(const void* data, size_t size, size_t count, K
     if (transfer && status) {
         transfer->carriesContent = *status == engine::kHttpOk || *status == engine::kHttpPartialContent;
         // A server that ignores the range sends the file from its start.
-        if (status == engine::kHttpOk && (transfer->feature & kFeatureFile)) transfer->file.discard();
+        if (status == engine::kHttpOk && (transfer->feature & kFeatureFile)) {
+            transfer->file.discard();
+            transfer->bytesBefore = 0;
+        }
     }
     return KxHttpClientEx::writeHeader(data, size, count, reply);
 }
@@ -98,6 +122,14 @@ size_t cDownloadHttp::writeBody(const void* data, size_t size, size_t count, KxH
     Transfer* transfer = Transfer::of(reply);
     // Were an error page kept and then cut, its bytes would be resumed from as if they were the file's.
     if (transfer && !transfer->carriesContent) return size * count;
+    if (transfer && (transfer->feature & kFeatureFile)) {
+        transfer->bytesNow += static_cast<int64_t>(size * count);
+        // A server that never stops, or resumes for ever, would fill the disk.
+        if (transfer->bytesBefore + transfer->bytesNow > transfer->mostBytes) {
+            transfer->tooLarge = true;
+            return 0;
+        }
+    }
     KxHttpClientEx::writeData(data, size, count, reply);
     if (transfer && reply->body.size() > kFlushAbove && CanSaveToFileMidway(transfer->feature)) {
         if (!transfer->file.append(reply->body)) return 0;
@@ -115,6 +147,11 @@ void cDownloadHttp::onReply(Transfer& transfer, KxHttpResponseEx& reply) {
     }
     if (reply.request->kind == KxHttpRequestEx::Kind::LengthOnly) return onLength(*record, reply);
 
+    // Given up for its size, it is no cut to resume but a failure.
+    if (transfer.tooLarge || reply.tooLong) {
+        if (transfer.feature & kFeatureFile) transfer.file.discard();
+        return DealError(resource, reply.status);
+    }
     const auto body = GetDownloadLogic()->DealDownLoadAftData(&reply, record, transfer.feature);
     if (resource.type == eResType::File) {
         onFile(transfer, reply, body);

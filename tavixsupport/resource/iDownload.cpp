@@ -20,7 +20,7 @@ bool iDownload::CanSaveToFileMidway(unsigned feature) {
 }
 
 bool iDownload::IsStorableName(std::string_view name) {
-    if (!engine::staysBelowRoot(name)) return false;
+    if (!engine::staysBelowRoot(name) || engine::FileSystem::instance().touchesReserved(name)) return false;
     const std::filesystem::path path(name);
     return std::ranges::none_of(path, [](const std::filesystem::path& part) { return part == "." || part == ".."; });
 }

@@ -12,7 +12,8 @@ public:
     /// Whether the bytes can go to disk as they arrive.
     static bool CanSaveToFileMidway(unsigned feature);
     /// Whether a downloaded file may be stored, or a folder emptied, under this name: one below the writable root and
-    /// spelt in plain parts. "." and ".." anywhere would name the root itself or reach above it.
+    /// spelt in plain parts. "." and ".." anywhere would name the root itself or reach above it. Nor may it touch a
+    /// file that the client keeps for itself there (engine::FileSystem::reserve).
     static bool IsStorableName(std::string_view name);
 
     /// Queues the resource. The delegate, which may be null, is held until its one answer.
@@ -35,6 +36,9 @@ public:
     /// Starts the version update, unless one is running.
     virtual bool DealUpdateVersion() = 0;
     virtual bool IsUpdateing() const = 0;
+    /// Whether the download server can be of no use now: its address is none that can be asked, or it keeps breaking
+    /// off without a byte. It clears once a download gets through, or an address is set.
+    virtual bool IsServerUnusable() const { return false; }
 
     virtual bool SetDownloadURL(const std::string& url, eResType type) = 0;
     /// Empty for an unknown type.

@@ -79,7 +79,10 @@ void HelloWorld::onExit() {
 }
 
 void HelloWorld::toMainSceneCallback() {
-    if (nsTavixsuport::g_GetResouceManager()->IsUpdateing()) return g_ShowToast("Login_Error_Updateing");
+    if (const auto* resources = nsTavixsuport::g_GetResouceManager(); resources->IsUpdateing()) {
+        const bool stuck = resources->GetDownload()->IsServerUnusable();
+        return g_ShowToast(stuck ? "Login_Error_DownloadServer" : "Login_Error_Updateing");
+    }
     GetCmd(eHttpServices::Login, "login")
         ->AddParam(m_layout.text("TF_account"))
         ->AddParam(m_layout.text("TF_password"))

@@ -3,15 +3,19 @@
 #include <cstdlib>
 
 namespace engine {
-namespace {
 
-using Sink = std::function<bool(std::string_view)>;
-
-size_t feed(char* data, size_t size, size_t count, void* sink) {
-    const auto& take = *static_cast<const Sink*>(sink);
+size_t CurlHandle::feed(char* data, size_t size, size_t count, void* counted) {
+    const auto& [sink, bytesLeft, tooLong] = *static_cast<const Counted*>(counted);
     const size_t length = size * count;
-    return !take || take({data, length}) ? length : 0;
+    if (length > *bytesLeft) {
+        *tooLong = true;
+        return 0;
+    }
+    *bytesLeft -= length;
+    return !*sink || (*sink)({data, length}) ? length : 0;
 }
+
+namespace {
 
 int reportProgress(void* transfer, curl_off_t totalDown, curl_off_t nowDown, curl_off_t totalUp, curl_off_t nowUp) {
     const auto& report = static_cast<const HttpTransfer*>(transfer)->onProgress;
@@ -72,10 +76,13 @@ void CurlHandle::setMethod(const HttpTransfer& transfer) {
 
 void CurlHandle::setCallbacks(const HttpTransfer& transfer) {
     CURL* easy = get();
+    m_mostBytes = m_bytesLeft = transfer.mostReplyBytes;
+    m_body = {&transfer.onBody, &m_bytesLeft, &m_tooLong};
+    m_header = {&transfer.onHeader, &m_bytesLeft, &m_tooLong};
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, feed);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &m_body);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, feed);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer.onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &m_header);
     if (!transfer.onProgress) return;
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, reportProgress);
@@ -88,6 +95,9 @@ HttpOutcome CurlHandle::perform() {
 
 HttpOutcome CurlHandle::outcome(CURLcode result) const {
     // A transfer cut after its header has a status too, but reporting it would pass half a body off as whole.
+    if (m_tooLong) {
+        return {.error = "the reply is longer than " + std::to_string(m_mostBytes) + " bytes", .tooLong = true};
+    }
     if (result != CURLE_OK) {
         const bool unsent = result == CURLE_COULDNT_RESOLVE_PROXY || result == CURLE_COULDNT_RESOLVE_HOST ||
                             result == CURLE_COULDNT_CONNECT;

@@ -26,10 +26,23 @@ public:
     HttpOutcome outcome(CURLcode result) const;
 
 private:
+    /// A sink of the transfer's, and what is left of the reply's budget, which headers and body share.
+    struct Counted {
+        const std::function<bool(std::string_view)>* sink;
+        std::uint64_t* bytesLeft;
+        bool* tooLong;
+    };
+
+    static size_t feed(char* data, size_t size, size_t count, void* counted);
     void setMethod(const HttpTransfer& transfer);
     void setCallbacks(const HttpTransfer& transfer);
 
     std::array<char, CURL_ERROR_SIZE> m_error{};
+    std::uint64_t m_mostBytes = 0;
+    std::uint64_t m_bytesLeft = 0;
+    bool m_tooLong = false;
+    Counted m_body{};
+    Counted m_header{};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_easy{nullptr, curl_easy_cleanup};
 };

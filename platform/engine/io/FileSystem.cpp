@@ -31,6 +31,19 @@ bool isThere(const std::string& path) {
     return ::access(path.c_str(), F_OK) == 0;
 }
 
+/// The parts of a name between its slashes; empty parts and "." stand for nothing.
+std::vector<std::string> partsOf(std::string_view name) {
+    std::vector<std::string> parts;
+    for (const fs::path& part : fs::path(name)) {
+        if (!part.empty() && part != "." && part != "/") parts.push_back(part.string());
+    }
+    return parts;
+}
+
+bool startsWith(const std::vector<std::string>& parts, const std::vector<std::string>& prefix) {
+    return prefix.size() <= parts.size() && std::equal(prefix.begin(), prefix.end(), parts.begin());
+}
+
 bool writeAndSync(const std::string& path, std::string_view bytes) {
     const File file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;
@@ -96,6 +109,31 @@ bool FileSystem::exists(const std::string& name) const {
 std::optional<std::string> FileSystem::read(const std::string& name) const {
     const auto path = find(name);
     return path ? readFile(*path) : std::nullopt;
+}
+
+void FileSystem::reserve(const std::string& name) {
+    auto parts = partsOf(name);
+    const std::lock_guard lock(m_mutex);
+    if (parts.empty() || std::find(m_reserved.begin(), m_reserved.end(), parts) != m_reserved.end()) return;
+    m_reserved.push_back(std::move(parts));
+}
+
+bool FileSystem::liesInReserved(std::string_view name) const {
+    const auto parts = partsOf(name);
+    const std::lock_guard lock(m_mutex);
+    return std::any_of(m_reserved.begin(), m_reserved.end(),
+                       [&](const std::vector<std::string>& reserved) { return startsWith(parts, reserved); });
+}
+
+bool FileSystem::touchesReserved(std::string_view name) const {
+    const auto parts = partsOf(name);
+    const std::lock_guard lock(m_mutex);
+    return std::any_of(m_reserved.begin(), m_reserved.end(), [&](const std::vector<std::string>& reserved) {
+        if (startsWith(parts, reserved) || startsWith(reserved, parts)) return true;
+        const size_t last = reserved.size() - 1;
+        return parts.size() > last && std::equal(reserved.begin(), reserved.begin() + last, parts.begin()) &&
+               parts[last].starts_with(reserved[last] + ".");
+    });
 }
 
 std::optional<std::string> readFile(const std::string& path) {

@@ -31,6 +31,16 @@ public:
     /// The whole file, or nothing when it is missing or unreadable.
     std::optional<std::string> read(const std::string& name) const;
 
+    /// Keeps a file or folder under the writable root, which its owner writes, out of reach of names that come from
+    /// outside: see touchesReserved. Names are compared part by part, so "a/b", "a//b/" and "./a/b" are one.
+    void reserve(const std::string& name);
+    /// Whether storing a file under this name, or removing it as a folder, could change a reserved file: the name is
+    /// reserved, lies within a reserved folder, holds a reserved name, or is a reserved name with more after a "."
+    /// (its temporary and damaged copies).
+    bool touchesReserved(std::string_view name) const;
+    /// Only whether the name is reserved or lies within a reserved folder.
+    bool liesInReserved(std::string_view name) const;
+
 private:
     std::optional<std::string> find(const std::string& name) const;
 
@@ -38,6 +48,7 @@ private:
     std::string m_packagedRoot;
     std::string m_writableRoot;
     std::vector<std::string> m_addedPaths;
+    std::vector<std::vector<std::string>> m_reserved;  ///< by their parts
 };
 
 /// The whole file at exactly this path, without searching.

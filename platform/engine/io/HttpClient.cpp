@@ -44,6 +44,8 @@ void HttpClient::send(const Ref<HttpRequest>& request) {
         response->status = outcome.status;
         response->error = outcome.error;
         response->unsent = outcome.unsent;
+        // What came of an endless reply is no use to anyone, and may be large.
+        if (outcome.tooLong) std::string().swap(response->body);
         response->request->onResponse(response.get());
     });
 }

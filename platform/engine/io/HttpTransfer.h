@@ -1,9 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "velmora/Settings.h"
 
 namespace engine {
 
@@ -12,6 +15,10 @@ enum class HttpMethod { Get, Post, Put, Delete, Head };
 constexpr int kHttpNoStatus = -1;  ///< the transfer failed, or was cut before its end
 constexpr int kHttpOk = 200;
 constexpr int kHttpPartialContent = 206;
+
+/// What a reply may bring, headers and body together, unless its transfer says otherwise. A server that sends more is
+/// not waited for: the reply fails as soon as it outgrows this.
+constexpr std::uint64_t kMostReplyBytes = velmora::settings::kMostReplyBytes;
 
 /// Everything libcurl needs for one exchange. The three functions run on the transferring thread; false aborts.
 struct HttpTransfer {
@@ -22,6 +29,7 @@ struct HttpTransfer {
     bool followRedirects = false;
     std::chrono::seconds connectTimeout{30};
     std::chrono::seconds totalTimeout{60};
+    std::uint64_t mostReplyBytes = kMostReplyBytes;
     std::function<bool(std::string_view bytes)> onBody;
     std::function<bool(std::string_view line)> onHeader;
     std::function<bool(double totalDown, double nowDown, double totalUp, double nowUp)> onProgress;
@@ -34,6 +42,8 @@ struct HttpOutcome {
     std::string error;
     /// No connection was made, so the server cannot have the request. Any other failure may come after it arrived.
     bool unsent = false;
+    /// It was given up for bringing more than `mostReplyBytes`. The server did get the request.
+    bool tooLong = false;
 };
 
 }  // namespace engine

@@ -27,7 +27,11 @@ bool readQuoted(std::istream& in, std::string& text) {
 
 UserDefaults& UserDefaults::instance() {
     const std::string path = FileSystem::instance().writableRoot() + kFileName;
-    static UserDefaults store(path);
+    static UserDefaults store = [&path] {
+        // A download of the same name would replace the player's settings.
+        FileSystem::instance().reserve(kFileName);
+        return UserDefaults(path);
+    }();
     if (store.m_path != path) store = UserDefaults(path);
     return store;
 }

@@ -1,0 +1,254 @@
+// A download server, and a list server, that answer without end, resume for ever, break off at once or name the
+// client's own files. The client must stay bounded in memory, disk and requests, and leave its own files alone.
+
+#include <atomic>
+
+#include "common/json/Json.h"
+#include "common/table/iTableManager.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/UserDefaults.h"
+#include "tests/foundation/services/Journal.h"
+#include "tests/peers/Device.h"
+#include "tests/peers/Loopback.h"
+#include "tests/peers/PlainDownloadLogic.h"
+
+namespace {
+
+using namespace nsTavixsuport;
+using namespace test;
+using engine::readFile;
+using httplib::DataSink;
+using httplib::Request;
+using httplib::Response;
+using std::filesystem::exists;
+
+constexpr int kTable = 6;
+constexpr int64_t kMostFileBytes = velmora::settings::kMostDownloadBytes;
+constexpr uint64_t kMostReplyBytes = engine::kMostReplyBytes;
+/// What loopback buffers may hold beyond what the client took before it hung up.
+constexpr uint64_t kInFlightBytes = 8 << 20;
+/// A hostile peer here gives up after this much, so that a client without bounds still ends.
+constexpr uint64_t kPeerGivesUpAfter = 4 * uint64_t(kMostFileBytes);
+constexpr size_t kBlock = 64 << 10;
+constexpr int kBlocksPerResume = 256;
+const std::string kNewList = "config/version/version_new.ver";
+const std::string kNowList = "config/version/version_now.ver";
+
+struct Waiter : engine::Object, cLoadDelegate {
+    bool OnSuccess(cLoadDelegate*, const strResInfo& info) override { return hear("ok " + info.name); }
+    bool OnError(cLoadDelegate*, const strResInfo& info, unsigned) override { return hear("failed " + info.name); }
+    bool hear(const std::string& answer) {
+        answers.add(answer);
+        return true;
+    }
+    Journal answers;
+};
+
+class HostilePeer : public testing::Test {
+protected:
+    HostilePeer() {
+        for (const char* name : {"endless", "endless-row", "endless.png", "resumed-for-ever.png"}) sent[name] = 0;
+        server.Get("/endless", [this](const Request&, Response& response) { endless(response, "endless"); });
+        server.Post("/endless", [this](const Request&, Response& response) { endless(response, "endless"); });
+        server.Get("/files/(.*)", [this](const Request& request, Response& response) { serveFile(request, response); });
+        server.Post("/files/(.*)",
+                    [this](const Request& request, Response& response) { serveFile(request, response); });
+        server.start();
+        logic.emplace(server.url("/files/"));
+        auto* table = nsCommon::GetTableManager()->AddPropertyTable(kTable);
+        for (const char* column : {"key", "middle", "last"})
+            table->AddItem({column, "string", 32, nsCommon::eTableItemType::String});
+    }
+
+    /// Sends noise until the client hangs up, counting what left.
+    void endless(Response& response, const std::string& name) {
+        response.set_chunked_content_provider("x/y", [this, name](size_t, DataSink& sink) {
+            const std::string block = noise(kBlock);
+            sent[name] += block.size();
+            return sent[name] < kPeerGivesUpAfter && sink.write(block.data(), block.size());
+        });
+    }
+
+    /// Whatever the name, the range or the method: an endless 200, a 206 that breaks off, or a file.
+    void serveFile(const Request& request, Response& response) {
+        const std::string name = request.matches[1];
+        asked.add(name + " " + request.get_header_value("Range"));
+        if (name == "endless-row" || name == "endless.png") return endless(response, name);
+        if (name == "resumed-for-ever.png") {
+            // Whatever the range, a 206 that promises 64 MiB more, sends a quarter and breaks off.
+            const_cast<Request&>(request).ranges.clear();
+            response.status = 206;
+            auto blocksLeft = std::make_shared<int>(kBlocksPerResume);
+            response.set_content_provider(kBlock * 1024, "x/y",
+                                          [this, name, blocksLeft](size_t, size_t, DataSink& sink) {
+                                              const std::string block = noise(kBlock);
+                                              sent[name] += block.size();
+                                              return (*blocksLeft)-- > 0 && sent[name] < kPeerGivesUpAfter &&
+                                                     sink.write(block.data(), block.size());
+                                          });
+            return;
+        }
+        if (name == "cut-at-once.png")
+            return response.set_content_provider(100, "x/y", [](size_t, size_t, DataSink&) { return false; });
+        const auto hosted = files.find(name);
+        if (hosted == files.end()) {
+            response.status = 404;
+            return;
+        }
+        response.set_content(hosted->second, "x/y");
+    }
+
+    bool answered(size_t count) {
+        return tickUntil([&] { return waiter.answers.lines().size() >= count; });
+    }
+    void update(const std::string& list) {
+        files[kNewList] = list;
+        manager.UpdateRes();
+        ASSERT_TRUE(tickUntil([&] { return !manager.IsUpdateing(); }));
+    }
+    Lines askedNames() const {
+        Lines names;
+        for (const std::string& line : asked.lines()) names.push_back(line.substr(0, line.find(' ')));
+        return names;
+    }
+
+    DeviceFiles device;
+    Waiter waiter;
+    Journal asked;
+    std::map<std::string, std::atomic<uint64_t>> sent;  ///< by name, all made before the server starts
+    std::map<std::string, std::string> files;           ///< set before anything is asked for
+    LoopbackServer server;
+    cResourceManager& manager = *g_GetResouceManager();
+    std::optional<PlainDownloadLogic> logic;
+};
+
+TEST_F(HostilePeer, AnEndlessReplyFailsOnceItOutgrowsItsBound) {
+    std::vector<engine::HttpResponse> responses;
+    const auto request = engine::make<engine::HttpRequest>();
+    request->url = server.url("/endless");
+    request->onResponse = [&](engine::HttpResponse* response) { responses.push_back(*response); };
+    for (const auto method : {engine::HttpMethod::Get, engine::HttpMethod::Post}) {
+        request->method = method;
+        engine::HttpClient::instance().send(request);
+        ASSERT_TRUE(tickUntil([&] { return !responses.empty(); }));
+        const engine::HttpResponse response = responses.back();
+        responses.clear();
+        // A command's server got the command, so that the player, not a quiet retry, decides whether to send it again.
+        EXPECT_EQ(response.status, engine::kHttpNoStatus);
+        EXPECT_FALSE(response.unsent);
+        EXPECT_THAT(response.error, testing::HasSubstr("longer than"));
+        EXPECT_EQ(response.body, "");
+        EXPECT_LE(sent["endless"], kMostReplyBytes + kInFlightBytes);
+        sent["endless"] = 0;
+    }
+}
+
+TEST_F(HostilePeer, AnEndlessTableRowFailsAndIsNotAskedForAgain) {
+    files["row"] = R"({"msg":"row@b@c"})";
+    manager.LoadTableItem(&waiter, kTable, Lines{"endless-row", "row"});
+    ASSERT_TRUE(answered(2));
+    EXPECT_EQ(waiter.answers.lines(), (Lines{"failed endless-row", "ok row"}));
+    EXPECT_EQ(askedNames(), (Lines{"endless-row", "row"}));
+    EXPECT_LE(sent["endless-row"], kMostReplyBytes + kInFlightBytes);
+}
+
+TEST_F(HostilePeer, ADownloadStaysWithinItsBoundOnDisk) {
+    const std::vector<std::string> names{"endless.png", "resumed-for-ever.png"};
+    manager.LoadRescouce(&waiter, names);
+    ASSERT_TRUE(answered(names.size()));
+    EXPECT_EQ(waiter.answers.lines(), (Lines{"failed endless.png", "failed resumed-for-ever.png"}));
+    for (const std::string& name : names) {
+        EXPECT_LE(sent[name], kMostFileBytes + kInFlightBytes) << name;
+        EXPECT_FALSE(exists(device.writable(name))) << name;
+        EXPECT_FALSE(exists(device.writable(name + ".tmp"))) << name;
+    }
+    // Each resume brings 16 MiB, so that the bound ends it after a handful.
+    EXPECT_LE(std::ranges::count(askedNames(), "resumed-for-ever.png"),
+              kMostFileBytes / (kBlock * kBlocksPerResume) + 2);
+}
+
+TEST_F(HostilePeer, StalePartialFilesGoWhenAnUpdateStarts) {
+    engine::FileSystem::instance().reserve("sandbox");
+    for (const char* name : {"content/card/a.png.tmp", "content/html/page/index.html.unpacking", "b.zip.tmp",
+                             "sandbox/state.tmp", "content/card/b.png"}) {
+        device.put(device.writable(name), "left over");
+    }
+    update(R"({"name":[],"version":[]})");
+    for (const char* gone : {"content/card/a.png.tmp", "content/html/page/index.html.unpacking", "b.zip.tmp"}) {
+        EXPECT_FALSE(exists(device.writable(gone))) << gone;
+    }
+    for (const char* kept : {"sandbox/state.tmp", "content/card/b.png"}) EXPECT_TRUE(exists(device.writable(kept)));
+}
+
+TEST_F(HostilePeer, NoDownloadReachesTheClientsOwnFiles) {
+    // Reserved as the desktop host and the settings store reserve them.
+    engine::FileSystem::instance().reserve("server.json");
+    engine::FileSystem::instance().reserve("sandbox");
+    engine::UserDefaults::instance();
+    const std::vector<std::string> own{"settings.txt", "server.json", "sandbox/sandbox.db", kNowList};
+    device.put(device.writable(kNowList), R"({"name":[],"version":[]},)");
+    for (const std::string& name : own) {
+        if (name != kNowList) device.put(device.writable(name), "the player's");
+        files[name] = "the server's";
+    }
+    files["root.zip"] = zipOf({{"fine.txt", "x"}, {"settings.txt", "the server's"}});
+    files["fine.png"] = "x";
+    const std::vector<std::string> hostile{"settings.txt", "settings.txt.damaged", "server.json", "sandbox/sandbox.db",
+                                           "sandbox/",     "./sandbox/",           "config/",     "config",
+                                           kNowList,       "log/error.txt",        "root.zip",    "fine.png"};
+    JsonDocument names = JsonDocument::array();
+    JsonDocument versions = JsonDocument::array();
+    for (const std::string& name : hostile) {
+        names.append(name);
+        versions.append(1);
+    }
+    update(JsonDocument::object().set("name", names).set("version", versions).print());
+
+    EXPECT_THAT(askedNames(), testing::UnorderedElementsAre(kNewList, "root.zip", "fine.png"));
+    for (const std::string& name : own) {
+        if (name != kNowList) EXPECT_EQ(readFile(device.writable(name)), "the player's") << name;
+    }
+    EXPECT_TRUE(exists(device.writable("fine.png")));
+    const auto saved = JsonDocument::parse(readFile(device.writable(kNowList)).value_or(""));
+    EXPECT_TRUE(saved["name"].isArray()) << "the device's list is still the client's";
+}
+
+TEST_F(HostilePeer, ResumesComeFurtherApartAndAServerThatNeverAnswersIsOfNoUse) {
+    iDownload& downloader = *manager.GetDownload();
+    manager.LoadRescouce(&waiter, "cut-at-once.png");
+    // Sixty game seconds: without pauses between them, thousands of tries.
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        tick();
+        if (frame % 60 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(tickUntil([&] { return downloader.IsServerUnusable(); }));
+    const auto tries = asked.lines().size();
+    EXPECT_GE(tries, 3u);
+    EXPECT_LE(tries, 10u) << "0.25 s, doubling up to 30 s, makes 8 tries in a minute";
+    EXPECT_EQ(waiter.answers.lines(), Lines{}) << "a cut download is resumed, not given up";
+
+    // A download that gets through clears it.
+    files["fine.png"] = "x";
+    manager.GetDownload()->RemoveDownload(strResInfo{eResType::File, "cut-at-once.png"});
+    manager.LoadRescouce(&waiter, "fine.png");
+    EXPECT_TRUE(tickUntil([&] { return !downloader.IsServerUnusable(); }));
+}
+
+TEST_F(HostilePeer, AnAddressThatCannotBeAskedFailsAtOnce) {
+    iDownload& downloader = *manager.GetDownload();
+    for (const std::string& address : {std::string("file:///etc/"), std::string("ftp://127.0.0.1/"), std::string()}) {
+        const size_t before = waiter.answers.lines().size();
+        logic.emplace(address);
+        manager.SetDownloadURL(address, eResType::File);
+        manager.LoadRescouce(&waiter, "content/card/a.png");
+        ASSERT_TRUE(answered(before + 1)) << address;
+        EXPECT_EQ(waiter.answers.lines().back(), "failed content/card/a.png") << address;
+        EXPECT_TRUE(downloader.IsServerUnusable()) << address;
+    }
+    // An empty address replaces the one before, rather than leave the built-in one in its place.
+    EXPECT_EQ(downloader.GetDownloadURL(eResType::File), "");
+    EXPECT_EQ(asked.lines(), Lines{});
+}
+
+}  // namespace
