@@ -29,7 +29,7 @@ TEST_P(UnusableAddress, IsNamedAndTheGameGoesOn) {
     launch();
     waitForWidget("lbServerName");
     tap("btEnterGame");
-    waitForText("The download server cannot be used");
+    waitForText("The downloads cannot be reached");
     if (std::string_view(GetParam()).empty()) saveScreen("download-server-unusable");
     EXPECT_FALSE(nsTavixsuport::g_GetResouceManager()->IsUpdateing());
     logIn();
@@ -59,7 +59,7 @@ TEST_F(DownloadServer, OneThatAlwaysBreaksOffIsNamedUntilItAnswers) {
     waitFor(isOfNoUse, "the download server to count as of no use");
     typeInto("TF_account", "veteran");
     tap("loginBtn");
-    waitForText("The download server does not answer");
+    waitForText("No answer from the downloads yet");
     saveScreen("download-server-not-answering");
     EXPECT_TRUE(nsTavixsuport::g_GetResouceManager()->IsUpdateing()) << "its list is still asked for";
 
