@@ -21,6 +21,7 @@ constexpr int kButtonTouchPriority = -1;
 bool cLoadVedioLayer::init(const std::string& effect, const OnEnd& onEnd) {
     if (effect.empty()) return false;
     GetUMAnalytics()->RecordEvent("StartVedio");
+    // Not the window's size: the scene moves what it is given onto its content between the bars, off centre.
     setContentSize(cSceneEx::kContentSize);
     setTouchEnabled(true);
     m_onEnd = onEnd;
