@@ -247,6 +247,8 @@ bool MainLogic::SendPlayerSay(const std::string& text) {
 }
 
 void MainLogic::onPlayerSay(const Reply& reply) {
+    // Any reply on this channel ends the wait for stamina, as the two requests share their completion.
+    m_awaitingStamina = false;
     if (!reply.okOrShowError() || !reply.msg().isObject()) return;
     g_GetPlayerData()->say = reply.msg()["content"].text();
     if (const std::string status = reply.msg()["status"].text(); !status.empty()) KxTweenText::show(status);

@@ -36,23 +36,21 @@ constexpr StoredFlag kStoredFlags[] = {
     {&stClientConfig::autoFight, "auto_fight_enable", false},
 };
 
-bool loadEnums(cTableLoadJsonHelper& writable, cTableLoadJsonHelper& packaged) {
-    if (writable.IsEnumExistIO(kEnumTable) && GetTableManager()->LoadEnum(kEnumTable, &writable)) return true;
-    if (!GetTableManager()->LoadEnum(kEnumTable, &packaged)) return false;
-    GetTableManager()->SaveEnum(kEnumTable, &writable);
-    return true;
+void loadEnums(cTableLoadJsonHelper& writable, cTableLoadJsonHelper& packaged) {
+    if (writable.IsEnumExistIO(kEnumTable) && GetTableManager()->LoadEnum(kEnumTable, &writable)) return;
+    if (GetTableManager()->LoadEnum(kEnumTable, &packaged)) GetTableManager()->SaveEnum(kEnumTable, &writable);
 }
 
-bool loadTable(int number, cTableLoadJsonHelper& writable, cTableLoadJsonHelper& packaged) {
+void loadTable(int number, cTableLoadJsonHelper& writable, cTableLoadJsonHelper& packaged) {
     auto& tables = *GetTableManager();
     const char* name = gameTable::kNames[number];
     if (!writable.IsTableExistIO(name) || !tables.LoadPropertyTable(number, name, &writable)) {
-        if (!tables.LoadPropertyTable(number, name, &packaged)) return false;
+        // A table that did not load gets no copy: an empty one would hide it once the package is mended.
+        if (!tables.LoadPropertyTable(number, name, &packaged)) return;
         // A copy that could not be written stays marked as changed, and is tried again.
-        if (!tables.SavePropertyTable(number, name, &writable)) return true;
+        if (!tables.SavePropertyTable(number, name, &writable)) return;
     }
     tables.GetPropertyTable(number)->ClearModifyFlag();
-    return true;
 }
 
 }  // namespace
@@ -147,9 +145,10 @@ bool cClientConfig::ReloadTable(int number) {
 }
 
 bool cClientConfig::LoadTable(cTableLoadJsonHelper& writable, cTableLoadJsonHelper& packaged) {
-    bool allLoaded = loadEnums(writable, packaged);
-    for (int number = 0; number < gameTable::kCount; ++number) allLoaded &= loadTable(number, writable, packaged);
-    return allLoaded;
+    // A table that does not load stays empty; the settings, the other tables and their saves go on without it.
+    loadEnums(writable, packaged);
+    for (int number = 0; number < gameTable::kCount; ++number) loadTable(number, writable, packaged);
+    return true;
 }
 
 void cClientConfig::SaveTable() {

@@ -86,7 +86,7 @@ void stCard::loadListValues(Json json) {
 }
 
 void stCard::LoadSkillData(Json array) {
-    if (!array.exists()) return;
+    if (!array.isArray()) return;
     skills.clear();
     for (const Json json : array) {
         stCardSkill& skill = skills.emplace_back();
@@ -96,7 +96,7 @@ void stCard::LoadSkillData(Json array) {
 }
 
 void stCard::loadFateData(Json array) {
-    if (!array.exists()) return;
+    if (!array.isArray()) return;
     fates.clear();
     for (const Json json : array) {
         fates.push_back({.id = json["id"].integer(),

@@ -170,7 +170,8 @@ bool g_UpdateConnerSignNodeByParent(Node* parent, unsigned count) {
 
 bool g_AddParticleEffect(Node* node, float period, Size inset, Size size, eParticleMoveType type,
                          const std::string& file) {
-    if (!node || node->childByTag(kParticleTag) || period <= kShortestPeriod) return false;
+    const bool knownPath = type == eParticleMoveType::Rectangle || type == eParticleMoveType::Ellipse;
+    if (!node || node->childByTag(kParticleTag) || !knownPath || period <= kShortestPeriod) return false;
     Node* particle = engine::ParticleSystem::create(g_GetParticleName(file.empty() ? "move_0.plist" : file));
     if (!particle) return false;
 

@@ -11,8 +11,7 @@ namespace {
 constexpr std::string_view kTableSeparator = "\t";
 constexpr std::string_view kEnumSeparator = " ";
 
-bool appendRow(std::string line, std::string_view separator, TextTable& rows) {
-    std::erase(line, '\r');
+bool appendRow(std::string_view line, std::string_view separator, TextTable& rows) {
     TextRow cells;
     if (!StringToKen(line, separator, cells)) return false;
     rows.push_back(std::move(cells));
@@ -21,14 +20,20 @@ bool appendRow(std::string line, std::string_view separator, TextTable& rows) {
 
 bool importFile(const std::string& path, std::string_view separator, TextTable& rows) {
     const std::string text = engine::FileSystem::instance().read(path).value_or("");
-    for (const std::string& line : StringSplit(text, "\n")) appendRow(line, separator, rows);
+    for (std::string line : StringSplit(text, "\n")) {
+        std::erase(line, '\r');
+        appendRow(line, separator, rows);
+    }
     return !text.empty();
 }
 
 bool importStream(const std::string& path, std::string_view separator, TextTable& rows) {
     std::ifstream file(path);
-    for (std::string line; std::getline(file, line);)
-        if (!appendRow(line, separator, rows)) break;
+    // Lines are read whole, however long: cutting one at a fixed length would split a row in two.
+    for (std::string line; std::getline(file, line);) {
+        // The line ends at its first carriage return, even one that opens it, so that no cell is a bare "\r".
+        if (!appendRow(std::string_view(line).substr(0, line.find('\r')), separator, rows)) break;
+    }
     return file.is_open();
 }
 

@@ -87,6 +87,7 @@ bool cTableLoadSqliteHelper::createTable(const std::string& name, const TextRow&
 }
 
 bool cTableLoadSqliteHelper::ExportTable(const std::string& name, const TextTable& rows) {
+    // Checked before anything is dropped: an export with nothing to write keeps the table that is there.
     if (rows.empty() || rows.front().empty() || !execute("BEGIN")) return false;
     if (createTable(name, rows.front()) && UpdateTable(name, rows) && execute("COMMIT")) return true;
     execute("ROLLBACK");

@@ -31,7 +31,7 @@ std::string IntToString10(int value) {
     return std::to_string(value);
 }
 
-std::string UnsignedLongToStringS16(uint32_t value) {
+std::string UnsignedLongToStringS16(unsigned long value) {
     return StringFormat("%lx", value);
 }
 

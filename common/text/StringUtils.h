@@ -11,7 +11,7 @@
 namespace nsCommon {
 
 std::string IntToString10(int value);
-std::string UnsignedLongToStringS16(uint32_t value);
+std::string UnsignedLongToStringS16(unsigned long value);
 std::string StringToUpper(std::string_view text);
 /// Reads a leading decimal number as atoi does; one that does not fit keeps its low 32 bits.
 int StringToInt(std::string_view text);

@@ -10,10 +10,19 @@ using CURLRaii = engine::CurlHandle;
 using engine::HttpMethod;
 using Kind = KxHttpRequestEx::Kind;
 
-engine::Ref<KxHttpClientEx>* clientSlot(eHttpType type) {
-    static std::array<engine::Ref<KxHttpClientEx>, 2> clients;
+/// What a type keeps across its clients: the client itself, and the writers its user chose.
+struct TypeState {
+    engine::Ref<KxHttpClientEx> client;
+    KxHttpClientEx::WriteCallback write = KxHttpClientEx::writeData;
+    KxHttpClientEx::WriteCallback header = KxHttpClientEx::writeHeader;
+    KxHttpClientEx::ProgressCallback progress = nullptr;
+    void* progressData = nullptr;
+};
+
+TypeState* stateOf(eHttpType type) {
+    static std::array<TypeState, 2> states;
     const auto index = static_cast<size_t>(type);
-    return index < clients.size() ? &clients[index] : nullptr;
+    return index < states.size() ? &states[index] : nullptr;
 }
 
 std::string rangeText(const KxHttpRequestEx& request) {
@@ -39,14 +48,14 @@ auto sinkFor(KxHttpClientEx::WriteCallback write, KxHttpResponseEx& response) {
 }  // namespace
 
 KxHttpClientEx* KxHttpClientEx::getHttpClient(eHttpType type) {
-    auto* slot = clientSlot(type);
-    if (!slot) return nullptr;
-    if (!*slot) *slot = engine::make<KxHttpClientEx>();
-    return *slot;
+    auto* state = stateOf(type);
+    if (!state) return nullptr;
+    if (!state->client) state->client = engine::make<KxHttpClientEx>(type);
+    return state->client;
 }
 
 void KxHttpClientEx::destroyHttpClient(eHttpType type) {
-    if (auto* slot = clientSlot(type)) slot->reset();
+    if (auto* state = stateOf(type)) state->client.reset();
 }
 
 void KxHttpClientEx::destroyInstance() {
@@ -54,7 +63,7 @@ void KxHttpClientEx::destroyInstance() {
     destroyHttpClient(eHttpType::Download);
 }
 
-KxHttpClientEx::KxHttpClientEx() : m_worker(std::make_unique<engine::HttpWorker>()) {}
+KxHttpClientEx::KxHttpClientEx(eHttpType type) : m_type(type), m_worker(std::make_unique<engine::HttpWorker>()) {}
 
 KxHttpClientEx::~KxHttpClientEx() = default;
 
@@ -84,13 +93,14 @@ engine::HttpTransfer KxHttpClientEx::configureCURL(KxHttpResponseEx& response) c
     transfer.body = request.data;
     transfer.mostReplyBytes = request.mostReplyBytes;
     transfer.followRedirects = request.kind == Kind::Get || request.kind == Kind::Delete;
-    transfer.onBody = sinkFor(m_write, response);
-    transfer.onHeader = sinkFor(m_header, response);
+    const TypeState& state = *stateOf(m_type);
+    transfer.onBody = sinkFor(state.write, response);
+    transfer.onHeader = sinkFor(state.header, response);
     if (request.kind != Kind::Get && request.kind != Kind::Post) return transfer;
 
     transfer.range = rangeText(request);
-    if (m_progress) {
-        transfer.onProgress = [progress = m_progress, data = m_progressData](auto... counts) {
+    if (state.progress) {
+        transfer.onProgress = [progress = state.progress, data = state.progressData](auto... counts) {
             return progress(data, counts...) == 0;
         };
     }
@@ -99,10 +109,11 @@ engine::HttpTransfer KxHttpClientEx::configureCURL(KxHttpResponseEx& response) c
 
 void KxHttpClientEx::SetWriteCallBack(WriteCallback write, WriteCallback header, ProgressCallback progress,
                                       void* progressData) {
-    if (write) m_write = write;
-    if (header) m_header = header;
-    m_progress = progress;
-    m_progressData = progressData;
+    TypeState& state = *stateOf(m_type);
+    if (write) state.write = write;
+    if (header) state.header = header;
+    state.progress = progress;
+    state.progressData = progressData;
 }
 
 bool KxHttpClientEx::HttpPost(const std::string& url, const std::string& body) {

@@ -28,11 +28,12 @@ public:
     static void destroyHttpClient(eHttpType type);
     static void destroyInstance();
 
-    KxHttpClientEx();
+    explicit KxHttpClientEx(eHttpType type);
     ~KxHttpClientEx() override;
 
     void send(const engine::Ref<KxHttpRequestEx>& request);
-    /// Holds for the requests sent from now on. A null writer keeps the current one; a null progress function is none.
+    /// Holds for the type's requests sent from now on, by this client and the ones that replace it.
+    /// A null writer keeps the current one; a null progress function is none.
     void SetWriteCallBack(WriteCallback write, WriteCallback header, ProgressCallback progress, void* progressData);
 
     /// Posts on the calling thread and discards the reply.
@@ -47,10 +48,7 @@ public:
 private:
     engine::HttpTransfer configureCURL(KxHttpResponseEx& response) const;
 
-    WriteCallback m_write = writeData;
-    WriteCallback m_header = writeHeader;
-    ProgressCallback m_progress = nullptr;
-    void* m_progressData = nullptr;
+    eHttpType m_type;
     std::unique_ptr<engine::HttpWorker> m_worker;
 };
 

@@ -124,12 +124,14 @@ TEST_F(Tables, AFailedExportSaysSoAndLosesNothing) {
 }
 
 TEST_F(Tables, TabSeparatedFilesDropEmptyCellsAndLines) {
-    device.put(device.writable("t.iex"), "a\t\tb\r\n\r\nlast");
+    const std::string wide(3000, 'w');
+    device.put(device.writable("t.iex"), "a\t\tb\rc\r\n" + wide + "\r\n\r\nlast");
     cTableLoadIexHelper tabs(device.writable(""));
     TextTable whole, streamed;
     EXPECT_TRUE(tabs.ImportTable("t", whole) && tabs.ImportTableFromStream("t", streamed));
-    EXPECT_THAT(whole, ElementsAre(TextRow{"a", "b"}, TextRow{"last"}));
-    EXPECT_THAT(streamed, ElementsAre(TextRow{"a", "b"}));
+    EXPECT_THAT(whole, ElementsAre(TextRow{"a", "bc"}, TextRow{wide}, TextRow{"last"}));
+    // The streamed reader ends a line at its first carriage return and stops at the first line without a cell.
+    EXPECT_THAT(streamed, ElementsAre(TextRow{"a", "b"}, TextRow{wide}));
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST(Text, NumbersAndChecks) {
     std::string text;
     for (const int number : {999, 1000, 45078, 9080706, -5}) StringUtils::formatNumber(text += ' ', number);
     EXPECT_EQ(text, " 999 1,000 45,078 9,080,706 0");
+    EXPECT_EQ(UnsignedLongToStringS16(0xBEEF) + " " + UnsignedLongToStringS16(0x1234567890ABUL), "beef 1234567890ab");
 
     for (const char* number : {"7", "-12", "+0"}) EXPECT_TRUE(IsInt(number)) << number;
     for (const char* other : {"", "-", "1.5", "12a"}) EXPECT_FALSE(IsInt(other)) << other;

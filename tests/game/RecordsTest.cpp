@@ -37,12 +37,18 @@ TEST(Card, AListEntryLeavesTheDetailsAloneAndAnUpgradeResetsAllButTheFates) {
     EXPECT_EQ(card->level, 4) << "whoever holds a card can still read it";
 }
 
-TEST(Card, ASkillUpdateFindsItsSkillAndKeepsTheBaseProperty) {
+TEST(Card, ASkillUpdateFindsItsSkillAndListsOfAnotherTypeAreNotRead) {
     stCard card(
         json(R"({"skill":[{"playerCardSkillId":1,"Level":1,"baseProp":9},{"playerCardSkillId":2,"Level":1}]})"));
     card.UpdateSkillData(json(R"([{"playerCardSkillId":1,"Level":5,"baseProp":0},{"playerCardSkillId":3,"Level":8}])"));
     EXPECT_THAT(card.skills, ElementsAre(Field(&stCardSkill::level, 5), Field(&stCardSkill::level, 1)));
     EXPECT_EQ(card.skills[0].baseProp, 9);
+
+    card.fates.resize(1);
+    for (const char* other : {"null", "{}", "3"}) {
+        card.LoadData(json(std::string(R"({"skill":)") + other + R"(,"fate":)" + other + "}"));
+        EXPECT_EQ(std::pair(card.skills.size(), card.fates.size()), std::pair(2ul, 1ul)) << other;
+    }
 }
 
 TEST(Card, ABattleReportKeepsItsGainsInsideTheCard) {

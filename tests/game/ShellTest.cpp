@@ -66,9 +66,13 @@ TEST_F(Shell, AnAgeReadsTheSameInEveryZone) {
     EXPECT_EQ(g_GetStringRelativeTimeHMS(90061), "25/01/01");
 }
 
-TEST_F(Shell, TheFiveMostRecentServersAreKept) {
-    for (const char* name : {"a", "b", "c", "d", "e", "f", "c"}) g_RememberServer(name);
-    EXPECT_THAT(g_GetRecentServers(), ElementsAre("c", "f", "e", "d", "b"));
+TEST_F(Shell, TheMostRecentServersAreKept) {
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) g_RememberServer(name);
+    EXPECT_THAT(g_GetRecentServers(), ElementsAre("f", "e", "d", "c", "b"));
+    g_RememberServer("f");
+    EXPECT_THAT(g_GetRecentServers(), ElementsAre("f", "e", "d", "c", "b")) << "the most recent again";
+    g_RememberServer("d");
+    EXPECT_THAT(g_GetRecentServers(), ElementsAre("d", "f", "e", "c")) << "the new list comes from the first four";
 }
 
 TEST_F(Shell, ADamagedCopyOfATableIsReplacedAndAChangedTableIsSaved) {
@@ -86,15 +90,18 @@ TEST_F(Shell, ADamagedCopyOfATableIsReplacedAndAChangedTableIsSaved) {
     EXPECT_NE(names()->GetProperty("Downloaded"), nullptr);
 }
 
-TEST_F(Shell, APackagedTableThatDoesNotLoadFailsTheStartAndGetsNoCopy) {
+TEST_F(Shell, APackagedTableThatDoesNotLoadGetsNoCopyAndStopsNothingElse) {
     fs::create_directories(packagedFolder() / "content");
     fs::copy(kPackage / "content/table", packagedFolder() / "content/table");
     writeFile("content/table/mapstage.json", "not a table");
     engine::FileSystem::instance().setPackagedRoot(packagedFolder());
 
-    EXPECT_FALSE(cClientConfig().Init());
+    cClientConfig config;
+    EXPECT_TRUE(config.Init());
     EXPECT_FALSE(fs::exists(writableFolder() / "content/table/mapstage.json"));
     EXPECT_TRUE(fs::exists(writableFolder() / "content/table/secondName.json"));
+    EXPECT_TRUE(config.IsPlayMuiscEffect()) << "the stored settings were skipped";
+    EXPECT_TRUE(config.ReloadTable(gameTable::kFirstName)) << "no copy is kept for saving";
 }
 
 TEST_F(Shell, ABadgeHidesAtZeroAndStopsAt99) {
@@ -110,6 +117,10 @@ TEST_F(Shell, AParticleRunsRoundItsNodeOncePerPeriod) {
     node->setContentSize({120, 120});
     ASSERT_TRUE(g_AddParticleEffect(node, 4, {10, 10}, {}, eParticleMoveType::Rectangle));
     EXPECT_FALSE(g_AddParticleEffect(node, 4, {}, {}, eParticleMoveType::Ellipse));
+    engine::Node* other = show(engine::Node::create());
+    EXPECT_FALSE(g_AddParticleEffect(other, 4, {}, {}, eParticleMoveType{2}));
+    EXPECT_FALSE(g_AddParticleEffect(other, 0, {}, {}, eParticleMoveType::Rectangle));
+    EXPECT_EQ(other->childCount(), 0);
     for (const engine::Point corner : {engine::Point{10, 110}, {110, 110}, {110, 10}, {10, 10}}) {
         stepSeconds(1);
         EXPECT_THAT(node->children().front()->position(), IsNear(corner, 3));

@@ -25,14 +25,17 @@ std::vector<std::string> g_GetRecentServers() {
 }
 
 void g_RememberServer(const std::string& name) {
-    std::vector<std::string> names = g_GetRecentServers();
-    std::erase(names, name);
-    names.insert(names.begin(), name);
-
     auto& store = engine::UserDefaults::instance();
-    const int count = std::min(static_cast<int>(names.size()), kMostRemembered);
-    for (int i = 0; i < count; ++i) store.setText(nameKey(i), names[i]);
-    store.setInteger("RecentlyServerNum", count);
+    if (name == store.text(nameKey(0))) return;
+    // The new list is the new name before the first four stored, as the window shows no more than four.
+    std::vector<std::string> names{name};
+    for (int i = 0; i < kMostRemembered - 1; ++i) {
+        const std::string stored = store.text(nameKey(i));
+        if (stored.empty()) break;
+        if (stored != name) names.push_back(stored);
+    }
+    for (size_t i = 0; i < names.size(); ++i) store.setText(nameKey(static_cast<int>(i)), names[i]);
+    store.setInteger("RecentlyServerNum", static_cast<int>(names.size()));
 }
 
 int g_GetServerIndex() {

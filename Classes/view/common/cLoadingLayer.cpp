@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kTouchPriority = -129;
 constexpr float kSpinnerDelay = 1;
+constexpr int kShowingTag = 1;
 
 engine::Ref<cLoadingLayer>& sharedOverlay() {
     return engine::renewable<engine::Ref<cLoadingLayer>>();
@@ -34,7 +35,7 @@ bool cLoadingLayer::init(float closeTime) {
 void cLoadingLayer::Start() {
     if (std::exchange(m_started, true)) return;
     joinRunningScene();
-    runAction(sequence({delay(kSpinnerDelay), call({this, &cLoadingLayer::showSpinner})}));
+    awaitShowing();
 }
 
 void cLoadingLayer::Stop() {
@@ -46,7 +47,14 @@ void cLoadingLayer::Stop() {
 }
 
 void cLoadingLayer::ParentNodeCheck() {
-    if (m_started && joinRunningScene()) showSpinner();
+    if (!m_started || !joinRunningScene()) return;
+    // A replaced scene's clean-up stopped the wait for the spinner, which must still come.
+    if (!m_backdrop->isVisible() && !actionByTag(kShowingTag)) awaitShowing();
+    playSpinner();
+}
+
+void cLoadingLayer::awaitShowing() {
+    runAction(sequence({delay(kSpinnerDelay), call({this, &cLoadingLayer::showSpinner})}))->setTag(kShowingTag);
 }
 
 void cLoadingLayer::setPosition(const engine::Point& position) {
@@ -64,8 +72,12 @@ bool cLoadingLayer::joinRunningScene() {
 void cLoadingLayer::showSpinner() {
     if (!m_started) return;
     if (m_closeTime > 0) runAction(sequence({delay(m_closeTime), call({this, &cLoadingLayer::CloseWindow})}));
-    removeSpinner();
     m_backdrop->setVisible(true);
+    playSpinner();
+}
+
+void cLoadingLayer::playSpinner() {
+    removeSpinner();
     m_spinner = g_PlayEffectAtRunNode("netloadingnew", m_backdrop);
 }
 

@@ -15,7 +15,8 @@ public:
     void Stop();
     void CloseWindow() { Stop(); }
     bool IsStarted() const { return m_started; }
-    /// Returns to the running scene after the one it was on has been replaced or covered.
+    /// Returns to the running scene after the one it was on has been replaced or covered, with the spinner
+    /// started again; a spinner not yet due stays hidden.
     void ParentNodeCheck();
 
     using Layer::setPosition;
@@ -24,7 +25,9 @@ public:
 
 private:
     bool joinRunningScene();
+    void awaitShowing();
     void showSpinner();
+    void playSpinner();
     void removeSpinner();
 
     engine::Node* m_backdrop = nullptr;

@@ -47,8 +47,13 @@ void g_ExportEffectFrames(const std::string& effectName) {
     const auto effect = stMagicEffectProperty::find(effectName);
     if (!effect || !GetMagicEffectManager()->PrepareResource(effectName)) return;
 
+    const std::vector<stAnimationPath> animations = layerAnimations(*effect);
+    if (animations.empty()) return;
+    const auto* files = nsTavixsuport::cFileSupport::GetInstance();
+    files->CreateTreeDir(StringFormat("%seffect_src/", files->GetWritePath()));
+
     cAnimationPackLoader& packs = *cAnimationPackLoader::getInstance();
-    for (const stAnimationPath& path : layerAnimations(*effect)) {
+    for (const stAnimationPath& path : animations) {
         if (!packs.loadAnimations(path.xml)) return;
         if (const auto* records = packs.GetAnimateelement(path.xml)) exportFrames(path.animation, *records);
     }

@@ -21,6 +21,7 @@ constexpr int kButtonTouchPriority = -1;
 bool cLoadVedioLayer::init(const std::string& effect, const OnEnd& onEnd) {
     if (effect.empty()) return false;
     GetUMAnalytics()->RecordEvent("StartVedio");
+    // The content's size: the scene moves its children onto the content, where a window-sized video sits off centre.
     setContentSize(cSceneEx::kContentSize);
     setTouchEnabled(true);
     m_onEnd = onEnd;

@@ -36,6 +36,7 @@ void bindContentButtons(iWebBinding& web) {
     web.SetButtonlPara(kFindFriend, {pages, &cActivityViewManager::WebBtnFindFriend});
 }
 
+/// The archive was asked for as the page's name and ".zip", so only that ending comes off: a page name may hold a ".".
 std::string pageOf(const strResInfo& archive) {
     const std::string& name = archive.name;
     return name.ends_with(kArchiveExtension) ? name.substr(0, name.size() - kArchiveExtension.size()) : name;

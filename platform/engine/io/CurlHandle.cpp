@@ -70,7 +70,8 @@ void CurlHandle::setMethod(const HttpTransfer& transfer) {
     }
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(transfer.body.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
-    m_headers.reset(curl_slist_append(nullptr, "Content-Type: application/octet-stream"));
+    if (transfer.contentType.empty()) return;
+    m_headers.reset(curl_slist_append(nullptr, ("Content-Type: " + transfer.contentType).c_str()));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_headers.get());
 }
 

@@ -35,6 +35,7 @@ void HttpClient::send(const Ref<HttpRequest>& request) {
     transfer.method = request->method;
     transfer.url = request->url;
     transfer.body = request->body;
+    transfer.contentType = "application/octet-stream";
     transfer.followRedirects = isQuery;
     transfer.onBody = [body = &response->body](std::string_view bytes) {
         body->append(bytes);

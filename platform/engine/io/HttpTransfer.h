@@ -25,7 +25,8 @@ struct HttpTransfer {
     HttpMethod method = HttpMethod::Get;
     std::string url;
     std::string body;
-    std::string range;  ///< "first-" or "first-last"; empty for none
+    std::string contentType;  ///< labels the body of a POST or PUT; empty leaves libcurl's own label
+    std::string range;        ///< "first-" or "first-last"; empty for none
     bool followRedirects = false;
     std::chrono::seconds connectTimeout{30};
     std::chrono::seconds totalTimeout{60};

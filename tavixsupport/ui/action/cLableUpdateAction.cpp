@@ -25,6 +25,7 @@ void cLableUpdateAction::initCount(float duration, int from, int to) {
 
 void cLableUpdateAction::update(float) {
     if (isDone()) return;
+    // The last step stops on the target, as a count that went past it would show a sum that is not there.
     m_current += static_cast<int>(std::clamp<std::int64_t>(std::int64_t{m_goal} - m_current, -m_step, m_step));
     show(m_current);
 }

@@ -46,6 +46,7 @@ unsigned cMagicEffectManager::CreateMagic(const stMagicParam& request) {
     if (PrepareResource(request.name)) {
         if (const auto row = stMagicEffectProperty::find(request.name)) return CreateMagic(&*row, request);
     }
+    // Even a row that vanished is answered: battles and stories go on only from an effect's callbacks.
     answerNextFrame(request);
     return 0;
 }
@@ -56,6 +57,7 @@ unsigned cMagicEffectManager::CreateMagic(const stMagicEffectProperty* row, cons
     AppendMagicEffect(*set, *row);
     if (!set->Init()) {
         engine::reportMissing("effect", row->name);
+        // Discarded, but answered as a missing effect is, or whoever waits for its end would wait for ever.
         answerNextFrame(request);
         return 0;
     }

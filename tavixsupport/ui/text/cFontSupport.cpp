@@ -8,7 +8,7 @@ cFontSupport* cFontSupport::GetInstance() {
 }
 
 engine::Size cFontSupport::GetFontSize(const std::string& text, const std::string& fontName, float size) const {
-    if (size <= kTextEpsilon) return {};
+    if (text.empty() || fontName.empty() || size <= kTextEpsilon) return {};
     engine::TextStyle style;
     style.font = fontName;
     style.fontSize = size;

@@ -22,7 +22,7 @@ class cFontSupport {
 public:
     static cFontSupport* GetInstance();
 
-    /// Zero for a font size of zero.
+    /// Zero without a text, a font name or a font size.
     engine::Size GetFontSize(const std::string& text, const std::string& fontName, float size) const;
     /// The size of a space, which is cached.
     engine::Size GetFontSize(const std::string& fontName, float size);

@@ -91,6 +91,10 @@ void KxTableViewEx::moveOutOfSight(unsigned index) {
     if (cell->parent() == container()) container()->removeChild(cell);
 }
 
+void KxTableViewEx::moveAllOutOfSight() {
+    while (!m_cellsInUse.empty()) moveOutOfSight(m_cellsInUse.begin()->first);
+}
+
 void KxTableViewEx::buildCell(unsigned index) {
     const Ref<TableCell> cell = m_dataSource->tableCellAtIndex(this, index);
     if (!cell) return;
@@ -133,14 +137,14 @@ void KxTableViewEx::removeCellAtIndex(unsigned index) {
 }
 
 void KxTableViewEx::reloadData() {
-    while (!m_cellsInUse.empty()) moveOutOfSight(m_cellsInUse.begin()->first);
+    moveAllOutOfSight();
     _updateContentSize();
     if (cellCount() > 0) scrollViewDidScroll(this);
 }
 
 void KxTableViewEx::showCellsInSight() {
     const unsigned count = cellCount();
-    if (count == 0) return;
+    if (count == 0) return moveAllOutOfSight();  // every index is out of range, so no cell stays in sight
 
     const Point span{viewSize().width / container()->scaleX(), viewSize().height / container()->scaleY()};
     Point start = -contentOffset();

@@ -74,6 +74,7 @@ private:
     void place(engine::TableCell& cell, unsigned index);
     void buildCell(unsigned index);
     void moveOutOfSight(unsigned index);
+    void moveAllOutOfSight();
     void renumberFrom(unsigned first, int change);
     void showCellsInSight();
     void reportTap(const engine::Touch& touch);

@@ -1,4 +1,5 @@
 #include <future>
+#include <map>
 
 #include "tavixsupport/http/KxHttpClientEx.h"
 #include "tavixsupport/http/WWHttp.h"
@@ -19,7 +20,8 @@ class Http : public testing::Test {
 protected:
     Http() {
         const auto echo = [this](const Request& request, Response& response) {
-            seen.add(request.method + " " + request.get_header_value("Range"));
+            seen.add(request.method + " " + request.get_header_value("Range") + " " +
+                     request.get_header_value("Content-Type"));
             response.body = request.body;
         };
         server.Post("/echo", echo).Put("/echo", echo).Delete("/echo", echo);
@@ -195,7 +197,9 @@ TEST_F(Http, DownloadClientAnswersEveryKindInOrderOneAFrame) {
         EXPECT_TRUE(responses[i]->body == cases[i].body) << i;
     }
     EXPECT_EQ(responses.back()->contentLength, 3000);
-    EXPECT_EQ(seen.lines(), (Lines{"POST ", "PUT ", "DELETE "}));
+    // The body goes as it is, under no label of ours: what libcurl sends for POST fields is all the server sees.
+    const std::string form = " application/x-www-form-urlencoded";
+    EXPECT_EQ(seen.lines(), (Lines{"POST " + form, "PUT " + form, "DELETE  "}));
     EXPECT_EQ(KxHttpClientEx::getHttpClient(eHttpType(2)), nullptr);
 }
 
@@ -219,6 +223,30 @@ TEST_F(Http, DownloadClientDestroyedInFlightStaysSilentAndItsSuccessorWorks) {
     ASSERT_TRUE(tickUntil([&] { return !answers.empty(); }));
     settle();
     EXPECT_EQ(answers, Lines{"/file"});
+}
+
+TEST_F(Http, DownloadWritersOutliveTheClientOfTheirType) {
+    static size_t written = 0;
+    const auto count = [](const void*, size_t size, size_t items, KxHttpResponseEx*) {
+        written += size * items;
+        return size * items;
+    };
+    KxHttpClientEx::getHttpClient(eHttpType::Download)->SetWriteCallBack(count, nullptr, nullptr, nullptr);
+    KxHttpClientEx::destroyHttpClient(eHttpType::Download);
+
+    std::map<eHttpType, engine::Ref<KxHttpResponseEx>> responses;
+    for (const eHttpType type : {eHttpType::Download, eHttpType::General}) {
+        const auto request = make<KxHttpRequestEx>();
+        request->kind = Kind::Get;
+        request->url = server.url("/file");
+        request->completion = [&, type](KxHttpClientEx*, KxHttpResponseEx* response) { responses[type] = response; };
+        KxHttpClientEx::getHttpClient(type)->send(request);
+    }
+    ASSERT_TRUE(tickUntil([&] { return responses.size() == 2; }));
+    EXPECT_EQ(written, 3000u);
+    EXPECT_TRUE(responses[eHttpType::Download]->body.empty()) << "the default writer ran for the new client";
+    EXPECT_FALSE(responses[eHttpType::Download]->header.empty()) << "a null header writer must keep the default";
+    EXPECT_EQ(responses[eHttpType::General]->body.size(), 3000u) << "the other type lost its default writer";
 }
 
 TEST_F(Http, BlockingPostReportsTheStatus) {

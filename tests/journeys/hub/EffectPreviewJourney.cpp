@@ -84,29 +84,40 @@ TEST_F(EffectPreview, PlaysOnTheMarkerWhereverItIsDragged) {
 }
 
 TEST_F(EffectPreview, ExportsTheFramesOfLayersButNoNameThatLeavesTheFolder) {
+    // A downloaded effect of one layer, whose pack holds the given animation records.
+    const auto download = [&](const std::string& name, const std::string& records) {
+        const fs::path effect = dataFolder() / "content/effect" / name;
+        fs::create_directories(effect / "pack");
+        fs::copy_file(engine::FileSystem::instance().fullPath("content/ui/icon/gold.png"), effect / "pack/pack.png");
+        engine::saveFile(effect / "layers.json",
+                         R"json({"play": [{"Image": ")json" + name + R"json(/pack/play(1)"}]})json");
+        engine::saveFile(effect / "pack/pack.xml", "<pack><plist>pack.plist</plist>" + records + "</pack>");
+        const std::string frame =
+            "<dict><key>frame</key><string>{{0,0},{8,8}}</string>"
+            "<key>sourceSize</key><string>{8,8}</string></dict>";
+        engine::saveFile(effect / "pack/pack.plist",
+                         "<plist><dict><key>frames</key><dict><key>../../out.png</key>" + frame + "<key>in.png</key>" +
+                             frame +
+                             "</dict><key>metadata</key>"
+                             "<dict><key>format</key><integer>2</integer></dict></dict></plist>");
+        ASSERT_TRUE(
+            table().AddProperty({name, "", "", name + "/layers/play", "0", "0", "2", "0", "4", "4", "", "0", ""}));
+    };
+
     g_ExportEffectFrames("new");
     EXPECT_FALSE(fs::exists(dataFolder() / "effect_src")) << "it has no frame animation";
+    download("bare", "");
+    g_ExportEffectFrames("bare");
+    EXPECT_TRUE(fs::is_directory(dataFolder() / "effect_src")) << "a listed animation makes the folder";
+    EXPECT_TRUE(fs::is_empty(dataFolder() / "effect_src")) << "a pack without records has nothing to export";
 
     g_ExportEffectFrames("finger");
     EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder() / "effect_src/play"), {}), 12);
 
-    // A downloaded effect, whose one frame is named to land beside the saved games.
-    const fs::path effect = dataFolder() / "content/effect/evil";
-    fs::create_directories(effect / "pack");
-    fs::copy_file(engine::FileSystem::instance().fullPath("content/ui/icon/gold.png"), effect / "pack/pack.png");
-    engine::saveFile(effect / "layers.json", R"json({"play": [{"Image": "evil/pack/play(1)"}]})json");
-    engine::saveFile(effect / "pack/pack.xml",
-                     "<pack><plist>pack.plist</plist><animation><name>play</name><delay>1</delay>"
-                     "<spriteFrame>../../out.png</spriteFrame><spriteFrame>in.png</spriteFrame></animation></pack>");
-    const std::string frame =
-        "<dict><key>frame</key><string>{{0,0},{8,8}}</string>"
-        "<key>sourceSize</key><string>{8,8}</string></dict>";
-    engine::saveFile(effect / "pack/pack.plist",
-                     "<plist><dict><key>frames</key><dict><key>../../out.png</key>" + frame + "<key>in.png</key>" +
-                         frame +
-                         "</dict><key>metadata</key>"
-                         "<dict><key>format</key><integer>2</integer></dict></dict></plist>");
-    ASSERT_TRUE(table().AddProperty({"evil", "", "", "evil/layers/play", "0", "0", "2", "0", "4", "4", "", "0", ""}));
+    // One frame is named to land beside the saved games.
+    download("evil",
+             "<animation><name>play</name><delay>1</delay><spriteFrame>../../out.png</spriteFrame>"
+             "<spriteFrame>in.png</spriteFrame></animation>");
     g_ExportEffectFrames("evil");
     EXPECT_TRUE(fs::exists(dataFolder() / "effect_src/play/in.png"));
     EXPECT_FALSE(fs::exists(dataFolder() / "out.png"));

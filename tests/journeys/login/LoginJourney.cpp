@@ -231,15 +231,25 @@ TEST_F(Link, AMessageBoxRaisedDuringAFadeIsNotLost) {
     EXPECT_FALSE(box);
 }
 
-TEST_F(Link, TheWaitOverlayMovesUpToAPushedScene) {
+TEST_F(Link, TheWaitOverlayFollowsTheRunningSceneAndShowsItsSpinnerWhenDue) {
     launch();
     waitForWidget("lbServerName");
-    g_GetLoadingNode()->Start();
+    cLoadingLayer* overlay = g_GetLoadingNode();
+    const engine::Node* backdrop = overlay->children().front();
+    overlay->Start();
     engine::Director::instance().pushScene(cSceneEx::create());
     step();
-    g_GetLoadingNode()->ParentNodeCheck();
-    EXPECT_EQ(g_GetLoadingNode()->parent(), scene());
-    g_GetLoadingNode()->Stop();
+    overlay->ParentNodeCheck();
+    EXPECT_EQ(overlay->parent(), scene());
+    EXPECT_FALSE(backdrop->isVisible()) << "the spinner came before its second";
+
+    engine::Director::instance().replaceScene(cSceneEx::create());
+    step();
+    overlay->ParentNodeCheck();
+    EXPECT_EQ(overlay->parent(), scene());
+    wait(1.2f);
+    EXPECT_TRUE(backdrop->isVisible()) << "the replaced scene took the spinner with it";
+    overlay->Stop();
 }
 
 TEST_F(Link, TheLoadingPageOffersAWayBackAfterAWhile) {

@@ -1,3 +1,4 @@
+#include "tavixsupport/ui/text/cFontSupport.h"
 #include "tests/toolkit/text/RichTextTest.h"
 
 namespace {
@@ -34,6 +35,14 @@ TEST_F(Markup, AnEntryOfATableInheritsWhatItLeavesOut) {
     formats.TextFormatToBegin();
     while (const char* name = formats.TextFormatAndToNext()) names += std::string(name) + " ";
     EXPECT_EQ(names, "a b d icon m ");
+}
+
+TEST_F(Markup, OnlyATextInANamedFontOfSomeSizeIsMeasured) {
+    cFontSupport& fonts = *cFontSupport::GetInstance();
+    EXPECT_GT(fonts.GetFontSize("x", "Arial", 20).height, 0);
+    for (const auto& [text, font, size] : {std::tuple("", "Arial", 20), {"x", "", 20}, {"x", "Arial", 0}})
+        EXPECT_EQ(fonts.GetFontSize(text, font, size), engine::Size{}) << text << "|" << font << "|" << size;
+    EXPECT_EQ(fonts.GetFontHeight("", 20), 0) << "a space in no font";
 }
 
 TEST_F(Markup, TextsBecomeRuns) {

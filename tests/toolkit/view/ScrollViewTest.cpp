@@ -181,6 +181,8 @@ TEST_F(TableViewExTest, CellsAreReusedAndAnEmptyListHasNone) {
     EXPECT_LE(cellsMade, 9);
 
     count = 0;
+    dragAndStop({150, 150}, {150, 350});
+    EXPECT_EQ(table->container()->childCount(), 0) << "a list emptied without a reload kept its cells";
     table->reloadData();
     drag({150, 150}, {150, 350});
     tap({150, 300});
