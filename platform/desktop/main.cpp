@@ -64,6 +64,7 @@ void play(const desktop::Options& options) {
 
     desktop::DesktopHost host({.platformTag = options.platformTag});
     window->addOverlay(host.webView());
+    window->addOverlay(host.leaveBox());
     window->setBackgroundHandler(
         [](bool inBackground) { inBackground ? AppDelegate::enterBackground() : AppDelegate::enterForeground(); });
     g_SetDeviceToken("desktop");

@@ -173,6 +173,7 @@ MarketLoading::Cover MarketLoading::pickCard(int cardId) {
 }
 
 MarketLoading::Cover MarketLoading::pickProp(int treasureId, int count) {
+    if (!g_GetBackpack()->findById(treasureId)) return {};
     const int held = g_GetBackpack()->countOf(treasureId);
     int unpicked = held;
     for (const PropCount& picked : m_propsToGive) {

@@ -70,7 +70,9 @@ bool cGiftLogic::RequestSendGift(int friendId) {
     // The reply keeps its own copy: by the time it comes, the slots may be in use for the next friend.
     const auto onReply = [this, sent = m_slots](const Reply& reply) {
         if (reply.okOrShowError()) DealSendGift(sent, reply.msg());
-        if (!openPage()) ClearData();
+        ClearData();
+        // A page opened meanwhile must not go on showing gifts that its slots no longer hold.
+        if (cGiftNode* page = openPage()) page->UpdateGift();
     };
     return GetPlayerCmd(eHttpServices::PlayerGift, "sendGift")
         ->AddParam(friendId)

@@ -69,6 +69,8 @@ bool cMsgBoardLogic::RequestGetMsg(int ownerId, const std::string& name) {
     // The board changes hands now, so that a late or failed reply cannot leave the player writing to the last owner.
     if (std::exchange(m_ownerId, ownerId) != ownerId) m_entries.clear();
     const strMsgLeaverInfo* visitor = GetMsgLeaverInfoById(ownerId);
+    // Kept as asked for, not read back from the tag: a "#" in the name would cut it there, and a board whose owner
+    // has no name would never load.
     m_ownerName = name.empty() && visitor ? visitor->name : name;
     if (!IniMsgBoardNode()) return false;
     m_page->UpdateMsgBoard();

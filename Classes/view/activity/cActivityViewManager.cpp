@@ -236,7 +236,9 @@ bool cActivityViewManager::PlayTextEffectByNode(Node* parent, const std::string&
     stage.holder->setPosition((room.width - size.width) / 2, (room.height - size.height) / 2);
     parent->addChild(stage.holder, kTextEffectZOrder, kTextEffectTag);
 
-    const auto finish = [holder = engine::Weak<Node>(stage.holder), onEnd, data] {
+    // Each text keeps its own sequel: were the last one's called at every end, two texts at once would run it twice,
+    // a fight or a reward among them, and never the first one's.
+    const auto finish = [this, holder = engine::Weak<Node>(stage.holder), onEnd, data] {
         TextEffectCallBack(holder.get(), onEnd, data);
     };
     if (!g_PlayEffectAtRunNode("wordappare", stage.label, {this, finish})) {
@@ -245,12 +247,13 @@ bool cActivityViewManager::PlayTextEffectByNode(Node* parent, const std::string&
     }
     g_PlayEffectAtRunNode("whiteshuiwen", stage.holder);
     map().RetainWaitExternal();
-    m_textEffect = stage.holder;
+    m_textEffectRunning = true;
     return true;
 }
 
 void cActivityViewManager::TextEffectCallBack(Node* holder, const TextCallback& onEnd, void* data) {
     if (holder) holder->removeFromParent();
+    m_textEffectRunning = false;
     map().ReleaseWaitExternal();
     onEnd(nullptr, data);
 }
@@ -261,7 +264,7 @@ bool cActivityViewManager::PlayTextEffect(const std::string& text, const TextCal
 }
 
 bool cActivityViewManager::isTextEffectRunning() const {
-    return m_textEffect && m_textEffect->parent();
+    return m_textEffectRunning;
 }
 
 void cActivityViewManager::PlayFoundBoss(bool worldBoss) {
@@ -284,8 +287,7 @@ void cActivityViewManager::PlayTimeRift(bool ofFriend) {
 }
 
 void cActivityViewManager::announce(const char* textKey, Sequel sequel) {
-    const auto onEnd = [this, sequel] { EffectCallBack(sequel); };
-    if (!PlayTextEffect(g_Text(textKey), {this, onEnd})) onEnd();
+    PlayTextEffect(g_Text(textKey), {this, [this, sequel] { EffectCallBack(sequel); }});
 }
 
 void cActivityViewManager::EffectCallBack(Sequel sequel) {

@@ -89,7 +89,7 @@ private:
     void BtnActivityOverOk();
     void PVPRequestDataCallBack();
 
-    static void TextEffectCallBack(engine::Node* holder, const TextCallback& onEnd, void* data);
+    void TextEffectCallBack(engine::Node* holder, const TextCallback& onEnd, void* data);
     void PlayYouMingCallBack(bool ofFriend);
     void announce(const char* textKey, Sequel sequel);
     void EffectCallBack(Sequel sequel);
@@ -100,8 +100,8 @@ private:
     void AcivityHelpDownCallBack(int activityId);
 
     std::array<engine::Weak<cActivityNode>, static_cast<size_t>(eActivitySlot::Count)> m_pages;
-    /// The holder of the text effect that began last.
-    engine::Weak<engine::Node> m_textEffect;
+    /// From the start of any text effect to the end of any.
+    bool m_textEffectRunning = false;
     /// The activity whose help page is bound; 0 for none.
     int m_helpActivityId = 0;
 };

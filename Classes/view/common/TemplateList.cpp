@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kDigitWidth = 18;
 constexpr int kDigitHeight = 20;
+/// Below the parts of the row.
+constexpr int kFrameZOrder = -1;
 
 }  // namespace
 
@@ -28,6 +30,11 @@ bool TemplateList::init(engine::ScrollPanel* view, float rowGap) {
     return true;
 }
 
+void TemplateList::frameRows(const char* pattern, engine::Size size) {
+    m_framePattern = pattern;
+    m_frameSize = size;
+}
+
 void TemplateList::reset(size_t rows) {
     m_view->removeAllChildren();
     m_view->setInnerSize({m_cellSize.width, rows * (m_cellSize.height + m_rowGap)});
@@ -39,8 +46,19 @@ TemplateList::Row TemplateList::addRow(int id) {
     panel->setName(WidgetName("cellPanel_%d", id).text());
     panel->setTag(id);
     panel->setSize(m_cellSize);
-    panel->setBackground(g_GetUICommonName("cellBg.png"));
-    panel->setBackgroundNineSlice(true);
+    if (m_framePattern.empty()) {
+        panel->setBackground(g_GetUICommonName("cellBg.png"));
+        panel->setBackgroundNineSlice(true);
+    } else {
+        auto* frame = engine::create<engine::ImageView>();
+        frame->setName(WidgetName(m_framePattern.c_str(), id).text());
+        frame->setNineSlice(true);
+        frame->setPicture(g_GetUICommonName("cellBg.png"));
+        frame->setSize(m_frameSize);
+        frame->setPosition({m_cellSize.width / 2, m_cellSize.height / 2});
+        frame->setZOrder(kFrameZOrder);
+        panel->addChild(frame);
+    }
     panel->setPosition({0, m_view->innerSize().height - m_rows++ * (m_cellSize.height + m_rowGap) - m_cellSize.height});
     m_view->addChild(panel);
     return {*this, panel, id};

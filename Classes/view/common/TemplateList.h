@@ -55,6 +55,10 @@ public:
     /// Takes the measures of the sample and removes it. False when there is no panel, or no sample in it.
     bool init(engine::ScrollPanel* view, float rowGap = 5);
 
+    /// Gives each row a nine-slice frame of this size, centred on it, as a part named by the pattern, in place of the
+    /// panel's own background.
+    void frameRows(const char* pattern, engine::Size size);
+
     /// Empties the list and makes room for so many rows. It stays scrolled as far as it can.
     void reset(size_t rows);
     /// The row's panel is "cellPanel_<id>", and has the id as its tag.
@@ -72,5 +76,7 @@ private:
     engine::Size m_cellSize;
     float m_rowGap = 0;
     std::map<std::string, Place> m_places;
+    std::string m_framePattern;
+    engine::Size m_frameSize;
     int m_rows = 0;
 };

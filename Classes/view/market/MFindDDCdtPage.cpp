@@ -22,21 +22,25 @@ bool MFindDDCdtPage::init(Origin origin) {
 
 void MFindDDCdtPage::uiInit() {
     MarketLoading* market = MarketLoading::getInstance();
+    m_layout.setAvailable("confirmDealBtn", false);
     const PlayerTradeLog* deal = market->foundDeals().findById(market->selectedTradeId());
-    if (deal) m_items = deal->wantedItems();
-
+    m_items = deal ? deal->wantedItems() : std::vector<WantedItem>{};
     const std::vector<MarketLoading::Cover> covers = market->pickItemsToGive(m_items);
+    for (int slot = 0; slot < kWantedSlots; ++slot) {
+        m_layout.setVisible({"img_1_%d", slot}, false);
+        m_layout.setVisible({"img_2_%d", slot}, false);
+    }
+    if (!deal) return;
+
     for (int slot = 0; slot < kWantedSlots; ++slot) {
         const bool used = slot < std::ssize(m_items);
         m_layout.setVisible({"cellPanel_%d", slot}, used);
         if (used) showItem(slot, m_items[slot], covers[slot]);
     }
-    m_layout.setAvailable("confirmDealBtn", deal && std::ranges::all_of(covers, &MarketLoading::Cover::enough));
+    m_layout.setAvailable("confirmDealBtn", std::ranges::all_of(covers, &MarketLoading::Cover::enough));
 }
 
 void MFindDDCdtPage::showItem(int slot, const WantedItem& item, const MarketLoading::Cover& cover) const {
-    m_layout.setVisible({"img_1_%d", slot}, false);
-    m_layout.setVisible({"img_2_%d", slot}, false);
     m_layout.setText({"label_name_%d", slot}, item.name);
     if (item.isCard()) {
         showInFrame(m_layout, {"touBg1_%d", slot}, kHeadFrame, item.icon, eCardForm::Head);

@@ -84,7 +84,6 @@ TemplateList::Row addDealRow(TemplateList& list, const PlayerTradeLog& deal, Pro
         addHead(row, "img_1_%d", card->icon);
         row.image("img_2_%d", g_GetQualityImage(card->qualityId))->setScale(kBadgeScale);
         row.label("label_name_%d", card->cardName, kNameSize, kName);
-        row.label("label_wants_%d", g_Text("Market_wants"), kDetailSize, kDetail);
     }
     int number = 0;
     for (const WantedItem& item : deal.wantedItems()) addWantedItem(row, ++number, item, backing);
@@ -97,6 +96,7 @@ void showFoundDeals(TemplateList& list, const PlayerTradeLogList& found, PropBac
     for (const PlayerTradeLog& deal : found.deals) {
         const int id = deal.tradeId;
         const TemplateList::Row row = addDealRow(list, deal, backing);
+        if (deal.offeredCard) row.label("label_wants_%d", g_Text("Market_wants"), kDetailSize, kDetail);
         row.label("label_sign_%d", g_Text("MFindDListPage_label_sign"), kDetailSize, kWarning)
             ->setVisible(!canPay(deal));
         row.label("label_time_%d", g_GetStringYMDHMS(static_cast<std::time_t>(deal.createTime)), kDetailSize, kDetail);

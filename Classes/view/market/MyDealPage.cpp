@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float kTickSeconds = 1;
+constexpr engine::Size kRowFrameSize{640, 200};
 
 const PlayerTradeLogList& myDeals() {
     return MarketLoading::getInstance()->myTradeLogs();
@@ -21,7 +22,9 @@ const PlayerTradeLogList& myDeals() {
 bool MyDealPage::init() {
     load("myDealPage");
     schedule({this, &MyDealPage::containTimeShow}, kTickSeconds);
-    return initList(m_list, "myDealScrollView") && m_layout.complete();
+    if (!initList(m_list, "myDealScrollView")) return false;
+    m_list.frameRows("lineImg_%d", kRowFrameSize);
+    return m_layout.complete();
 }
 
 void MyDealPage::uiInit() {

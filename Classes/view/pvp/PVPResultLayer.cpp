@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kLayoutTag = 1000;
-constexpr float kCardScale = 0.56f;
+constexpr float kCardScale = 0.6f;
 
 }  // namespace
 

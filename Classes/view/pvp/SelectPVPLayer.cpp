@@ -77,7 +77,6 @@ void SelectPVPLayer::addRivalPages() {
     tips->virtualRenderer()->runAction(repeatForever(sequence({fadeIn(1), fadeOut(1)})));
 
     if (m_rivals.empty()) {
-        player.root()->setVisible(false);
         cMessageBoxTip::show(g_Text("messagebox_pvp_over"), {this, [this] {
                                                                  pvp().invalidate();
                                                                  removeFromParent();
@@ -174,7 +173,6 @@ void SelectPVPLayer::requestFight() {
 }
 
 void SelectPVPLayer::onRequestCompleted(const Reply& reply) {
-    if (!isRunning()) return;
     if (!reply.okOrShowError()) {
         if (pvp().isPastLastRound()) pvp().invalidate();
     } else if (Battle battle; battle.Load(reply.msg())) {

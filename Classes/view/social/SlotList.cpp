@@ -19,16 +19,17 @@ bool SlotList::init(engine::Size viewSize, engine::Size slotSize) {
     return m_scrollView && m_slots;
 }
 
-void SlotList::setCells(const std::vector<engine::Node*>& cells) {
+void SlotList::setCells(const std::vector<engine::Node*>& cells, int slots) {
     m_slots->removeAllChildren();
-    fitContent(static_cast<int>(cells.size()));
+    m_slotCount = std::max(slots, static_cast<int>(cells.size()));
+    fitContent(m_slotCount);
     for (engine::Node* cell : cells) m_slots->addChild(cell);
 }
 
 void SlotList::setViewSize(engine::Size size) {
     setContentSize(size);
     m_scrollView->setViewSize(size);
-    fitContent(m_slots->childCount());
+    fitContent(m_slotCount);
 }
 
 void SlotList::fitContent(int cellCount) {

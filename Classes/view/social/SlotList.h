@@ -19,14 +19,15 @@ public:
     static SlotList* replacing(const LayoutBinder& layout, const std::string& panel, engine::Size slotSize);
     bool init(engine::Size viewSize, engine::Size slotSize);
 
-    /// Replaces the cells, and goes back to the top.
-    void setCells(const std::vector<engine::Node*>& cells);
+    /// Replaces the cells, and goes back to the top. The list has room for `slots` cells, or for as many as are given.
+    void setCells(const std::vector<engine::Node*>& cells, int slots = 0);
     void setViewSize(engine::Size size);
 
 private:
     void fitContent(int cellCount);
 
     engine::Size m_slotSize;
+    int m_slotCount = 0;
     KxScrollViewEx* m_scrollView = nullptr;
     KxAutoAveLayoutLayer* m_slots = nullptr;
 };

@@ -14,7 +14,7 @@ public:
     static TextEntryDialog* addTo(engine::Node& page, const Confirmed& onConfirmed);
     bool init(const Confirmed& onConfirmed);
 
-    /// An empty title leaves the layout's own.
+    /// An empty title leaves the one that the dialog has.
     void open(const std::string& title, const std::string& text = {});
 
 private:

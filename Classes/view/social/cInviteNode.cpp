@@ -131,13 +131,14 @@ void cInviteNode::UpdateRewardInfo() {
 }
 
 bool cInviteNode::UpdateByInviteBriefReward(Json byStage) {
+    if (byStage.isNull()) return false;
     Json shown;
     for (const Json reward : byStage) {
         shown = reward;
         if (reward["level"].integer() == cInviteLogic::GetInstance()->invitedStage()) break;
     }
     showProps(*m_invitedPictures, shown["treasureIcon"]);
-    return byStage.exists();
+    return true;
 }
 
 void cInviteNode::UpdateInviteBriefReward(Json brief) {
@@ -165,6 +166,11 @@ void cInviteNode::showCard(int index, Json record) {
 }
 
 void cInviteNode::UpdateInviteDetailReward(Json stages) {
+    // Every item of the file has its slot, whether the server lists its stage or not.
+    int slots = 0;
+    for (const Json stage : stages) slots += stage["treasureList"].size() + stage["cardList"].size();
+    if (slots == 0) return;
+
     std::vector<Node*> rows;
     for (const Json stage : stages) {
         const auto* state = cInviteLogic::GetInstance()->GetInviteRewardStage(stage["systemInviteGiftId"].integer());
@@ -178,5 +184,6 @@ void cInviteNode::UpdateInviteDetailReward(Json stages) {
             rows.push_back(AddInviteDetailRewardNode(avatar, card, stage, state->given));
         }
     }
-    m_rewardList->setCells(rows);
+    // The rows of the last drawing go first, as the rewards are drawn again after every claim.
+    m_rewardList->setCells(rows, slots);
 }

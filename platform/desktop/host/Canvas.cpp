@@ -43,6 +43,12 @@ engine::Image toImage(const Surface& surface) {
     return image;
 }
 
+Painting::Painting(engine::Size points, float pixelsPerPoint)
+    : surface(makeSurface(std::lround(points.width * pixelsPerPoint), std::lround(points.height * pixelsPerPoint))),
+      cairo(cairo_create(surface.get()), cairo_destroy) {
+    cairo_scale(cairo.get(), pixelsPerPoint, pixelsPerPoint);
+}
+
 void setColor(cairo_t* cairo, const engine::Color4& color) {
     cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
 }
@@ -62,6 +68,15 @@ void addBox(cairo_t* cairo, const Box& box, const CornerRadii& radii) {
 
 void addBox(cairo_t* cairo, const Box& box, double radius) {
     addBox(cairo, box, {radius, radius, radius, radius});
+}
+
+void fillShaded(cairo_t* cairo, const Box& box, double radius, engine::Color4 top, engine::Color4 bottom) {
+    const Pattern shading(cairo_pattern_create_linear(0, box.y, 0, box.y + box.height), cairo_pattern_destroy);
+    cairo_pattern_add_color_stop_rgb(shading.get(), 0, top.r / 255.0, top.g / 255.0, top.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(shading.get(), 1, bottom.r / 255.0, bottom.g / 255.0, bottom.b / 255.0);
+    cairo_set_source(cairo, shading.get());
+    addBox(cairo, box, radius);
+    cairo_fill(cairo);
 }
 
 }  // namespace desktop

@@ -17,7 +17,9 @@ void tellLibrary(const HostMessage& message) {
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options)
-    : m_store(options.platformTag.empty() ? kAccountPlatform : options.platformTag), m_answers(tellLibrary) {
+    : m_store(options.platformTag.empty() ? kAccountPlatform : options.platformTag),
+      m_leaveBox([this] { m_answers.post({"GAME_OVER"}); }),
+      m_answers(tellLibrary) {
     host::install(this);
 }
 
@@ -37,7 +39,7 @@ void DesktopHost::send(const std::string& command, const std::string& payload) {
         return m_store.pay(payload, ServerConfig::getInstance()->GetServerUrl(eNetworkHttpServerType::Sdk));
     }
 
-    if (command == "GAME_EXIT") return m_answers.post({"GAME_OVER"});
+    if (command == "GAME_EXIT") return m_leaveBox.open();
     if (command == "JNI_GAME_LOGIN") return logIn();
     if (command == "JNI_PL_LOGIN") {
         engine::Scheduler::instance().scheduleOnce({this, &DesktopHost::logIn}, kRetryLoginSeconds);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "desktop/host/LeaveBox.h"
 #include "desktop/host/StandInStore.h"
 #include "desktop/host/WebView.h"
 #include "engine/io/Mailbox.h"
@@ -10,8 +11,9 @@
 
 namespace desktop {
 
-/// Does on a desktop what the Java application does on a phone: it plays the store, shows web pages and ends the game.
-/// It is the library's host for as long as it lives, answers in a later frame, and needs no window.
+/// Does on a desktop what the Java application does on a phone: it plays the store, shows web pages, and ends the game
+/// once the player has said so. It is the library's host for as long as it lives, answers in a later frame, and needs
+/// no window.
 class DesktopHost : public engine::Object, public host::Host {
 public:
     struct Options {
@@ -28,6 +30,8 @@ public:
 
     /// The window shows it above the game.
     WebView& webView() { return m_webView; }
+    /// Asks before the game ends. The window shows it above the web view.
+    LeaveBox& leaveBox() { return m_leaveBox; }
 
     /// Sees everything the library sends. Payloads hold tokens and keys: never log them.
     std::function<void(const std::string& command, const std::string& payload)> onCommand;
@@ -37,6 +41,7 @@ private:
 
     StandInStore m_store;
     WebView m_webView;
+    LeaveBox m_leaveBox;
     engine::Mailbox<HostMessage> m_answers;
 };
 

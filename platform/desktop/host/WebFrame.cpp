@@ -14,25 +14,11 @@ constexpr double kTitleRule = 2;
 constexpr double kButtonSize = 56;
 constexpr double kScrollBarWidth = 5;
 
-constexpr engine::Color4 kDimming{0, 0, 0, 170};
-constexpr engine::Color4 kLightGold{255, 231, 168, 255};
-constexpr engine::Color4 kDarkGold{176, 122, 34, 255};
-constexpr engine::Color4 kLightPanel{58, 51, 92, 255};
-constexpr engine::Color4 kDarkPanel{27, 23, 48, 255};
-constexpr engine::Color4 kLightRed{226, 84, 72, 255};
-constexpr engine::Color4 kDarkRed{140, 26, 34, 255};
 constexpr engine::Color4 kScrollBar{255, 231, 168, 150};
 
-void fillShaded(cairo_t* cairo, const Box& box, double radius, engine::Color4 top, engine::Color4 bottom) {
-    const Pattern shading(cairo_pattern_create_linear(0, box.y, 0, box.y + box.height), cairo_pattern_destroy);
-    cairo_pattern_add_color_stop_rgb(shading.get(), 0, top.r / 255.0, top.g / 255.0, top.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(shading.get(), 1, bottom.r / 255.0, bottom.g / 255.0, bottom.b / 255.0);
-    cairo_set_source(cairo, shading.get());
-    addBox(cairo, box, radius);
-    cairo_fill(cairo);
-}
-
 }  // namespace
+
+using namespace hostColors;
 
 WebFrame::WebFrame(engine::Size window) {
     const double width = std::min<double>(window.width, kWidest);

@@ -7,8 +7,6 @@
 #include "desktop/host/WebPage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "tavixsupport/bridge/JavaBridge.h"
 #include "tavixsupport/web/iWebBinding.h"
@@ -56,7 +54,7 @@ void WebView::open(const std::string& path) {
     // A press that began on the previous page is no tap on this one.
     m_dragged = true;
     m_scroll = m_scrollAtPress = 0;
-    m_picture.reset();
+    repaint();
     engine::Scheduler::instance().scheduleOnce({this, &WebView::reportLoad});
 }
 
@@ -66,7 +64,7 @@ void WebView::reportLoad() {
 
 void WebView::close() {
     m_page.reset();
-    m_picture.reset();
+    repaint();
 }
 
 void WebView::runScript(const std::string& script) {
@@ -77,13 +75,13 @@ void WebView::runScript(const std::string& script) {
     const auto html = takeString(rest, ").innerHTML=");
     if (!id || !html) return engine::log("The web view was sent a script that it does not understand");
     m_page->setInnerHtml(*id, *html);
-    m_picture.reset();
+    repaint();
     scrollTo(m_scroll);
 }
 
 void WebView::setCloseButtonVisible(bool visible) {
     m_closeButtonVisible = visible;
-    m_picture.reset();
+    repaint();
 }
 
 std::string WebView::path() const {
@@ -106,34 +104,20 @@ engine::Point WebView::closeButtonPosition() const {
 }
 
 engine::Image WebView::paint(float scale) const {
-    const Surface surface =
-        makeSurface(std::lround(windowSize().width * scale), std::lround(windowSize().height * scale));
-    if (!m_page) return toImage(surface);
-    const std::shared_ptr<cairo_t> cairo(cairo_create(surface.get()), cairo_destroy);
-    cairo_scale(cairo.get(), scale, scale);
+    const Painting painting(windowSize(), scale);
+    if (!m_page) return painting.image();
+    cairo_t* cairo = painting.cairo.get();
 
     const WebFrame panel = frame();
-    panel.paintPanel(cairo.get(), m_page->title());
+    panel.paintPanel(cairo, m_page->title());
     {
-        const SavedState saved(cairo.get());
-        panel.enterPage(cairo.get());
-        m_page->paint(cairo.get(), int(m_scroll));
+        const SavedState saved(cairo);
+        panel.enterPage(cairo);
+        m_page->paint(cairo, int(m_scroll));
     }
-    panel.paintScrollBar(cairo.get(), m_scroll, m_page->height());
-    if (m_closeButtonVisible) panel.paintCloseButton(cairo.get());
-    return toImage(surface);
-}
-
-void WebView::draw() {
-    const float scale = engine::View::instance().viewport().size.width / windowSize().width;
-    if (!m_page || scale <= 0) return;
-    if (!m_picture || scale != m_pictureScale) m_picture = engine::make<engine::Texture>(paint(scale));
-    m_pictureScale = scale;
-
-    engine::Quad quad;
-    quad.setRect({{0, 0}, windowSize()});
-    quad.setTextureRect({{0, 0}, m_picture->size()}, m_picture->size());
-    engine::Renderer::instance().drawQuad(quad, m_picture);
+    panel.paintScrollBar(cairo, m_scroll, m_page->height());
+    if (m_closeButtonVisible) panel.paintCloseButton(cairo);
+    return painting.image();
 }
 
 bool WebView::onPress(engine::Point point) {
@@ -167,7 +151,7 @@ bool WebView::onBackKey() {
 void WebView::scrollTo(float offset) {
     const float limit = std::max(0.f, float(m_page->height() - frame().page().height));
     const float previous = std::exchange(m_scroll, std::clamp(offset, 0.f, limit));
-    if (m_scroll != previous) m_picture.reset();
+    if (m_scroll != previous) repaint();
 }
 
 void WebView::jumpTo(const std::string& anchor) {

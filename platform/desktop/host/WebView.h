@@ -4,13 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "desktop/Overlay.h"
-#include "engine/core/Ref.h"
-
-namespace engine {
-class Image;
-class Texture;
-}  // namespace engine
+#include "desktop/host/PaintedOverlay.h"
+#include "engine/core/Object.h"
 
 namespace desktop {
 
@@ -18,7 +13,7 @@ class WebPage;
 
 /// Shows a local HTML page above the game, with scrolling, links and a close button, and reports to the web binding.
 /// While it is open it takes all input. Points are the game's.
-class WebView : public engine::Object, public Overlay {
+class WebView : public engine::Object, public PaintedOverlay {
 public:
     WebView();
     ~WebView() override;
@@ -43,16 +38,15 @@ public:
     /// Where the link with this target is now, which may be outside the view.
     std::optional<engine::Point> linkPosition(const std::string& target) const;
     engine::Point closeButtonPosition() const;
-    /// The window-sized picture that `draw` shows, at that many pixels to a point.
-    engine::Image paint(float scale = 1) const;
+    engine::Image paint(float scale = 1) const override;
 
-    void draw() override;
     bool onPress(engine::Point point) override;
     void onDrag(engine::TouchPhase phase, engine::Point point) override;
     void onWheel(float notches) override;
     bool onBackKey() override;
 
 private:
+    bool isShown() const override { return isOpen(); }
     void reportLoad();
     void scrollTo(float offset);
     void jumpTo(const std::string& anchor);
@@ -61,8 +55,6 @@ private:
     void closeByPlayer();
 
     std::unique_ptr<WebPage> m_page;
-    engine::Ref<engine::Texture> m_picture;  ///< null when it has to be painted anew
-    float m_pictureScale = 0;
     float m_scroll = 0;
     bool m_closeButtonVisible = true;
 

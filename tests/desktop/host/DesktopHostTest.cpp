@@ -42,12 +42,36 @@ TEST_F(StandIns, TheStoreAnswersLaterAndRetriesAfterAPause) {
     EXPECT_TRUE(stepUntil([&] { return layer->logins == 2; }));
 }
 
-TEST_F(StandIns, WithoutAStoreTheTagIsTheAccountLoginsAndBackEndsTheGame) {
-    const desktop::DesktopHost host({});
+TEST_F(StandIns, WithoutAStoreTheTagIsTheAccountLoginsAndBackAsksBeforeItEndsTheGame) {
+    using Button = desktop::LeaveBox::Button;
+    desktop::DesktopHost host({});
+    desktop::LeaveBox& box = host.leaveBox();
+    const auto choose = [&](Button button) {
+        EXPECT_TRUE(box.onPress(box.buttonPosition(button)));
+        box.onDrag(TouchPhase::Ended, box.buttonPosition(button));
+        stepSeconds(1);
+    };
+    const auto ended = [] { return engine::Director::instance().hasEnded(); };
     auto* layer = show(engine::create<JniKxLayer>());
     EXPECT_FALSE(layer->isPlatform(layer));
+    EXPECT_FALSE(box.onBackKey());
+
     pressBackKey();
-    EXPECT_TRUE(stepUntil([] { return engine::Director::instance().hasEnded(); }));
+    EXPECT_TRUE(box.isOpen());
+    EXPECT_TRUE(box.onBackKey()) << "back again is staying";
+    EXPECT_FALSE(box.isOpen());
+    pressBackKey();
+    EXPECT_TRUE(box.onPress({1, 1})) << "the box takes every touch";
+    box.onDrag(TouchPhase::Ended, box.buttonPosition(Button::Leave));
+    EXPECT_TRUE(box.isOpen()) << "a press that began beside the buttons chooses none";
+    choose(Button::Stay);
+    EXPECT_FALSE(box.isOpen());
+    EXPECT_FALSE(ended());
+
+    pressBackKey();
+    choose(Button::Leave);
+    EXPECT_FALSE(box.isOpen());
+    EXPECT_TRUE(stepUntil(ended));
 }
 
 constexpr char kPage[] =

@@ -12,6 +12,7 @@
 #include "tests/journeys/cards/OwnCards.h"
 
 using sandbox::ActivityKind;
+using testing::ElementsAre;
 
 namespace {
 
@@ -215,6 +216,29 @@ TEST_F(Calendar, ATextThatBeginsDuringAFadeShowsOnTheSceneThatComes) {
     EXPECT_TRUE(seesText("Hark!"));
     waitFor([&] { return ended; }, "the end of the text");
     EXPECT_FALSE(map().IsWaitExternal());
+}
+
+TEST_F(Calendar, TextsThatOverlapEachEndInTheirOwnWayAndAnEmptyOneShowsNothing) {
+    logIn();
+    std::vector<std::string> ends;
+    const auto noting = [&](const char* text) {
+        return cActivityViewManager::TextCallback(&pages(), [&ends, text] { ends.push_back(text); });
+    };
+    EXPECT_FALSE(pages().PlayTextEffect("", noting("empty")));
+    EXPECT_FALSE(map().IsWaitExternal());
+    EXPECT_TRUE(pages().PlayTextEffect("Hark!", noting("hark")));
+    wait(0.2f);
+    EXPECT_TRUE(pages().PlayTextEffect("Behold!", noting("behold")));
+    EXPECT_TRUE(pages().isTextEffectRunning());
+
+    waitFor([&] { return !ends.empty(); }, "the end of the first text");
+    EXPECT_THAT(ends, ElementsAre("hark"));
+    EXPECT_FALSE(pages().isTextEffectRunning()) << "the end of any text ends the running";
+    EXPECT_TRUE(map().IsWaitExternal()) << "the second text still holds the map";
+    waitFor([&] { return ends.size() == 2; }, "the end of the second text");
+    EXPECT_THAT(ends, ElementsAre("hark", "behold"));
+    EXPECT_FALSE(map().IsWaitExternal());
+    EXPECT_FALSE(seesText("Behold!"));
 }
 
 TEST_F(Calendar, AListThatArrivesAfterTheLogoutIsDropped) {

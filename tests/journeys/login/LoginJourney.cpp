@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/app/AppDelegate.h"
 #include "Classes/app/MainLogic.h"
 #include "Classes/model/GameData.h"
@@ -7,6 +9,7 @@
 #include "Classes/view/common/cMessageBoxTip.h"
 #include "Classes/view/scene/cMainScene.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/journey/ContentPoint.h"
@@ -107,9 +110,29 @@ TEST_F(Login, TheListIsAskedForAgainUntilItComes) {
     waitForWidget("lbServerName");
 }
 
-TEST_F(Login, TheBackKeyAsksTheHostToQuit) {
+TEST_F(Login, TheBackKeyAsksTheHostToQuitWhichAsksThePlayer) {
     logIn();
+    desktop::LeaveBox& box = host().leaveBox();
+    const auto choose = [&](desktop::LeaveBox::Button button) {
+        box.onPress(box.buttonPosition(button));
+        box.onDrag(engine::TouchPhase::Ended, box.buttonPosition(button));
+    };
     pressBackKey();
+    waitFor([&] { return box.isOpen(); }, "the host's question");
+    // The host draws it over the game.
+    auto* cover = show(engine::Sprite::createWithTexture(engine::Texture::create(box.paint())), {0, 0});
+    cover->setZOrder(std::numeric_limits<int>::max());
+    saveScreen("leave-box");
+    cover->removeFromParent();
+
+    choose(desktop::LeaveBox::Button::Stay);
+    wait(1);
+    EXPECT_FALSE(engine::Director::instance().hasEnded());
+    EXPECT_NE(MainLogic::getInstance(), nullptr);
+
+    pressBackKey();
+    waitFor([&] { return box.isOpen(); }, "the host's question");
+    choose(desktop::LeaveBox::Button::Leave);
     waitFor([] { return engine::Director::instance().hasEnded(); }, "the game to end");
     EXPECT_EQ(MainLogic::getInstance(), nullptr);
 }

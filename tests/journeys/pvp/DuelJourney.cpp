@@ -4,6 +4,7 @@
 #include "Classes/model/cCardBag.h"
 #include "Classes/view/battle/ArmyItem.h"
 #include "Classes/view/battle/BattleLayer.h"
+#include "Classes/view/pvp/SelectPVPLayer.h"
 #include "engine/render/View.h"
 #include "engine/text/Label.h"
 #include "tests/journeys/activity/ActivityJourney.h"
@@ -217,6 +218,26 @@ TEST_F(Duel, ARefusedFightIsToldOfAndLeavesTheMeetingOpen) {
     EXPECT_EQ(pvp().round(), 1);
 }
 
+TEST_F(Duel, ARefusalAfterTheLastRoundEndsTheMeetingThoughTheChoiceWasClosedMeanwhile) {
+    meetRivals();
+    for (int round = 1; round <= 3; ++round) pvp().addRoundCount();
+    server().arrange("veteran", [](sandbox::Game& game, sandbox::Player& veteran) {
+        veteran.energy = {0, game.now()};
+    });
+    server().inject({.kind = sandbox::Fault::Kind::Delay, .match = "battlePVPHandel"});
+    setTimeWaitsForNetwork(false);
+    tap("normalFight");
+    // Closed at once, before the client would give up on the server.
+    screen::find<SelectPVPLayer>()->removeFromParent();
+    EXPECT_FALSE(sees(kChoice));
+    EXPECT_TRUE(pvp().isValid());
+
+    server().clearFaults();
+    setTimeWaitsForNetwork(true);
+    waitForText("not have enough energy");
+    EXPECT_FALSE(pvp().isValid());
+}
+
 TEST_F(Duel, TheChoiceClosesWhenTheTimeIsUp) {
     meetRivals();
     EXPECT_EQ(textOf("minuteLabel"), "9");
@@ -238,6 +259,7 @@ TEST_F(Duel, AMeetingWithoutRivalsIsOver) {
     tap(kMenu);
     tap(kFightFromMenu);
     waitForText("Your rivals have moved on.");
+    saveScreen("pvp-no-rivals");
     tap("tbSure");
     EXPECT_FALSE(sees(kChoice));
     EXPECT_FALSE(pvp().isValid());
