@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -61,6 +62,12 @@ public:
 
     /// Starts a frame in the window, cleared to black.
     void beginFrame();
+    /// Starts a frame of the window that is only noted down: what it would draw is kept for `endSketch` to compare,
+    /// and GL is left alone. Drawing into textures within it is noted likewise.
+    void beginSketch();
+    /// Ends the sketch. True when it differs from the one before it, or textures have changed meanwhile: that is,
+    /// when a frame drawn now would not look like the one drawn after the last sketch.
+    bool endSketch();
     /// Draws into a texture, one pixel per point, with a fresh matrix and no clips, until `endTarget`.
     void beginTarget(unsigned framebuffer, const Size& size);
     /// Ends a frame or a texture.
@@ -89,6 +96,10 @@ private:
     void applyClip();
     Clip currentClip() const;
     void startBatch(const std::shared_ptr<GlTexture>& texture, ShaderProgram* program, Blend blend);
+    void drawBatch();
+    void noteBatch();
+    template <class T>
+    void note(const T& value);
 
     Affine m_matrix;
     std::vector<Affine> m_matrices;
@@ -105,6 +116,10 @@ private:
     Ref<ShaderProgram> m_maskProgram;
     bool m_drawingMask = false;
     int m_drawCallCount = 0;
+
+    bool m_sketching = false;
+    std::vector<std::byte> m_sketch;
+    std::vector<std::byte> m_lastSketch;
 };
 
 }  // namespace engine
