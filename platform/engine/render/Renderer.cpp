@@ -153,6 +153,7 @@ void Renderer::drawBatch() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_batch.size() * kIndicesPerQuad), GL_UNSIGNED_SHORT,
                    m_indices.data());
     ++m_drawCallCount;
+    m_quadCount += static_cast<int>(m_batch.size());
 }
 
 template <class T>
@@ -254,6 +255,15 @@ void Renderer::disableScissor() {
     applyClip();
 }
 
+Rect Renderer::visibleArea() const {
+    if (m_targets.empty()) return {};
+    const Target& target = m_targets.back();
+    Rect area{{}, target.size};
+    if (const Clip clip = currentClip(); clip.scissor) area = area.intersection(*clip.scissor);
+    if (target.scissor) area = area.intersection(*target.scissor);
+    return m_matrix.inverse().apply(area);
+}
+
 void Renderer::applyClip() {
     if (m_targets.empty()) return;
     const Target& target = m_targets.back();
@@ -278,6 +288,7 @@ void Renderer::applyClip() {
 
 void Renderer::beginFrame() {
     m_drawCallCount = 0;
+    m_quadCount = 0;
     pushTarget(0, View::instance().viewport(), View::instance().designSize());
     clear({0, 0, 0, 255});
 }

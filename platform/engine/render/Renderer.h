@@ -57,6 +57,9 @@ public:
     /// One plain scissor in world points. It replaces the previous one, and leaves pushed clips in force.
     void setScissor(const Rect& rect);
     void disableScissor();
+    /// The box, in the current space, around the part of the target that the scissors leave open: a quad that does
+    /// not meet it shows nothing. Masks are not counted.
+    Rect visibleArea() const;
 
     // Targets
 
@@ -77,6 +80,8 @@ public:
     Image readPixels();
     /// The GL draw calls since the frame began.
     int drawCallCount() const { return m_drawCallCount; }
+    /// The quads that those calls drew.
+    int quadCount() const { return m_quadCount; }
 
 private:
     struct Clip {
@@ -116,6 +121,7 @@ private:
     Ref<ShaderProgram> m_maskProgram;
     bool m_drawingMask = false;
     int m_drawCallCount = 0;
+    int m_quadCount = 0;
 
     bool m_sketching = false;
     std::vector<std::byte> m_sketch;
