@@ -109,6 +109,7 @@ void Window::fitToDisplay() {
 }
 
 void Window::measure() {
+    m_pictureLost = true;
     View::instance().setSurfaceSize(m_surface->drawableSize());
     m_input.setWindowSize(windowSize(m_surface->handle()));
 }
@@ -130,6 +131,8 @@ void Window::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: return measure();
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: m_pictureLost = true; return;
         case SDL_WINDOWEVENT_FOCUS_LOST: return m_input.cancelPresses();
         case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
         case SDL_WINDOWEVENT_RESTORED:
@@ -141,6 +144,7 @@ void Window::handleWindowEvent(const SDL_WindowEvent& event) {
 void Window::setInBackground(bool inBackground) {
     if (std::exchange(m_inBackground, inBackground) == inBackground) return;
     if (inBackground) m_input.cancelPresses();
+    if (!inBackground) m_pictureLost = true;
     if (m_onBackground) m_onBackground(inBackground);
 }
 
@@ -150,10 +154,20 @@ void Window::runFrame(float seconds) {
     if (m_headless) return;
 
     updateKeyboard();
+    // A picture that would come out as the one on show is not drawn again: only the timers have run.
+    const bool changed = pictureChanged();
+    if (!std::exchange(m_pictureLost, false) && !changed) return;
     Renderer::instance().beginFrame();
     drawContent();
     Renderer::instance().endTarget();
     m_surface->present();
+    ++m_presentedFrames;
+}
+
+bool Window::pictureChanged() {
+    Renderer::instance().beginSketch();
+    drawContent();
+    return Renderer::instance().endSketch();
 }
 
 void Window::drawContent() {

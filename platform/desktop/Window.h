@@ -28,6 +28,8 @@ public:
     void run(int frameLimit = 0);
     /// The picture as it is now, overlays included.
     engine::Image capture();
+    /// How many frames have been drawn and shown: those that showed no change were not.
+    int presentedFrames() const { return m_presentedFrames; }
 
 private:
     void fitToDisplay();
@@ -36,6 +38,7 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void setInBackground(bool inBackground);
     void runFrame(float seconds);
+    bool pictureChanged();
     void drawContent();
     void updateKeyboard();
 
@@ -44,7 +47,9 @@ private:
     InputRouter m_input{m_overlays};
     std::function<void(bool)> m_onBackground;
     const void* m_typist = nullptr;  // who had the keyboard in the last frame; only compared
+    int m_presentedFrames = 0;
     bool m_headless = false;
+    bool m_pictureLost = true;  // what the window showed is gone, or of another size
     bool m_inBackground = false;
     bool m_closing = false;
 };

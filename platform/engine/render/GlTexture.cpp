@@ -18,7 +18,20 @@ void bindForUpload(GLuint name) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
+uint64_t& changes() {
+    static uint64_t count = 0;
+    return count;
+}
+
 }  // namespace
+
+uint64_t GlTexture::changeCount() {
+    return changes();
+}
+
+void GlTexture::noteChange() {
+    ++changes();
+}
 
 GlTexture::GlTexture(const TextureParameters& parameters) {
     glGenTextures(1, &m_name);
@@ -30,6 +43,7 @@ GlTexture::~GlTexture() {
 }
 
 void GlTexture::setParameters(const TextureParameters& parameters) {
+    noteChange();
     glBindTexture(GL_TEXTURE_2D, m_name);
     const GLint filter = parameters.smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -39,6 +53,7 @@ void GlTexture::setParameters(const TextureParameters& parameters) {
 }
 
 void GlTexture::store(PixelFormat format, int width, int height, const void* pixels) {
+    noteChange();
     bindForUpload(m_name);
     if (format == PixelFormat::Etc1) {
         const auto size = static_cast<GLsizei>(byteCount(format, width, height));
@@ -50,6 +65,7 @@ void GlTexture::store(PixelFormat format, int width, int height, const void* pix
 }
 
 void GlTexture::storeCopy(const GlTexture& source, int x, int y, int width, int height) {
+    noteChange();
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     {
@@ -63,6 +79,7 @@ void GlTexture::storeCopy(const GlTexture& source, int x, int y, int width, int 
 
 void GlTexture::replaceBlock(unsigned name, PixelFormat format, const void* pixels, int x, int y, int width,
                              int height) {
+    noteChange();
     bindForUpload(name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, glFormat(format), GL_UNSIGNED_BYTE, pixels);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -21,6 +23,12 @@ public:
     static void replaceBlock(unsigned name, PixelFormat format, const void* pixels, int x, int y, int width,
                              int height);
     static size_t byteCount(PixelFormat format, int width, int height);
+
+    /// Counts every change to any texture's pixels or sampling, so that a picture drawn of the same quads can tell
+    /// that it would look different.
+    static uint64_t changeCount();
+    /// For those who draw into a texture.
+    static void noteChange();
 
 private:
     unsigned m_name = 0;

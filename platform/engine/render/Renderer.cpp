@@ -2,10 +2,12 @@
 
 #include <GLES2/gl2.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <type_traits>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,9 @@ constexpr int kIndicesPerQuad = 6;
 constexpr int kStencilBits = 8;
 /// Depth never hides anything: the range only has to hold whatever a tile layer asks for.
 constexpr float kDepthRange = 1e6f;
+
+/// What a sketch notes before the particulars of each step.
+enum class Step : uint8_t { Draw, Mask, Unmask, Clip, Target, EndTarget, Clear };
 
 /// What untextured quads are drawn with. It lies on a shared page, so that they do not break a batch.
 struct WhiteTexture : Texture {
@@ -52,6 +57,18 @@ Vertex place(const Vertex& vertex, const Affine& matrix, const Texture::Placemen
             vertex.color,
             placement.offsetU + vertex.u * placement.scaleU,
             placement.offsetV + vertex.v * placement.scaleV};
+}
+
+/// A scissor of the target's points as GL's left, bottom, width and height in pixels.
+std::array<GLint, 4> inPixels(const Rect& scissor, bool texture, const Rect& viewport, const Size& size) {
+    Rect box = scissor.intersection({{}, size});
+    if (texture) box.origin.y = size.height - box.maxY();
+    const Affine toPixels{
+        viewport.size.width / size.width, 0, 0, viewport.size.height / size.height, viewport.minX(), viewport.minY()};
+    box = toPixels.apply(box);
+    const auto whole = [](float pixels) { return static_cast<GLint>(std::lround(pixels)); };
+    return {whole(box.minX()), whole(box.minY()), whole(box.maxX()) - whole(box.minX()),
+            whole(box.maxY()) - whole(box.minY())};
 }
 
 GLuint stencilBits(int maskDepth) {
@@ -116,23 +133,51 @@ void Renderer::startBatch(const std::shared_ptr<GlTexture>& texture, ShaderProgr
 
 void Renderer::flush() {
     if (m_batch.empty()) return;
-    for (size_t quad = m_indices.size() / kIndicesPerQuad; quad < m_batch.size(); ++quad) {
-        for (const int corner : {0, 1, 2, 2, 1, 3}) m_indices.push_back(static_cast<uint16_t>(4 * quad + corner));
-    }
-    if (m_batchProgram->use(m_projection)) {
-        const Vertex& first = m_batch.front().bottomLeft;
-        glVertexAttribPointer(ShaderProgram::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
-        glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-        glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
-        glBindTexture(GL_TEXTURE_2D, m_batchTexture->name());
-        glBlendFunc(GL_ONE, m_batchBlend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_batch.size() * kIndicesPerQuad), GL_UNSIGNED_SHORT,
-                       m_indices.data());
-        ++m_drawCallCount;
-    }
+    (m_sketching ? noteBatch() : drawBatch());
     m_batch.clear();
     m_batchTexture.reset();
     m_batchProgram.reset();
+}
+
+void Renderer::drawBatch() {
+    for (size_t quad = m_indices.size() / kIndicesPerQuad; quad < m_batch.size(); ++quad) {
+        for (const int corner : {0, 1, 2, 2, 1, 3}) m_indices.push_back(static_cast<uint16_t>(4 * quad + corner));
+    }
+    if (!m_batchProgram->use(m_projection)) return;
+    const Vertex& first = m_batch.front().bottomLeft;
+    glVertexAttribPointer(ShaderProgram::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
+    glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
+    glBindTexture(GL_TEXTURE_2D, m_batchTexture->name());
+    glBlendFunc(GL_ONE, m_batchBlend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_batch.size() * kIndicesPerQuad), GL_UNSIGNED_SHORT,
+                   m_indices.data());
+    ++m_drawCallCount;
+    m_quadCount += static_cast<int>(m_batch.size());
+}
+
+template <class T>
+void Renderer::note(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+    m_sketch.insert(m_sketch.end(), bytes, bytes + sizeof value);
+}
+
+/// A batch is known by everything that decides its pixels: the page, the program and its settings, the blend, and
+/// the corners as placed.
+void Renderer::noteBatch() {
+    static_assert(sizeof(Vertex) == 5 * sizeof(float) + sizeof(Color4), "no padding may be noted");
+    note(Step::Draw);
+    note(m_batchTexture->name());
+    note(m_batchProgram->serial());
+    for (const auto& [name, value] : m_batchProgram->uniforms()) {
+        m_sketch.insert(m_sketch.end(), reinterpret_cast<const std::byte*>(name.data()),
+                        reinterpret_cast<const std::byte*>(name.data() + name.size() + 1));
+        note(value);
+    }
+    note(m_batchBlend);
+    const auto* corners = reinterpret_cast<const std::byte*>(m_batch.data());
+    m_sketch.insert(m_sketch.end(), corners, corners + m_batch.size() * sizeof(Quad));
 }
 
 Renderer::Clip Renderer::currentClip() const {
@@ -164,6 +209,11 @@ void Renderer::beginMask(float alphaThreshold) {
     m_drawingMask = true;
 
     const GLuint bit = stencilBits(clip.maskDepth) & ~stencilBits(clip.maskDepth - 1);
+    if (m_sketching) {
+        note(Step::Mask);
+        note(bit);
+        return;
+    }
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
@@ -176,7 +226,11 @@ void Renderer::beginMask(float alphaThreshold) {
 void Renderer::endMask() {
     flush();
     m_drawingMask = false;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (m_sketching) {
+        note(Step::Unmask);
+    } else {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
     applyClip();
 }
 
@@ -201,38 +255,59 @@ void Renderer::disableScissor() {
     applyClip();
 }
 
+Rect Renderer::visibleArea() const {
+    if (m_targets.empty()) return {};
+    const Target& target = m_targets.back();
+    Rect area{{}, target.size};
+    if (const Clip clip = currentClip(); clip.scissor) area = area.intersection(*clip.scissor);
+    if (target.scissor) area = area.intersection(*target.scissor);
+    return m_matrix.inverse().apply(area);
+}
+
 void Renderer::applyClip() {
     if (m_targets.empty()) return;
     const Target& target = m_targets.back();
     Clip clip = currentClip();
-
     const GLuint bits = stencilBits(clip.maskDepth);
+    if (target.scissor) clip.scissor = clip.scissor.value_or(*target.scissor).intersection(*target.scissor);
+    std::optional<std::array<GLint, 4>> scissor;
+    if (clip.scissor) scissor = inPixels(*clip.scissor, target.framebuffer != 0, target.viewport, target.size);
+
+    if (m_sketching) {
+        note(Step::Clip);
+        note(bits);
+        note(scissor.has_value());
+        return note(scissor.value_or(std::array<GLint, 4>{}));
+    }
     (bits ? glEnable : glDisable)(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(bits), bits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-
-    if (target.scissor) clip.scissor = clip.scissor.value_or(*target.scissor).intersection(*target.scissor);
-    (clip.scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
-    if (!clip.scissor) return;
-    Rect box = clip.scissor->intersection({{}, target.size});
-    if (target.framebuffer) box.origin.y = target.size.height - box.maxY();
-    const Rect& viewport = target.viewport;
-    const Affine toPixels{viewport.size.width / target.size.width,
-                          0,
-                          0,
-                          viewport.size.height / target.size.height,
-                          viewport.minX(),
-                          viewport.minY()};
-    box = toPixels.apply(box);
-    const auto whole = [](float pixels) { return static_cast<GLint>(std::lround(pixels)); };
-    glScissor(whole(box.minX()), whole(box.minY()), whole(box.maxX()) - whole(box.minX()),
-              whole(box.maxY()) - whole(box.minY()));
+    (scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    if (scissor) glScissor((*scissor)[0], (*scissor)[1], (*scissor)[2], (*scissor)[3]);
 }
 
 void Renderer::beginFrame() {
     m_drawCallCount = 0;
+    m_quadCount = 0;
     pushTarget(0, View::instance().viewport(), View::instance().designSize());
     clear({0, 0, 0, 255});
+}
+
+void Renderer::beginSketch() {
+    verify(m_targets.empty());
+    m_sketching = true;
+    m_sketch.clear();
+    pushTarget(0, View::instance().viewport(), View::instance().designSize());
+    clear({0, 0, 0, 255});
+}
+
+bool Renderer::endSketch() {
+    endTarget();
+    m_sketching = false;
+    note(GlTexture::changeCount());
+    const bool changed = m_sketch != m_lastSketch;
+    std::swap(m_sketch, m_lastSketch);
+    return changed;
 }
 
 void Renderer::beginTarget(unsigned framebuffer, const Size& size) {
@@ -251,17 +326,30 @@ void Renderer::endTarget() {
     if (!verify(!m_targets.empty())) return;
     flush();
     m_clips.resize(m_targets.back().firstClip);
+    const bool texture = m_targets.back().framebuffer != 0;
     m_targets.pop_back();
     popMatrix();
-    if (m_targets.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    } else {
+    if (m_sketching) {
+        note(Step::EndTarget);
+    } else if (texture) {
+        GlTexture::noteChange();
+    }
+    if (!m_targets.empty()) {
         bindTarget();
+    } else if (!m_sketching) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 }
 
 void Renderer::bindTarget() {
     const auto& [framebuffer, viewport, size, scissor, firstClip] = m_targets.back();
+    if (m_sketching) {
+        note(Step::Target);
+        note(framebuffer);
+        note(viewport);
+        note(size);
+        return applyClip();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(static_cast<GLint>(viewport.minX()), static_cast<GLint>(viewport.minY()),
                static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
@@ -280,12 +368,17 @@ void Renderer::bindTarget() {
 void Renderer::clear(const Color4& color) {
     flush();
     const Color4 fill = premultiplied(color);
+    if (m_sketching) {
+        note(Step::Clear);
+        note(fill);
+        return;
+    }
     glClearColor(fill.r / 255.0f, fill.g / 255.0f, fill.b / 255.0f, fill.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 Image Renderer::readPixels() {
-    if (!verify(!m_targets.empty())) return {};
+    if (!verify(!m_targets.empty() && !m_sketching)) return {};
     flush();
     const Rect& viewport = m_targets.back().viewport;
     Image image(static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height));

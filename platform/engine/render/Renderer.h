@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,11 +57,20 @@ public:
     /// One plain scissor in world points. It replaces the previous one, and leaves pushed clips in force.
     void setScissor(const Rect& rect);
     void disableScissor();
+    /// The box, in the current space, around the part of the target that the scissors leave open: a quad that does
+    /// not meet it shows nothing. Masks are not counted.
+    Rect visibleArea() const;
 
     // Targets
 
     /// Starts a frame in the window, cleared to black.
     void beginFrame();
+    /// Starts a frame of the window that is only noted down: what it would draw is kept for `endSketch` to compare,
+    /// and GL is left alone. Drawing into textures within it is noted likewise.
+    void beginSketch();
+    /// Ends the sketch. True when it differs from the one before it, or textures have changed meanwhile: that is,
+    /// when a frame drawn now would not look like the one drawn after the last sketch.
+    bool endSketch();
     /// Draws into a texture, one pixel per point, with a fresh matrix and no clips, until `endTarget`.
     void beginTarget(unsigned framebuffer, const Size& size);
     /// Ends a frame or a texture.
@@ -70,6 +80,8 @@ public:
     Image readPixels();
     /// The GL draw calls since the frame began.
     int drawCallCount() const { return m_drawCallCount; }
+    /// The quads that those calls drew.
+    int quadCount() const { return m_quadCount; }
 
 private:
     struct Clip {
@@ -89,6 +101,10 @@ private:
     void applyClip();
     Clip currentClip() const;
     void startBatch(const std::shared_ptr<GlTexture>& texture, ShaderProgram* program, Blend blend);
+    void drawBatch();
+    void noteBatch();
+    template <class T>
+    void note(const T& value);
 
     Affine m_matrix;
     std::vector<Affine> m_matrices;
@@ -105,6 +121,11 @@ private:
     Ref<ShaderProgram> m_maskProgram;
     bool m_drawingMask = false;
     int m_drawCallCount = 0;
+    int m_quadCount = 0;
+
+    bool m_sketching = false;
+    std::vector<std::byte> m_sketch;
+    std::vector<std::byte> m_lastSketch;
 };
 
 }  // namespace engine

@@ -89,6 +89,11 @@ ShaderProgram* ShaderProgram::create(const std::string& vertexSource, const std:
     return engine::create<ShaderProgram>(vertexSource, fragmentSource);
 }
 
+uint64_t ShaderProgram::nextSerial() {
+    static uint64_t count = 0;
+    return ++count;
+}
+
 ShaderProgram::~ShaderProgram() {
     if (m_name) glDeleteProgram(m_name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,17 +35,23 @@ public:
     /// False, with the compiler's message logged, when the sources are faulty. Needs the GL context.
     bool link();
     void setUniform(const std::string& name, float value);
+    const std::vector<std::pair<std::string, float>>& uniforms() const { return m_uniforms; }
+    /// Tells programs apart even when one has taken the place in memory of another that is gone.
+    uint64_t serial() const { return m_serial; }
 
     /// For the renderer: makes the program current, with its uniforms. False when it does not link.
     bool use(const float* mvpMatrix);
 
 private:
+    static uint64_t nextSerial();
+
     std::string m_vertexSource;
     std::string m_fragmentSource;
     std::vector<std::pair<std::string, float>> m_uniforms;
     unsigned m_name = 0;
     int m_matrixLocation = -1;
     bool m_faulty = false;
+    uint64_t m_serial = nextSerial();
 };
 
 }  // namespace engine

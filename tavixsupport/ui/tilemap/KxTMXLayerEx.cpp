@@ -1,5 +1,7 @@
 #include "tavixsupport/ui/tilemap/KxTMXLayerEx.h"
 
+#include <algorithm>
+
 #include "common/text/StringFormat.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlWindow.h"
@@ -15,6 +17,18 @@ namespace {
 /// Most layers are sparse, so the batch starts small and grows.
 constexpr double kInitialShareOfCells = 0.05;
 constexpr float kHexagonColumnShare = 0.75f;
+
+/// The box around a quad's corners, however it is turned or flipped.
+engine::Rect boundsOf(const engine::Quad& quad) {
+    const auto [left, right] = std::minmax({quad.bottomLeft.x, quad.bottomRight.x, quad.topLeft.x, quad.topRight.x});
+    const auto [bottom, top] = std::minmax({quad.bottomLeft.y, quad.bottomRight.y, quad.topLeft.y, quad.topRight.y});
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// A tile's quad already spans its whole picture, however tall; the margin only keeps rounding from losing an edge.
+engine::Rect grown(const engine::Rect& rect, float margin) {
+    return {rect.minX() - margin, rect.minY() - margin, rect.size.width + 2 * margin, rect.size.height + 2 * margin};
+}
 
 }  // namespace
 
@@ -269,12 +283,22 @@ void KxTMXLayerEx::visit() {
     engine::Renderer::instance().popMatrix();
 }
 
-/// Each sprite draws in the place of its cell's quad, so that tall tiles still overlap in the right order.
+/// Each sprite draws in the place of its cell's quad, so that tall tiles still overlap in the right order. Quads that
+/// lie wholly outside the view are left out, and the others keep their order.
 void KxTMXLayerEx::drawTiles() {
+    engine::Renderer& renderer = engine::Renderer::instance();
     const std::span<const engine::Quad> all = quads();
+    const engine::Rect view = grown(renderer.visibleArea(), std::max(m_mapTileSize.width, m_mapTileSize.height));
+    const auto shows = [&](const engine::Quad& quad) { return view.intersects(boundsOf(quad)); };
     size_t next = 0;
     const auto drawUpTo = [&](size_t end) {
-        engine::Renderer::instance().drawQuads(all.subspan(next, end - next), texture(), program());
+        for (size_t first = next; first < end;) {
+            while (first < end && !shows(all[first])) ++first;
+            size_t last = first;
+            while (last < end && shows(all[last])) ++last;
+            renderer.drawQuads(all.subspan(first, last - first), texture(), program());
+            first = last;
+        }
     };
 
     sortChildren();

@@ -5,6 +5,7 @@
 #include "engine/control/EditBox.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
+#include "engine/scene/ColorLayer.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -111,6 +112,25 @@ TEST_F(WindowTest, MinimisingIsReportedOnceAndSigtermEndsTheRun) {
     pad->scheduleOnce({pad, [] { std::raise(SIGTERM); }}, 0.05f);
     window->run();
     EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+TEST_F(WindowTest, AStillPictureIsShownOnceWhileTheTimersRunOn) {
+    std::string error;
+    const auto shown = desktop::Window::open({}, error);  // drawn and presented, as a window on a display is
+    ASSERT_TRUE(shown) << error;
+    ColorLayer* patch = show(ColorLayer::create(kRed, {10, 10}));
+    int ticks = 0;
+    pad->schedule({pad, [&ticks] { ++ticks; }});
+
+    shown->run(3);
+    EXPECT_EQ(shown->presentedFrames(), 1);
+    patch->setPosition(20, 0);
+    shown->run(2);
+    EXPECT_EQ(shown->presentedFrames(), 2);
+    postWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    shown->run(2);
+    EXPECT_EQ(shown->presentedFrames(), 3);
+    EXPECT_EQ(ticks, 7);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "common/codec/Base64.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "tavixsupport/file/cDataProcess.h"
 #include "tavixsupport/ui/tilemap/KxParallaxNodeEx.h"
 #include "tavixsupport/ui/tilemap/KxTMXTiledMapEx.h"
@@ -155,6 +156,32 @@ TEST_F(TileMapTest, ATileSpriteStandsInForItsQuad) {
     tile->removeFromParent();
     EXPECT_THAT(layer->tiles(), ElementsAre(2, 0, 2, 0));
     EXPECT_EQ(layer->quads().size(), 2U);
+}
+
+TEST_F(TileMapTest, OnlyTilesThatReachIntoTheViewAreSentAndTallOnesStillOverlap) {
+    // A column of 60 cells, each with a picture five cells tall, white at the top. A lower row is drawn later, over
+    // the pictures of those above.
+    Image tall(32, 160);
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 32; ++x) tall.setPixel(x, y, y < 32 ? kWhite : kGreen);
+    }
+    writeImage("tall.png", tall);
+    const std::string xml =
+        "<map version='1.0' orientation='orthogonal' width='1' height='60' tilewidth='32' tileheight='32'>"
+        "<tileset firstgid='1' name='tall' tilewidth='32' tileheight='160'><image source='tall.png'/></tileset>"
+        "<layer name='a' width='1' height='60'>" +
+        zlibData(std::vector<uint32_t>(60, 1)) + "</layer></map>";
+    // The cells span -480 to 1440, and the view 0 to 960. The white top at the bottom edge belongs to the tile of
+    // the cell from -128 to -96; without it, the picture of the cell above would show green there.
+    KxTMXTiledMapEx* map = show(KxTMXTiledMapEx::createWithXML(xml, ""), {0, -480});
+    EXPECT_THAT(pixelAt({16, 8}), IsColor(kWhite));
+    // 34 tiles show; those beyond the margin are left out.
+    EXPECT_GE(Renderer::instance().quadCount(), 34);
+    EXPECT_LT(Renderer::instance().quadCount(), 40);
+
+    map->setPosition(0, 2000);
+    EXPECT_THAT(pixelAt({16, 952}), IsColor(kBlack));
+    EXPECT_EQ(Renderer::instance().quadCount(), 0);
 }
 
 TEST_F(TileMapTest, ObjectGroupsKnowTheirOrderAndOffsetTheirObjects) {

@@ -1,9 +1,12 @@
+#include "engine/action/Actions.h"
 #include "engine/render/PageSlot.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -200,6 +203,67 @@ TEST_F(DrawingTest, NineSliceKeepsItsCapsAndShrinksThemWhenItMust) {
     EXPECT_THAT(pixelsAt({{0, 50}, {5, 50}, {6, 50}}), ElementsAre(kRed, kRed, kBlack));
     box->setPreferredSize({});
     EXPECT_EQ(pixelAt({0, 0}), kBlack);
+}
+
+/// Whether a frame drawn now would look other than the one after the last sketch.
+bool frameWouldChange() {
+    Renderer::instance().beginSketch();
+    Director::instance().runningScene()->visit();
+    return Renderer::instance().endSketch();
+}
+
+TEST_F(DrawingTest, ASketchTellsWhatWouldChangeTheFrame) {
+    Texture* pixels = Texture::create(quarters());
+    const unsigned ownTexture = pixels->glName();
+    Sprite* sprite = show(Sprite::createWithTexture(pixels), {50, 50});
+    ClipNode* clip = show(ClipNode::create({100, 100}), {200, 200});
+    Sprite* clipped = solid(8, kRed);
+    clip->addChild(clipped);
+    Sprite* masked = solid(8, kGreen);
+    masked->setProgram(ShaderProgram::createAlphaTest(0.5f));
+    show(masked, {300, 50});
+    sprite->runAction(actions::delay(10));
+    int ticks = 0;
+    sprite->schedule({sprite, [&ticks] { ++ticks; }});
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved", [&] { sprite->setPosition(51, 50); }},
+        {"turned", [&] { sprite->setRotation(10); }},
+        {"faded", [&] { sprite->setOpacity(100); }},
+        {"tinted",
+         [&] {
+             sprite->setColor({255, 0, 0});
+         }},
+        {"another picture",
+         [&] {
+             sprite->setTextureRect({0, 0, 10, 10});
+         }},
+        {"new pixels", [&] { Texture::uploadBlock(ownTexture, PixelFormat::Rgba8888, &kBlue, 0, 0, 1, 1); }},
+        {"hidden", [&] { clipped->setVisible(false); }},
+        {"clipped otherwise",
+         [&] {
+             clip->setContentSize({90, 100});
+         }},
+        {"a setting of its program", [&] { masked->program()->setUniform(ShaderProgram::kAlphaThreshold, 0.2f); }},
+        {"a new node",
+         [&] {
+             show(solid(4, kWhite), {400, 400});
+         }},
+        {"window resized",
+         [&] {
+             View::instance().setSurfaceSize({640, 480});
+         }},
+    };
+    EXPECT_TRUE(frameWouldChange());
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(frameWouldChange()) << what;
+        step();
+        EXPECT_FALSE(frameWouldChange()) << what << ", a frame later";
+    }
+    // Timers and actions ran meanwhile, and changed nothing that shows.
+    EXPECT_EQ(ticks, std::ssize(changes));
+    EXPECT_EQ(sprite->runningActionCount(), 1);
 }
 
 TEST_F(DrawingTest, ABatchDrawsItsQuadsInOrderWhateverTheirDepth) {
