@@ -25,7 +25,8 @@ public:
 
     // What the library asks for
 
-    /// The finished load is reported in the next frame, when the caller has bound its labels.
+    /// The finished load is reported in the next frame, when the caller has bound its labels. The page, and those
+    /// that its links lead to, may read only what lies in its folder.
     void open(const std::string& path);
     /// Closes without reporting it.
     void close();
@@ -53,6 +54,7 @@ public:
     bool onBackKey() override;
 
 private:
+    void show(const std::string& path);
     void reportLoad();
     void scrollTo(float offset);
     void jumpTo(const std::string& anchor);
@@ -61,6 +63,7 @@ private:
     void closeByPlayer();
 
     std::unique_ptr<WebPage> m_page;
+    std::string m_folder;
     engine::Ref<engine::Texture> m_picture;  ///< null when it has to be painted anew
     float m_pictureScale = 0;
     float m_scroll = 0;
