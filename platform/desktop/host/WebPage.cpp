@@ -50,9 +50,9 @@ td, th { display: table-cell; padding: 4px; vertical-align: middle; }
 constexpr char kMissingPage[] = "<h2>Not found</h2><p>This page could not be opened.</p>";
 constexpr char kRefusedPage[] = "<h2>Not shown</h2><p>This page is too large to be shown.</p>";
 
-/// Ten times the longest page of the game. Laying out a page takes about a hundred times its size in memory, and a
-/// second for every two megabytes.
-constexpr uintmax_t kLargestPage = 512 * 1024;
+/// Near a hundred times the longest page that the game has shown. Laying out a page of many small elements takes
+/// some 250 times its size in memory and a second for every 300 kilobytes, all on the main thread.
+constexpr uintmax_t kLargestPage = 256 * 1024;
 
 /// A downloaded page that cannot be shown goes, with the folder that came with it, so that the next opening fetches
 /// it afresh instead of failing again.
