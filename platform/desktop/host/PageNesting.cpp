@@ -22,9 +22,10 @@ constexpr std::string_view kEmptyEverywhere[] = {"br", "embed", "hr", "img", "me
 constexpr std::string_view kForeignRoots[] = {"svg", "math"};
 /// The parser merges these into the one of each that it has, so they never nest.
 constexpr std::string_view kMerged[] = {"html", "head", "body"};
-/// Their text is not markup, up to their own end tag.
+/// Their text is not markup, up to their own end tag. The page library parses without scripts, so a "noscript"
+/// holds markup.
 constexpr std::string_view kTextOnly[] = {"script", "style",   "textarea", "title",    "xmp",
-                                          "iframe", "noembed", "noframes", "noscript", "plaintext"};
+                                          "iframe", "noembed", "noframes", "plaintext"};
 /// Elements whose end tag may be left out, because what follows implies it.
 constexpr std::string_view kEndImplied[] = {"p",  "li",    "dt",    "dd",    "td",     "th",
                                             "tr", "tbody", "thead", "tfoot", "option", "optgroup"};
@@ -33,23 +34,30 @@ constexpr std::string_view kBlocks[] = {
     "address",    "article", "aside",  "blockquote", "center", "details", "dialog", "dir",  "div", "dl",  "fieldset",
     "figcaption", "figure",  "footer", "header",     "hgroup", "listing", "main",   "menu", "nav", "ol",  "pre",
     "section",    "summary", "ul",     "h1",         "h2",     "h3",      "h4",     "h5",   "h6",  "form"};
+constexpr std::string_view kSections[] = {"tbody", "thead", "tfoot"};
 /// End tags that end the implied ones inside them as well.
-constexpr std::string_view kEndsImpliedToo[] = {"li",    "dd",    "dt",    "td",    "th",     "tr",
-                                                "tbody", "thead", "tfoot", "table", "select", "button"};
+constexpr std::string_view kEndsImpliedToo[] = {"li",    "dd",    "dt",    "td",     "th",     "tr",     "tbody",
+                                                "thead", "tfoot", "table", "select", "button", "option", "optgroup"};
 
-/// Which open elements a start tag ends, when only elements with implied ends lie above them.
-Names endedBy(std::string_view name) {
+/// What a start tag ends: the nearest open element among `ended`, when only elements among `over` lie above it.
+struct ImpliedEnd {
+    Names ended;
+    Names over;
+};
+
+ImpliedEnd impliedEndOf(std::string_view name) {
     static constexpr std::string_view kItem[] = {"li"}, kTerm[] = {"dt", "dd"}, kCell[] = {"td", "th"}, kRow[] = {"tr"},
                                       kSection[] = {"tbody", "thead", "tfoot"}, kOption[] = {"option"},
-                                      kGroup[] = {"optgroup", "option"}, kParagraph[] = {"p"};
-    if (name == "li") return kItem;
-    if (name == "dt" || name == "dd") return kTerm;
-    if (name == "td" || name == "th") return kCell;
-    if (name == "tr") return kRow;
-    if (name == "tbody" || name == "thead" || name == "tfoot") return kSection;
-    if (name == "option") return kOption;
-    if (name == "optgroup") return kGroup;
-    if (name == "p") return kParagraph;
+                                      kParagraph[] = {"p"};
+    // A browser ends an item or a term past a paragraph, but nests it in an item or a term of another kind.
+    if (name == "li") return {kItem, kParagraph};
+    if (name == "dt" || name == "dd") return {kTerm, kParagraph};
+    if (name == "td" || name == "th") return {kCell, kEndImplied};
+    if (name == "tr") return {kRow, kEndImplied};
+    if (name == "tbody" || name == "thead" || name == "tfoot") return {kSection, kEndImplied};
+    // Outside a list of options, an option ends only the option just before it.
+    if (name == "option" || name == "optgroup") return {kOption, {}};
+    if (name == "p") return {kParagraph, kEndImplied};
     return {};
 }
 
@@ -124,22 +132,29 @@ Tag readTag(std::string_view html, size_t at) {
 /// The open elements, as far as they can be told from the tags.
 class OpenElements {
 public:
-    size_t depth() const { return m_names.size(); }
+    size_t depth() const { return m_givenUp ? SIZE_MAX : m_names.size(); }
+    /// For a text whose nesting cannot be told.
+    void giveUp() { m_givenUp = true; }
 
     void start(std::string_view name) {
         const bool foreign = m_foreign > 0;
-        if (isOneOf(name, kMerged)) return;
-        if (isOneOf(name, kEmptyEverywhere) || (!foreign && isOneOf(name, kEmpty))) return;
+        if (isOneOf(name, kEmptyEverywhere)) return;
         // Inside SVG and MathML the rules for implied ends differ; keeping everything open errs on the deep side.
-        if (!foreign) {
-            if (!endImplied(endedBy(name)) && isOneOf(name, kBlocks) && top() == "p") pop();
-        }
-        push(name);
+        if (foreign) return push(name);
+        if (isOneOf(name, kMerged)) return;
+        endImpliedBy(name);
+        // A browser adds the groups and the row that a table's cell, row or column goes without.
+        const bool isCell = name == "td" || name == "th";
+        if ((isCell || name == "tr") && top() == "table") push("tbody");
+        if (isCell && isOneOf(top(), kSections)) push("tr");
+        if (name == "col" && top() == "table") push("colgroup");
+        if (!isOneOf(name, kEmpty)) push(name);
     }
 
     void end(std::string_view name) {
         if (top() == name) return pop();
-        if (m_foreign == 0 && (isOneOf(name, kBlocks) || isOneOf(name, kEndsImpliedToo))) endImplied(Names(&name, 1));
+        if (m_foreign == 0 && (isOneOf(name, kBlocks) || isOneOf(name, kEndsImpliedToo)))
+            endImplied({Names(&name, 1), kEndImplied});
     }
 
     /// An element that opens inside a stretch of text, and ends nothing.
@@ -152,14 +167,18 @@ public:
     std::string_view top() const { return m_names.empty() ? std::string_view() : m_names.back(); }
 
 private:
-    /// Closes the nearest of `names` when nothing but elements with implied ends lies above it.
-    bool endImplied(Names names) {
+    void endImpliedBy(std::string_view name) {
+        if (!endImplied(impliedEndOf(name)) && isOneOf(name, kBlocks) && top() == "p") pop();
+    }
+
+    /// Closes the nearest open element among `end.ended` when only elements among `end.over` lie above it.
+    bool endImplied(const ImpliedEnd& end) {
         for (size_t i = m_names.size(); i-- > 0;) {
-            if (isOneOf(m_names[i], names)) {
+            if (isOneOf(m_names[i], end.ended)) {
                 while (m_names.size() > i) pop();
                 return true;
             }
-            if (!isOneOf(m_names[i], kEndImplied)) return false;
+            if (!isOneOf(m_names[i], end.over)) return false;
         }
         return false;
     }
@@ -171,23 +190,39 @@ private:
 
     std::vector<std::string> m_names;
     int m_foreign = 0;
+    bool m_givenUp = false;
 };
 
-/// A stretch of text that holds no markup: a comment, character data, or the content of a script or the like, up to
-/// `closing`. A "<" and a letter in it still count as an element that opens, but nothing in it closes one, so that a
-/// mistake about where it ends makes the page seem deeper, never shallower.
+/// A stretch of text that holds no markup: a comment, or the content of a script or the like, up to its end. A "<"
+/// and a letter in it still count as an element that opens, but nothing in it closes one, so that a mistake about
+/// where it ends makes the page seem deeper, never shallower.
 struct Stretch {
-    std::string closing;  ///< empty outside a stretch
-    bool isElement = false;
+    enum class Kind { None, Comment, Element };
+    Kind kind = Kind::None;
+    size_t end = 0;       ///< of a comment
+    std::string element;  ///< whose end tag ends it
+    /// After "<!--" in a script, a "<script" hides the next end tag, up to "-->".
+    bool escaped = false;
+    bool doublyEscaped = false;
 };
 
-bool startsWithEndTag(std::string_view text, std::string_view name) {
-    if (text.size() < name.size() + 2 || !text.starts_with("</")) return false;
+bool startsWithTag(std::string_view text, std::string_view opening, std::string_view name) {
+    if (text.size() < opening.size() + name.size() || !text.starts_with(opening)) return false;
     for (size_t i = 0; i < name.size(); ++i) {
-        if (lower(text[i + 2]) != name[i]) return false;
+        if (lower(text[i + opening.size()]) != name[i]) return false;
     }
-    const size_t after = name.size() + 2;
+    const size_t after = opening.size() + name.size();
     return after == text.size() || isSpace(text[after]) || text[after] == '/' || text[after] == '>';
+}
+
+/// Where a comment ends that opens just before `at`. As in HTML, "<!-->" and "<!--->" are whole, and "--!>" ends one.
+size_t commentEnd(std::string_view html, size_t at) {
+    if (html.substr(at).starts_with(">")) return at + 1;
+    if (html.substr(at).starts_with("->")) return at + 2;
+    const size_t dashes = html.find("-->", at);
+    const size_t bang = html.find("--!>", at);
+    if (dashes == std::string_view::npos && bang == std::string_view::npos) return html.size();
+    return dashes < bang ? dashes + 3 : bang + 4;
 }
 
 /// Reads from `at` to the end of the next tag, comment or declaration, and returns where it stopped.
@@ -196,13 +231,12 @@ size_t readMarkup(std::string_view html, size_t at, OpenElements& open, Stretch&
     if (next == std::string_view::npos) return html.size();
     const std::string_view rest = html.substr(next);
     if (rest.starts_with("<!--")) {
-        stretch = {"-->", false};
+        stretch = {.kind = Stretch::Kind::Comment, .end = commentEnd(html, next + 4)};
         return next + 4;
     }
-    if (rest.starts_with("<![CDATA[")) {
-        stretch = {"]]>", false};
-        return next + 9;
-    }
+    // Character data belongs to SVG and MathML, which the page library does not draw, and where it ends depends
+    // on rules for them that this does not follow.
+    if (rest.starts_with("<![CDATA[")) return open.giveUp(), html.size();
     const bool isEnd = rest.starts_with("</");
     const size_t nameAt = next + (isEnd ? 2 : 1);
     if (nameAt >= html.size() || !isLetter(html[nameAt])) {
@@ -215,31 +249,59 @@ size_t readMarkup(std::string_view html, size_t at, OpenElements& open, Stretch&
         open.end(tag.name);
     } else {
         open.start(tag.name);
-        if (isOneOf(tag.name, kTextOnly)) stretch = {tag.name, true};
+        if (isOneOf(tag.name, kTextOnly)) stretch = {.kind = Stretch::Kind::Element, .element = tag.name};
     }
     return std::min(tag.end, html.size());
 }
 
-/// Reads from `at` inside a stretch, up to its next "<" or its end, and returns where it stopped.
-size_t readStretch(std::string_view html, size_t at, OpenElements& open, Stretch& stretch) {
+/// Counts the element that a "<" and a letter at `at` would open, and returns where its name ends.
+size_t countOpening(std::string_view html, size_t at, OpenElements& open) {
+    size_t end = at + 1;
+    while (end < html.size() && isLetter(html[end])) ++end;
+    if (end > at + 1) open.push(html.substr(at + 1, end - at - 1));
+    return end;
+}
+
+/// Reads from `at` inside a comment, up to its next "<" or its end, and returns where it stopped.
+size_t readComment(std::string_view html, size_t at, OpenElements& open, Stretch& stretch) {
     const size_t next = html.find('<', at);
-    if (!stretch.isElement) {
-        if (const size_t close = html.find(stretch.closing, at); close < next) {
-            stretch = {};
-            return close + 3;
+    if (next >= stretch.end) {
+        at = stretch.end;
+        stretch = {};
+        return at;
+    }
+    return countOpening(html, next, open);
+}
+
+/// Reads from `at` inside a script or the like, up to its next "<", its end or a change of its escaping, and
+/// returns where it stopped.
+size_t readElementText(std::string_view html, size_t at, OpenElements& open, Stretch& stretch) {
+    const size_t next = html.find('<', at);
+    if (stretch.escaped) {
+        if (const size_t dashes = html.find("-->", at); dashes < next) {
+            stretch.escaped = stretch.doublyEscaped = false;
+            return dashes + 3;
         }
     }
     if (next == std::string_view::npos) return html.size();
-    if (stretch.isElement && startsWithEndTag(html.substr(next), stretch.closing)) {
+    const std::string_view rest = html.substr(next);
+    const bool isScript = stretch.element == "script";
+    if (isScript && !stretch.escaped && rest.starts_with("<!--")) {
+        stretch.escaped = true;
+        return next + 2;  // "<!-->" escapes nothing
+    }
+    if (startsWithTag(rest, "</", stretch.element)) {
+        if (stretch.doublyEscaped) {
+            stretch.doublyEscaped = false;
+            return next + 2 + stretch.element.size();
+        }
         // Whatever opened inside was text after all, unless it was not: then it all stays open.
-        if (open.top() == stretch.closing) open.end(stretch.closing);
+        if (open.top() == stretch.element) open.end(stretch.element);
         stretch = {};
         return std::min(readTag(html, next + 2).end, html.size());
     }
-    size_t end = next + 1;
-    while (end < html.size() && isLetter(html[end])) ++end;
-    if (end > next + 1) open.push(html.substr(next + 1, end - next - 1));
-    return end;
+    if (isScript && stretch.escaped && startsWithTag(rest, "<", "script")) stretch.doublyEscaped = true;
+    return countOpening(html, next, open);
 }
 
 }  // namespace
@@ -248,7 +310,11 @@ bool nestsDeeperThan(std::string_view html, size_t limit) {
     OpenElements open;
     Stretch stretch;
     for (size_t at = 0; at < html.size() && open.depth() <= limit;) {
-        at = stretch.closing.empty() ? readMarkup(html, at, open, stretch) : readStretch(html, at, open, stretch);
+        switch (stretch.kind) {
+            case Stretch::Kind::None: at = readMarkup(html, at, open, stretch); break;
+            case Stretch::Kind::Comment: at = readComment(html, at, open, stretch); break;
+            case Stretch::Kind::Element: at = readElementText(html, at, open, stretch); break;
+        }
     }
     return open.depth() > limit;
 }

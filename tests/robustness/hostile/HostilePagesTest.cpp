@@ -4,6 +4,7 @@
 
 #include "Classes/view/web/cWebViewManager.h"
 #include "desktop/host/DesktopHost.h"
+#include "desktop/host/PageNesting.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -33,6 +34,56 @@ bool hasRed(const engine::Image& picture) {
         }
     }
     return false;
+}
+
+std::string times(int count, const std::string& part) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += part;
+    return text;
+}
+
+// Each deep page here nests more than 512 elements in a browser, and each shallow one but the first fewer than ten.
+TEST(PageNesting, DeepPagesAreFoundHoweverTheyHideTheirDepth) {
+    // A browser opens again, inside the next block, each formatting element that a block's end closed.
+    std::string reopened;
+    for (int i = 0; i < 600; ++i) reopened += "<div><b class=c" + std::to_string(i) + ">x</div>";
+    const std::string deep[] = {
+        nested(100'000),
+        nested(513),
+        times(600, "<div><!--</div>-->"),
+        times(600, "<div><script></div></script>"),
+        times(600, "<div><style></div></style>"),
+        times(600, "<div x\"y>"),
+        times(600, "<div title='>'>"),
+        times(600, "<DIV title=\"</div>\">"),
+        "<svg>" + times(600, "<area>"),
+        "<svg>" + times(600, "<g><![CDATA[></g>]]>"),
+        reopened,
+        times(200, "<table><tr><td>"),
+        times(300, "<li><ul>"),
+        "<script><!--<script></script><!--</script>" + nested(600),
+    };
+    for (const std::string& html : deep) EXPECT_TRUE(desktop::nestsDeeperThan(html)) << html.substr(0, 60);
+
+    const std::string shallow[] = {
+        nested(512),
+        "<!DOCTYPE html><html><head><title>News</title><style>p > b { color: red }</style></head><body>" +
+            times(2000, "<h2>Title</h2><p>Text with <b>bold</b>, <i>italic</i> and <a href='#x'>a link</a>.</p>") +
+            "</body></html>",
+        "<ul>" + times(2000, "<li>item") + "</ul>",
+        "<ol>" + times(2000, "<li><p>item") + "</ol>",
+        times(2000, "<p><li>"),
+        "<dl>" + times(2000, "<dt>term<dd>meaning") + "</dl>",
+        "<table>" + times(2000, "<tr><td>a<td>b<th>c") + "</table>",
+        "<select>" + times(2000, "<option>a<optgroup label=g><option>b</optgroup>") + "</select>",
+        times(2000, "<p>para<div>block</div>"),
+        times(2000, "<br><img src='a.png'><hr><input><wbr><p>x</p>"),
+        times(2000, "<div>a</div><!-- a comment --><!--> <? an instruction >"),
+        times(2000, "<p>1 < 2 and 3 > 2</p></section>"),
+    };
+    for (const std::string& html : shallow) EXPECT_FALSE(desktop::nestsDeeperThan(html)) << html.substr(0, 60);
+
+    EXPECT_TRUE(desktop::nestsDeeperThan("<svg><![CDATA[<g>]]></svg>")) << "what cannot be told counts as deep";
 }
 
 class HostilePages : public EngineTest {
@@ -67,7 +118,7 @@ protected:
 };
 
 TEST_F(HostilePages, APageNestedTooDeepFailsAndIsFetchedAfreshNextTime) {
-    pages["deep"] = nested(100'000, "Bottom");
+    pages["deep"] = nested(50'000, "Bottom");
     pages["shallow"] = nested(500, "Bottom");
     showPage("shallow");
     EXPECT_THAT(view.text(), HasSubstr("Bottom"));
