@@ -15,6 +15,17 @@ bool isDamagedErrorCode(Json code) {
     return code.exists() && !code.isNumber();
 }
 
+/// Says why over the login scene: in the server's words when it gave some. A toast would go with the scene that the
+/// logout replaces.
+void refuse(const Reply& reply) {
+    const ErrorMessage error(reply.root());
+    if (error.errorCode == ErrorMessage::kSilentError) {
+        error.show();
+        return MainLogic::getInstance()->LogOut();
+    }
+    MainLogic::getInstance()->LogOutSaying(error.text.value_or(g_Text("login_info_unusable")));
+}
+
 }  // namespace
 
 void cLoginInfoRequest::send() {
@@ -24,11 +35,8 @@ void cLoginInfoRequest::send() {
 
 // The login form has gone by now, and nothing else would come, so a reply that cannot be used leads back to it.
 void cLoginInfoRequest::onReply(const Reply& reply) {
-    if (isDamagedErrorCode(reply.root()["errorCode"])) {
-        return MainLogic::getInstance()->LogOutSaying(
-            ErrorMessage(reply.root()).text.value_or(g_Text("login_info_unusable")));
-    }
-    if (!reply.okOrShowError()) return MainLogic::getInstance()->LogOut();
+    if (isDamagedErrorCode(reply.root()["errorCode"]) || (reply.parsed() && !reply.ok())) return refuse(reply);
+    if (!reply.parsed()) return MainLogic::getInstance()->LogOut();
     if (const Json msg = reply.msg(); msg.exists()) {
         g_GetPlayerData()->LoadData(msg["player"]);
         g_GetCardBag()->UpdateCardBaseData(msg["playercard"]);

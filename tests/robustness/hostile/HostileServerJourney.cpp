@@ -45,14 +45,20 @@ TEST_F(Hostile, ALoginThatCannotBeShownSaysSoAndLeadsBackToTheLogin) {
     EXPECT_NE(g_GetHeroCard(), nullptr);
 }
 
-TEST_F(Hostile, ARefusalWithATextCodeShowsTheServersText) {
-    server().setRewriter(rewriting("getPlayerLoginInfo", [](json& reply) {
-        reply = {{"errorCode", "1000"}, {"msg", "Your account is resting."}};
-    }));
-    submitLogin("veteran");
-    waitForText("Your account is resting.");
-    waitForWidget("btEnterGame");
-    EXPECT_FALSE(MainLogic::getInstance()->IsPlayerValid());
+TEST_F(Hostile, ARefusalShowsTheServersTextOverTheLogin) {
+    for (const json& code : {json("1000"), json(1000)}) {
+        SCOPED_TRACE(code.dump());
+        server().setRewriter(rewriting("getPlayerLoginInfo", [&](json& reply) {
+            reply = {{"errorCode", code}, {"msg", "Your account is resting."}};
+        }));
+        submitLogin("veteran");
+        waitForText("Your account is resting.");
+        waitForWidget("btEnterGame");
+        EXPECT_FALSE(MainLogic::getInstance()->IsPlayerValid());
+        wait(3);
+        EXPECT_TRUE(seesText("Your account is resting.")) << "it stays until the player has read it";
+        tap("tbSure");
+    }
 }
 
 TEST_F(Hostile, APortThatNoSocketCanHaveIsRefused) {
