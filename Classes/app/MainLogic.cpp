@@ -100,12 +100,23 @@ void MainLogic::LogOut() {
     scheduler().scheduleOnce({this, &MainLogic::onLogout});
 }
 
+void MainLogic::LogOutSaying(const std::string& reason) {
+    m_logoutReason = reason;
+    LogOut();
+}
+
 void MainLogic::onLogout() {
     Singleton<WWHttp>::getInstance()->ClearData();
+    const std::string reason = std::exchange(m_logoutReason, {});
     if (!m_loggedIn) return;
 
     m_loggedIn = false;
     ShowLoginSence();
+    // A box on the scene that is leaving would go with it.
+    if (cMessageBoxTip* box = reason.empty() ? nullptr : cMessageBoxTip::create()) {
+        box->SetInfo(reason);
+        engine::Director::instance().topScene()->addChild(box, cMessageBoxTip::kZOrder);
+    }
     disconnect();
     features::onLogout();
     GetMagicEffectManager()->RemoveAll();

@@ -28,6 +28,8 @@ public:
     bool IsPlayerValid() const { return m_loggedIn; }
     /// Logs out on the next frame.
     void LogOut();
+    /// The same, and tells the player why in a box over the login scene.
+    void LogOutSaying(const std::string& reason);
 
     /// True when the main scene is shown or on its way.
     bool ShowMainSence(bool logoutWhenGuideRefuses);
@@ -77,6 +79,7 @@ private:
     bool m_loggedIn = false;
     bool m_clockRuns = false;
     bool m_awaitingStamina = false;
+    std::string m_logoutReason;
 };
 
 void MainLogic_LogOut();

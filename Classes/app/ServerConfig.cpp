@@ -36,11 +36,23 @@ void ServerConfig::loadSelectFromMemory(std::string_view text) {
     SetGameServerUrl(UrlSlot::ServerList, url(Server::ServerList));
 }
 
+namespace {
+
+/// Outside 1-65535, the narrowing to the socket's port would wrap the number round to another port of that host.
+bool isSocketPort(Json port) {
+    constexpr double kHighestPort = 65535;
+    return port.isNumber() && port.number() >= 1 && port.number() <= kHighestPort;
+}
+
+}  // namespace
+
 bool ServerConfig::onHttpRequestCompleted(Json details) {
-    const bool complete =
-        details.read("GameServer", url(Server::Game)) && details.read("GameServer", url(Server::PushToken)) &&
-        details.read("DownloadServer", url(Server::Download)) && details.read("SdkServer", url(Server::Sdk)) &&
-        details.read("socketIp", m_socketHost) && details.read("socketPort", m_socketPort);
+    // A port that no socket can have counts as a mistyped one, and is not stored.
+    const bool complete = details.read("GameServer", url(Server::Game)) &&
+                          details.read("GameServer", url(Server::PushToken)) &&
+                          details.read("DownloadServer", url(Server::Download)) &&
+                          details.read("SdkServer", url(Server::Sdk)) && details.read("socketIp", m_socketHost) &&
+                          isSocketPort(details["socketPort"]) && details.read("socketPort", m_socketPort);
     if (complete) UpdateServerConfig();
     return complete;
 }

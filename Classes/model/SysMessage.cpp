@@ -6,6 +6,9 @@ namespace {
 
 /// More showings than anyone would sit through; it keeps a damaged count from using up the memory.
 constexpr int kMostShowings = 1000;
+/// Each showing scrolls by for some seconds, so more than this would not be shown in a day of play. A flood of
+/// pushes beyond it loses its least urgent showings instead of filling the memory.
+constexpr size_t kMostWaiting = 1000;
 
 }  // namespace
 
@@ -27,11 +30,12 @@ bool SysMessageList::UpdateData(Json json) {
 
 bool SysMessageList::addData(Json json) {
     if (json.isNull()) return false;
+    // A list read whole keeps the server's order, so it is sorted once before anything is placed in it.
+    if (!std::ranges::is_sorted(messages, compare)) sortData();
     for (const Json element : json["msg"]) {
         const SysMessage message(element);
-        if (!findRecord(messages, &SysMessage::id, message.id)) append(message);
+        if (!findRecord(messages, &SysMessage::id, message.id)) insertInOrder(message);
     }
-    sortData();
     return true;
 }
 
@@ -41,4 +45,17 @@ void SysMessageList::sortData() {
 
 void SysMessageList::append(const SysMessage& message) {
     messages.insert(messages.end(), std::clamp(message.count, 1, kMostShowings), message);
+    dropLeastUrgent();
+}
+
+// Where a sort after appending would put it, behind those of its type that wait already, without sorting the rest.
+void SysMessageList::insertInOrder(const SysMessage& message) {
+    const auto place = std::ranges::upper_bound(messages, message, compare);
+    messages.insert(place, std::clamp(message.count, 1, kMostShowings), message);
+    dropLeastUrgent();
+}
+
+// The next showing is at the end, so the front holds those that would be shown last.
+void SysMessageList::dropLeastUrgent() {
+    if (messages.size() > kMostWaiting) messages.erase(messages.begin(), messages.end() - kMostWaiting);
 }

@@ -25,11 +25,14 @@ struct SysMessageList {
     SysMessageList() = default;
     explicit SysMessageList(Json json) { UpdateData(json); }
     bool UpdateData(Json json);
-    /// Adds the messages of a push that are not waiting already.
+    /// Adds the messages of a push that are not waiting already, each where its type puts it. The list is bounded:
+    /// beyond its bound, the showings that would come last are dropped.
     bool addData(Json json);
     void sortData();
     static bool compare(const SysMessage& a, const SysMessage& b) { return a.type > b.type; }
 
 private:
     void append(const SysMessage& message);
+    void insertInOrder(const SysMessage& message);
+    void dropLeastUrgent();
 };

@@ -3,12 +3,6 @@
 #include "Classes/net/NotificationWrapper.h"
 #include "tavixsupport/ui/control/KxTweenText.h"
 
-namespace {
-
-constexpr int kSilentError = -1;
-
-}  // namespace
-
 ErrorMessage::ErrorMessage(Json reply) : errorCode(reply["errorCode"].integer()) {
     const Json msg = reply["msg"];
     if (errorCode == kSilentError || !msg.exists()) return;

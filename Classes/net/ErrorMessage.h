@@ -13,6 +13,9 @@ struct ErrorMSG {
 
 /// A refusal by the server, and the client's reaction to it.
 struct ErrorMessage {
+    /// Announced on the notification bus, and never shown.
+    static constexpr int kSilentError = -1;
+
     int errorCode = 0;
     std::optional<ErrorMSG> detail;
     /// What the player is to read.

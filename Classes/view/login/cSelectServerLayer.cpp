@@ -94,7 +94,9 @@ void cSelectServerLayer::enter() {
 }
 
 void cSelectServerLayer::onServerDetails(const Reply& reply) {
-    if (!parent() || !ServerConfig::getInstance()->onHttpRequestCompleted(reply.root())) return;
+    if (!parent()) return;
+    if (!ServerConfig::getInstance()->onHttpRequestCompleted(reply.root()))
+        return g_ShowToast("server_details_unusable");
     g_SetRequestCompression(true);
     if (HelloWorld* login = HelloWorld::create()) parent()->addChild(login);
     g_RememberServer(m_chosenName);

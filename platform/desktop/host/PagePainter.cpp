@@ -37,6 +37,13 @@ std::string resolveLink(const std::string& base, const std::string& link) {
     return (std::filesystem::path(base).parent_path() / name).lexically_normal();
 }
 
+bool liesWithin(const std::string& folder, const std::string& path) {
+    std::filesystem::path root = std::filesystem::path(folder).lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal().lexically_relative(root);
+    return !relative.empty() && relative != "." && *relative.begin() != "..";
+}
+
 PagePainter::Handle PagePainter::create_font(const char* families, int size, int weight, litehtml::font_style style,
                                              unsigned decoration, litehtml::font_metrics* metrics) {
     const PageFont& font = m_fonts.emplace_back(PageFont::Style{
@@ -80,7 +87,7 @@ void PagePainter::transform_text(std::string& text, litehtml::text_transform tra
 const Surface& PagePainter::picture(const char* source, const char* base) {
     const std::string path = resolveLink(base && *base ? base : m_path, source);
     const auto [entry, isNew] = m_pictures.try_emplace(path);
-    if (isNew) {
+    if (isNew && mayRead(path)) {
         if (const auto image = engine::Image::load(path)) entry->second = toSurface(*image);
     }
     return entry->second;
@@ -191,11 +198,17 @@ void PagePainter::applyClips(cairo_t* cairo) const {
 void PagePainter::import_css(std::string& text, const std::string& url, std::string& base) {
     // A sheet that imports itself would otherwise never end.
     const std::string path = resolveLink(base.empty() ? m_path : base, url);
-    if (!m_sheets.insert(path).second) return;
+    if (!m_sheets.insert(path).second || !mayRead(path)) return;
     const auto sheet = engine::readFile(path);
     if (!sheet) engine::reportMissing("file", path);
     text = sheet.value_or("");
     base = path;
+}
+
+bool PagePainter::mayRead(const std::string& path) const {
+    if (liesWithin(m_folder, path)) return true;
+    engine::log("The page %s may not read %s", m_path.c_str(), path.c_str());
+    return false;
 }
 
 void PagePainter::get_media_features(litehtml::media_features& media) const {

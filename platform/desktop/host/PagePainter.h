@@ -15,15 +15,21 @@ namespace desktop {
 
 /// The file that `link` names, seen from the file `base`.
 std::string resolveLink(const std::string& base, const std::string& link);
+/// Whether `path` names something below `folder`, going by the names alone.
+bool liesWithin(const std::string& folder, const std::string& path);
 
 /// What litehtml needs of its platform for one page: fonts, files beside the page, and painting with cairo.
 /// The drawing handle that litehtml passes through is a cairo context.
+///
+/// A page comes from a server, so it may read only what lies in its folder: a picture or a sheet from elsewhere on
+/// the device is not shown.
 class PagePainter final : public litehtml::document_container {
 public:
     using Handle = litehtml::uint_ptr;
     using Position = litehtml::position;
 
-    PagePainter(std::string path, int width, int height) : m_path(std::move(path)), m_client(0, 0, width, height) {}
+    PagePainter(std::string path, std::string folder, int width, int height)
+        : m_path(std::move(path)), m_folder(std::move(folder)), m_client(0, 0, width, height) {}
 
     const std::string& title() const { return m_title; }
 
@@ -71,7 +77,11 @@ private:
     void paintPicture(cairo_t* cairo, const litehtml::background_paint& background);
     void applyClips(cairo_t* cairo) const;
 
+    /// Where the page may read from.
+    bool mayRead(const std::string& path) const;
+
     std::string m_path;
+    std::string m_folder;
     Position m_client;
     std::string m_title;
     std::list<PageFont> m_fonts;

@@ -1,5 +1,6 @@
 #include "desktop/host/WebPage.h"
 
+#include "desktop/host/PageNesting.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 
@@ -47,6 +48,39 @@ td, th { display: table-cell; padding: 4px; vertical-align: middle; }
 )css";
 
 constexpr char kMissingPage[] = "<h2>Not found</h2><p>This page could not be opened.</p>";
+constexpr char kRefusedPage[] = "<h2>Not shown</h2><p>This page is too large to be shown.</p>";
+
+/// Near a hundred times the longest page that the game has shown. Laying out a page of many small elements takes
+/// some 250 times its size in memory and a second for every 300 kilobytes, all on the main thread.
+constexpr uintmax_t kLargestPage = 256 * 1024;
+
+/// A downloaded page that cannot be shown goes, with the folder that came with it, so that the next opening fetches
+/// it afresh instead of failing again.
+void forgetDownload(const std::string& path) {
+    const std::string root = engine::FileSystem::instance().writableRoot();
+    const std::string folder = std::filesystem::path(path).parent_path();
+    if (!liesWithin(root, path)) return;
+    std::error_code error;
+    std::filesystem::remove_all(liesWithin(root, folder) ? folder : path, error);
+}
+
+/// What a page shows: its own text, or why it cannot be shown. A page that is too long is not even read.
+std::string pageText(const std::string& path) {
+    const auto refuse = [&] {
+        engine::log("The page %s is too large or nests too deep to be shown", path.c_str());
+        forgetDownload(path);
+        return std::string(kRefusedPage);
+    };
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > kLargestPage && !error) return refuse();
+    std::optional<std::string> html = engine::readFile(path);
+    if (!html) {
+        engine::reportMissing("file", path);
+        return kMissingPage;
+    }
+    if (html->size() > kLargestPage || nestsDeeperThan(*html)) return refuse();
+    return std::move(*html);
+}
 
 Element findBelow(const Element& element, const char* attribute, const std::string& value) {
     if (const char* own = element->get_attr(attribute); own && own == value) return element;
@@ -68,12 +102,10 @@ std::optional<Box> boxOf(Element element) {
 
 }  // namespace
 
-WebPage::WebPage(const std::string& path, int width, int height)
-    : m_path(path), m_view(0, 0, width, height), m_painter(path, width, height) {
-    const auto html = engine::readFile(path);
-    if (!html) engine::reportMissing("file", path);
+WebPage::WebPage(const std::string& path, const std::string& folder, int width, int height)
+    : m_path(path), m_view(0, 0, width, height), m_painter(path, folder, width, height) {
     m_context.load_master_stylesheet(kMasterStyles);
-    m_document = litehtml::document::createFromUTF8(html.value_or(kMissingPage).c_str(), &m_painter, &m_context);
+    m_document = litehtml::document::createFromUTF8(pageText(path).c_str(), &m_painter, &m_context);
     m_document->render(width);
 }
 

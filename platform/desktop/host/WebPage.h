@@ -10,8 +10,9 @@ namespace desktop {
 /// One HTML file, laid out for a view of a given size. Positions count from the top left of the page.
 class WebPage {
 public:
-    /// A file that cannot be read gives a page that says so.
-    WebPage(const std::string& path, int width, int height);
+    /// A file that cannot be read gives a page that says so, and so does one that is too large or nests too deep to
+    /// be laid out; a downloaded one of those is deleted. Pictures and sheets come only from below `folder`.
+    WebPage(const std::string& path, const std::string& folder, int width, int height);
 
     const std::string& path() const { return m_path; }
     const std::string& title() const { return m_painter.title(); }

@@ -49,8 +49,13 @@ WebView::WebView() = default;
 WebView::~WebView() = default;
 
 void WebView::open(const std::string& path) {
+    m_folder = std::filesystem::path(path).parent_path();
+    show(path);
+}
+
+void WebView::show(const std::string& path) {
     const Box area = frame().page();
-    m_page = std::make_unique<WebPage>(path, int(area.width), int(area.height));
+    m_page = std::make_unique<WebPage>(path, m_folder, int(area.width), int(area.height));
     // A press that began on the previous page is no tap on this one.
     m_dragged = true;
     m_scroll = m_scrollAtPress = 0;
@@ -180,7 +185,13 @@ void WebView::follow(const std::string& target) {
 
     const size_t hash = target.find('#');
     const std::string file = target.substr(0, hash);
-    if (!file.empty()) open(resolveLink(path(), file));
+    if (!file.empty()) {
+        const std::string next = resolveLink(path(), file);
+        // The pages that a server sends may lead to each other, but not to the device's other files.
+        if (!liesWithin(m_folder, next))
+            return engine::log("The page %s may not lead to %s", path().c_str(), next.c_str());
+        show(next);
+    }
     if (hash != std::string::npos) jumpTo(target.substr(hash + 1));
 }
 

@@ -20,7 +20,8 @@ public:
 
     // What the library asks for
 
-    /// The finished load is reported in the next frame, when the caller has bound its labels.
+    /// The finished load is reported in the next frame, when the caller has bound its labels. The page, and those
+    /// that its links lead to, may read only what lies in its folder.
     void open(const std::string& path);
     /// Closes without reporting it.
     void close();
@@ -47,6 +48,7 @@ public:
 
 private:
     bool isShown() const override { return isOpen(); }
+    void show(const std::string& path);
     void reportLoad();
     void scrollTo(float offset);
     void jumpTo(const std::string& anchor);
@@ -55,6 +57,7 @@ private:
     void closeByPlayer();
 
     std::unique_ptr<WebPage> m_page;
+    std::string m_folder;
     float m_scroll = 0;
     bool m_closeButtonVisible = true;
 

@@ -12,6 +12,56 @@ namespace engine {
 namespace {
 
 constexpr int kJpegQuality = 90;
+/// The largest texture that a phone of the game's time holds, and a side that no packaged picture comes near.
+constexpr uint32_t kLongestSide = 4096;
+
+struct Size {
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+
+uint32_t bigEndian(std::span<const uint8_t> bytes, size_t offset, size_t length) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < length; ++i) value = value << 8 | bytes[offset + i];
+    return value;
+}
+
+/// A PNG opens with its header chunk, which gives the size.
+std::optional<Size> pngSize(std::span<const uint8_t> bytes) {
+    constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    constexpr size_t kSizeEnd = sizeof(kSignature) + 8;
+    if (bytes.size() < kSizeEnd || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) {
+        return std::nullopt;
+    }
+    return Size{bigEndian(bytes, sizeof(kSignature), 4), bigEndian(bytes, sizeof(kSignature) + 4, 4)};
+}
+
+/// A JPEG gives its size in the frame header, which comes after any number of other segments.
+std::optional<Size> jpegSize(std::span<const uint8_t> bytes) {
+    constexpr uint8_t kMarker = 0xFF, kStartOfImage = 0xD8, kStartOfScan = 0xDA;
+    if (bytes.size() < 2 || bytes[0] != kMarker || bytes[1] != kStartOfImage) return std::nullopt;
+    for (size_t at = 2; at + 4 <= bytes.size();) {
+        if (bytes[at] != kMarker) return std::nullopt;
+        const uint8_t marker = bytes[at + 1];
+        if (marker == kMarker) {
+            ++at;  // fill bytes
+            continue;
+        }
+        if (marker == kStartOfScan) return std::nullopt;
+        // The frame headers are C0-CF, but for the tables C4, C8 and CC.
+        const bool isFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame && at + 9 <= bytes.size()) return Size{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        at += 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
+/// The decoder allocates whatever the header asks for, before it finds out how little data follows, so a picture
+/// of a few hundred kilobytes can take gigabytes. Only PNG and JPEG of a plausible size are decoded.
+bool hasPlausibleSize(std::span<const uint8_t> bytes) {
+    const std::optional<Size> size = pngSize(bytes) ? pngSize(bytes) : jpegSize(bytes);
+    return size && size->width <= kLongestSide && size->height <= kLongestSide;
+}
 
 }  // namespace
 
@@ -19,7 +69,7 @@ Image::Image(int width, int height)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_pixels(offset(0, m_height)) {}
 
 std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {
-    if (bytes.empty()) return std::nullopt;
+    if (!hasPlausibleSize(bytes)) return std::nullopt;
     Surface rgba(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
         rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));

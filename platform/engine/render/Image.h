@@ -18,7 +18,7 @@ public:
     Image() = default;
     /// A transparent picture.
     Image(int width, int height);
-    /// Decodes PNG or JPEG.
+    /// Decodes PNG or JPEG. A picture with a side above 4096 is refused before it takes any memory.
     static std::optional<Image> decode(std::span<const uint8_t> bytes);
     /// Reads a file from the search paths, and reports it when missing or damaged.
     static std::optional<Image> load(const std::string& file);

@@ -1,0 +1,245 @@
+// Pages and pictures from a server that means harm: too deep, too long, too large, or reaching for other files.
+
+#include <zlib.h>
+
+#include "Classes/view/web/cWebViewManager.h"
+#include "desktop/host/DesktopHost.h"
+#include "desktop/host/PageNesting.h"
+#include "engine/io/FileSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "tests/peers/Device.h"
+#include "tests/peers/Loopback.h"
+#include "tests/peers/PlainDownloadLogic.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr char kRefused[] = "too large to be shown";
+
+std::string nested(int depth, const std::string& inside = "") {
+    std::string html;
+    for (int i = 0; i < depth; ++i) html += "<div>";
+    return html + inside;
+}
+
+bool hasRed(const engine::Image& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const engine::Color4 pixel = picture.pixel(x, y);
+            if (pixel.r > 200 && pixel.g < 60 && pixel.b < 60) return true;
+        }
+    }
+    return false;
+}
+
+std::string times(int count, const std::string& part) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += part;
+    return text;
+}
+
+// Each deep page here nests more than 512 elements in a browser, and each shallow one but the first fewer than ten.
+TEST(PageNesting, DeepPagesAreFoundHoweverTheyHideTheirDepth) {
+    // A browser opens again, inside the next block, each formatting element that a block's end closed.
+    std::string reopened;
+    for (int i = 0; i < 600; ++i) reopened += "<div><b class=c" + std::to_string(i) + ">x</div>";
+    const std::string deep[] = {
+        nested(100'000),
+        nested(513),
+        times(600, "<div><!--</div>-->"),
+        times(600, "<div><script></div></script>"),
+        times(600, "<div><style></div></style>"),
+        times(600, "<div x\"y>"),
+        times(600, "<div title='>'>"),
+        times(600, "<DIV title=\"</div>\">"),
+        "<svg>" + times(600, "<area>"),
+        "<svg>" + times(600, "<g><![CDATA[></g>]]>"),
+        reopened,
+        times(200, "<table><tr><td>"),
+        times(300, "<li><ul>"),
+        "<script><!--<script></script><!--</script>" + nested(600),
+    };
+    for (const std::string& html : deep) EXPECT_TRUE(desktop::nestsDeeperThan(html)) << html.substr(0, 60);
+
+    const std::string shallow[] = {
+        nested(512),
+        "<!DOCTYPE html><html><head><title>News</title><style>p > b { color: red }</style></head><body>" +
+            times(2000, "<h2>Title</h2><p>Text with <b>bold</b>, <i>italic</i> and <a href='#x'>a link</a>.</p>") +
+            "</body></html>",
+        "<ul>" + times(2000, "<li>item") + "</ul>",
+        "<ol>" + times(2000, "<li><p>item") + "</ol>",
+        times(2000, "<p><li>"),
+        "<dl>" + times(2000, "<dt>term<dd>meaning") + "</dl>",
+        "<table>" + times(2000, "<tr><td>a<td>b<th>c") + "</table>",
+        "<select>" + times(2000, "<option>a<optgroup label=g><option>b</optgroup>") + "</select>",
+        times(2000, "<p>para<div>block</div>"),
+        times(2000, "<br><img src='a.png'><hr><input><wbr><p>x</p>"),
+        times(2000, "<div>a</div><!-- a comment --><!--> <? an instruction >"),
+        times(2000, "<p>1 < 2 and 3 > 2</p></section>"),
+    };
+    for (const std::string& html : shallow) EXPECT_FALSE(desktop::nestsDeeperThan(html)) << html.substr(0, 60);
+
+    EXPECT_TRUE(desktop::nestsDeeperThan("<svg><![CDATA[<g>]]></svg>")) << "what cannot be told counts as deep";
+}
+
+class HostilePages : public EngineTest {
+protected:
+    HostilePages() {
+        server.Get(R"(/(\w+)\.zip)", [this](const httplib::Request& request, httplib::Response& response) {
+            ++archivesSent;
+            const std::string name = request.matches[1];
+            response.set_content(test::zipOf({{name + "/", ""}, {name + "/index.html", pages.at(name)}}), "x/y");
+        });
+        server.start();
+        logic.emplace(server.url("/"));
+        writeFile("content/html/loading/index.html", "Loading");
+    }
+
+    void putDownloaded(const std::string& name, const std::string& bytes) const {
+        test::DeviceFiles::put(writableFolder() / name, bytes);
+    }
+    /// Opens a content page, fetching it first when it is not on the device.
+    void showPage(const std::string& name) {
+        manager.ShowWeb(name, kWebShown | kWebFailed, [](engine::Node*, void*) {});
+        ASSERT_TRUE(test::tickUntil([&] { return view.isOpen() && view.text() != "Loading"; })) << name;
+    }
+
+    desktop::DesktopHost host{{}};
+    desktop::WebView& view = host.webView();
+    cWebViewManager& manager = *cWebViewManager::getInstance();
+    test::LoopbackServer server;
+    std::optional<test::PlainDownloadLogic> logic;
+    std::map<std::string, std::string> pages;
+    std::atomic<int> archivesSent = 0;
+};
+
+TEST_F(HostilePages, APageNestedTooDeepFailsAndIsFetchedAfreshNextTime) {
+    pages["deep"] = nested(50'000, "Bottom");
+    pages["shallow"] = nested(500, "Bottom");
+    showPage("shallow");
+    EXPECT_THAT(view.text(), HasSubstr("Bottom"));
+
+    showPage("deep");
+    EXPECT_THAT(view.text(), HasSubstr(kRefused));
+    EXPECT_FALSE(fs::exists(writableFolder() / "deep"));
+    show(engine::Sprite::createWithTexture(engine::Texture::create(view.paint())), {0, 0});
+    saveScreen("page-nested-too-deep");
+
+    showPage("deep");
+    EXPECT_EQ(archivesSent, 3);
+    EXPECT_THAT(view.text(), HasSubstr(kRefused));
+}
+
+TEST_F(HostilePages, APageTooLongIsRefusedUnreadAndForgotten) {
+    const std::string paragraph = "<p>" + std::string(990, 'x') + "</p>\n";
+    std::string page;
+    while (page.size() < 20'000'000) page += paragraph;
+    putDownloaded("long/index.html", page);
+    putDownloaded("long/picture.png", "");
+    showPage("long");
+    EXPECT_THAT(view.text(), HasSubstr(kRefused));
+    EXPECT_FALSE(fs::exists(writableFolder() / "long"));
+    EXPECT_TRUE(fs::exists(writableFolder())) << "only the page's own folder goes";
+}
+
+TEST_F(HostilePages, APageReadsAndLeadsOnlyWithinItsFolder) {
+    const fs::path outside = writableFolder() / "outside";
+    writeImage("outside.png", 8, 8, kRed);
+    test::DeviceFiles::put(outside / "red.png", engine::readFile(packagedFolder() / "outside.png").value());
+    test::DeviceFiles::put(outside / "theft.css", "body { background: #ff0000; }");
+    test::DeviceFiles::put(outside / "secret.html", "Secret");
+    putDownloaded("trap/next.html", "Next");
+    putDownloaded("trap/inside.png", engine::readFile(packagedFolder() / "outside.png").value());
+    putDownloaded("trap/index.html",
+                  "<link rel='stylesheet' href='../outside/theft.css'>"
+                  "<img src='file://" +
+                      (outside / "red.png").string() +
+                      "' width=64>"
+                      "<img src='../outside/red.png' width=64>"
+                      "<p><a href='file://" +
+                      (outside / "secret.html").string() +
+                      "'>secret</a> "
+                      "<a href='../outside/secret.html'>up</a> <a href='next.html'>next</a></p>");
+    showPage("trap");
+    EXPECT_FALSE(hasRed(view.paint()));
+    EXPECT_EQ(takeMissing(), std::vector<std::string>{});
+
+    for (const std::string& link :
+         {"file://" + (outside / "secret.html").string(), std::string("../outside/secret.html")}) {
+        const engine::Point at = view.linkPosition(link).value();
+        view.onPress(at);
+        view.onDrag(engine::TouchPhase::Ended, at);
+        step();
+        EXPECT_THAT(view.path(), testing::EndsWith("trap/index.html")) << link;
+    }
+
+    putDownloaded("trap/index.html", "<img src='inside.png' width=64>");
+    showPage("trap");
+    EXPECT_TRUE(hasRed(view.paint())) << "a picture beside the page is shown";
+}
+
+/// A PNG of black pixels, one bit each, which compresses to almost nothing however large it is.
+std::string blackPng(uint32_t width, uint32_t height) {
+    const auto bigEndian = [](uint32_t value) {
+        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+        return bigEndian(data.size()) + body + bigEndian(crc);
+    };
+    const std::string rows(size_t(height) * (1 + (width + 7) / 8), '\0');
+    uLongf size = compressBound(rows.size());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size(),
+              Z_BEST_SPEED);
+    packed.resize(size);
+    const std::string header = bigEndian(width) + bigEndian(height) + std::string{1, 0, 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+/// A small JPEG whose frame header claims another size.
+std::string jpegClaiming(uint16_t width, uint16_t height, const fs::path& scratch) {
+    EXPECT_TRUE(engine::Image(8, 8).save(scratch));
+    std::string bytes = engine::readFile(scratch).value();
+    const size_t frame = bytes.find("\xFF\xC0");
+    const std::string size{char(height >> 8), char(height), char(width >> 8), char(width)};
+    return bytes.replace(frame + 5, 4, size);
+}
+
+using HostilePictures = EngineTest;
+
+TEST_F(HostilePictures, PicturesAboveTheLargestSizeAreRefusedBeforeTheyAreDecoded) {
+    const fs::path scratch = tempFolder() / "scratch.jpg";
+    const struct {
+        std::string bytes;
+        bool decoded;
+    } cases[] = {
+        {blackPng(16000, 16000), false},
+        {blackPng(4097, 1), false},
+        {blackPng(1, 4097), false},
+        {blackPng(4096, 2), true},
+        {blackPng(2, 4096), true},
+        {jpegClaiming(8, 8, scratch), true},
+        {jpegClaiming(16000, 16000, scratch), false},
+        {"BM" + std::string(60, '\x7f'), false},
+    };
+    for (const auto& [bytes, decoded] : cases) {
+        const auto image = engine::Image::decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+        EXPECT_EQ(image.has_value(), decoded) << bytes.size() << " bytes";
+    }
+
+    // As a notice's picture would be, from the download folder and then again from the cache of textures.
+    test::DeviceFiles::put(writableFolder() / "content/notice/huge.png", blackPng(16000, 16000));
+    for (int opening = 0; opening < 2; ++opening) {
+        engine::Sprite* sprite = engine::Sprite::create("content/notice/huge.png");
+        EXPECT_TRUE(!sprite || !sprite->texture());
+        EXPECT_EQ(takeMissing(), std::vector<std::string>{"file content/notice/huge.png"});
+    }
+}
+
+}  // namespace
