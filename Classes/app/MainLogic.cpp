@@ -23,6 +23,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tavixsupport/ui/control/KxTweenText.h"
+#include "tavixsupport/ui/effect/cAnimationPackLoader.h"
 #include "tavixsupport/ui/effect/iMagicEffectManager.h"
 
 namespace {
@@ -87,6 +88,8 @@ void MainLogic::ActiveClearUnusedRes() {
 }
 
 void MainLogic::clearUnusedTextures() {
+    // Effects' sprite sheets hold their textures for as long as their packs are loaded.
+    if (cAnimationPackLoader* packs = cAnimationPackLoader::getInstance()) packs->freeUnusedAnimations();
     engine::TextureCache::instance().removeUnused();
 }
 

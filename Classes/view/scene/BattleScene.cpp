@@ -1,8 +1,8 @@
 #include "Classes/view/scene/BattleScene.h"
 
+#include "Classes/app/MainLogic.h"
 #include "Classes/util/Sounds.h"
 #include "engine/core/Log.h"
-#include "engine/render/TextureCache.h"
 
 bool BattleScene::init() {
     engine::log("init battlescene");
@@ -13,5 +13,6 @@ bool BattleScene::init() {
 
 void BattleScene::onExit() {
     cSceneEx::onExit();
-    engine::TextureCache::instance().removeUnused();
+    // The leaving battle still holds its field, cards and effects: they can be let go only once it is gone.
+    if (MainLogic* logic = MainLogic::getInstance()) logic->ActiveClearUnusedRes();
 }
