@@ -82,6 +82,7 @@ engine::HttpTransfer KxHttpClientEx::configureCURL(KxHttpResponseEx& response) c
     transfer.url = request.url;
     transfer.body = request.data;
     transfer.followRedirects = request.kind == Kind::Get || request.kind == Kind::Delete;
+    transfer.receiveBuffer = request.receiveBuffer;
     transfer.onBody = sinkFor(m_write, response);
     transfer.onHeader = sinkFor(m_header, response);
     if (request.kind != Kind::Get && request.kind != Kind::Post) return transfer;

@@ -16,6 +16,8 @@ namespace nsTavixsuport {
 namespace {
 
 constexpr size_t kFlushAbove = 0xFFFF;
+/// Files run to hundreds of megabytes: larger reads cost fewer calls into the system and into the file.
+constexpr size_t kReceiveBuffer = 512 * 1024;
 
 /// The status in a header line such as "HTTP/1.1 206 Partial Content".
 std::optional<int> statusIn(std::string_view line) {
@@ -73,6 +75,7 @@ bool cDownloadHttp::DealDownload(strDownloadInfo& info, int64_t offset, bool len
     if (!request || request->kind == KxHttpRequestEx::Kind::None) return false;
     request->rangeStart = offset;
     request->rangeEnd = 0;
+    request->receiveBuffer = kReceiveBuffer;
     request->userData = transfer.get();
     request->completion = {this,
                            [this, transfer](KxHttpClientEx*, KxHttpResponseEx* reply) { onReply(*transfer, *reply); }};
