@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -93,6 +94,9 @@ void withPlainCurl(benchmark::State& state) {
     for (auto _ : state) {
         {
             const FileHandle file(std::fopen(setting.path.c_str(), "wb"));
+            if (!file) return state.SkipWithError("cannot write the file");
+            // What a careful program gives a large file: a buffer big enough that few chunks cost a system call.
+            std::setvbuf(file.get(), nullptr, _IOFBF, kMegabyte);
             const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
             curl_easy_setopt(curl.get(), CURLOPT_URL, setting.server.url(std::string("/") + kName).c_str());
             curl_easy_setopt(curl.get(), CURLOPT_NOPROXY, "*");
