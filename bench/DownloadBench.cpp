@@ -107,7 +107,18 @@ void withPlainCurl(benchmark::State& state) {
     }
 }
 
-BENCHMARK(throughTheQueue)->Name("Download/Client")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(withPlainCurl)->Name("Download/Curl")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// The client transfers on a worker thread, so the CPU time is the whole process's, the server's in it for both.
+BENCHMARK(throughTheQueue)
+    ->Name("Download/Client")
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(withPlainCurl)
+    ->Name("Download/Curl")
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
