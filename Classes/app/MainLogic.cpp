@@ -84,7 +84,10 @@ void MainLogic::ShowLoginSence() {
 }
 
 void MainLogic::ActiveClearUnusedRes() {
-    scheduler().scheduleOnce({this, &MainLogic::clearUnusedTextures}, kTexturePurgeDelay);
+    // Each call starts the delay again, so that the clear follows the last of the scenes that have left.
+    const engine::TimerCallback clear{this, &MainLogic::clearUnusedTextures};
+    scheduler().unschedule(clear);
+    scheduler().scheduleOnce(clear, kTexturePurgeDelay);
 }
 
 void MainLogic::clearUnusedTextures() {

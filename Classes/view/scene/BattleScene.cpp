@@ -11,8 +11,8 @@ bool BattleScene::init() {
     return true;
 }
 
-void BattleScene::onExit() {
-    cSceneEx::onExit();
-    // The leaving battle still holds its field, cards and effects: they can be let go only once it is gone.
+BattleScene::~BattleScene() {
+    // Its field, cards and effects go with it, and what only they used may go a little later. Not before: replies and
+    // fades may keep a battle that has left the screen for a while.
     if (MainLogic* logic = MainLogic::getInstance()) logic->ActiveClearUnusedRes();
 }
