@@ -22,6 +22,8 @@ using namespace nsTavixsuport;
 constexpr size_t kMegabyte = 1 << 20;
 constexpr size_t kFileSize = 256 * kMegabyte;
 constexpr char kName[] = "large.bin";
+/// What the client asks libcurl for, too.
+constexpr long kReceiveBuffer = 512 * 1024;
 
 /// The server, and the folder to download into.
 struct Setting {
@@ -101,6 +103,7 @@ void withPlainCurl(benchmark::State& state) {
             curl_easy_setopt(curl.get(), CURLOPT_URL, setting.server.url(std::string("/") + kName).c_str());
             curl_easy_setopt(curl.get(), CURLOPT_NOPROXY, "*");
             curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, file.get());
+            curl_easy_setopt(curl.get(), CURLOPT_BUFFERSIZE, kReceiveBuffer);
             curl_easy_perform(curl.get());
         }
         setting.checkAndRemoveFile(state);
