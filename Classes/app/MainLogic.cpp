@@ -1,5 +1,9 @@
 #include "Classes/app/MainLogic.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "Classes/app/Features.h"
 #include "Classes/app/cClientConfig.h"
 #include "Classes/app/cLoginInfoRequest.h"
@@ -94,6 +98,10 @@ void MainLogic::clearUnusedTextures() {
     // Effects' sprite sheets hold their textures for as long as their packs are loaded.
     if (cAnimationPackLoader* packs = cAnimationPackLoader::getInstance()) packs->freeUnusedAnimations();
     engine::TextureCache::instance().removeUnused();
+#ifdef __GLIBC__
+    // A software renderer keeps the textures' pixels in the heap, whose pages the allocator would otherwise keep.
+    malloc_trim(0);
+#endif
 }
 
 // Coming and going
