@@ -164,7 +164,7 @@ TEST_F(ArenaBattles, LeaveNothingBehind) {
     fight(2);
     const size_t objects = restingObjects();
     const double pages = residentPages();
-    EXPECT_LE(textures(), texturesBefore) << "what the first battle brought is let go";
+    EXPECT_LE(textures(), texturesBefore) << "what the battles brought is let go";
 
     fight(2);
     EXPECT_EQ(restingObjects(), objects);
