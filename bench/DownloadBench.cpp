@@ -1,9 +1,11 @@
-// 256 MB over loopback to a file: through the download queue, and with nothing but libcurl.
+// The largest file that a download may bring, over loopback to a file: through the download queue, and with nothing
+// but libcurl.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -13,14 +15,17 @@
 #include "tests/peers/Device.h"
 #include "tests/peers/Loopback.h"
 #include "tests/peers/PlainDownloadLogic.h"
+#include "velmora/Settings.h"
 
 namespace {
 
 using namespace nsTavixsuport;
 
 constexpr size_t kMegabyte = 1 << 20;
-constexpr size_t kFileSize = 256 * kMegabyte;
+constexpr size_t kFileSize = velmora::settings::kMostDownloadBytes;
 constexpr char kName[] = "large.bin";
+/// What the client asks libcurl for, too.
+constexpr long kReceiveBuffer = 512 * 1024;
 
 /// The server, and the folder to download into.
 struct Setting {
@@ -36,9 +41,10 @@ struct Setting {
     void checkAndRemoveFile(benchmark::State& state) const {
         state.PauseTiming();
         std::error_code error;
-        if (std::filesystem::file_size(path, error) != kFileSize) return state.SkipWithError("the file is not whole");
+        const bool whole = std::filesystem::file_size(path, error) == kFileSize;
         std::filesystem::remove(path);
         state.ResumeTiming();
+        if (!whole) state.SkipWithError("the file is not whole");
     }
 
     const std::string block = test::noise(kMegabyte);
@@ -93,17 +99,32 @@ void withPlainCurl(benchmark::State& state) {
     for (auto _ : state) {
         {
             const FileHandle file(std::fopen(setting.path.c_str(), "wb"));
+            if (!file) return state.SkipWithError("cannot write the file");
+            // What a careful program gives a large file: a buffer big enough that few chunks cost a system call.
+            std::setvbuf(file.get(), nullptr, _IOFBF, kMegabyte);
             const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
             curl_easy_setopt(curl.get(), CURLOPT_URL, setting.server.url(std::string("/") + kName).c_str());
             curl_easy_setopt(curl.get(), CURLOPT_NOPROXY, "*");
             curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, file.get());
+            curl_easy_setopt(curl.get(), CURLOPT_BUFFERSIZE, kReceiveBuffer);
             curl_easy_perform(curl.get());
         }
         setting.checkAndRemoveFile(state);
     }
 }
 
-BENCHMARK(throughTheQueue)->Name("Download/Client")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(withPlainCurl)->Name("Download/Curl")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// The client transfers on a worker thread, so the CPU time is the whole process's, the server's in it for both.
+BENCHMARK(throughTheQueue)
+    ->Name("Download/Client")
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(withPlainCurl)
+    ->Name("Download/Curl")
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -119,20 +121,52 @@ void drawByHand(benchmark::State& state, int spritePictures) {
     glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
 }
 
-void measureSdl(benchmark::State& state, SDL_Renderer* renderer, const Workload& work) {
-    std::vector<SDL_Texture*> textures;  // freed with the renderer
-    for (const Image& picture : work.pictures) {
-        SDL_Texture* texture = textures.emplace_back(SDL_CreateTexture(
-            renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width(), picture.height()));
-        SDL_UpdateTexture(texture, nullptr, picture.data(), picture.width() * Image::kBytesPerPixel);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+/// Where a picture lies for SDL: the layers have textures of their own, the sprites share one packed texture.
+struct SdlPicture {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect from;
+};
+
+SDL_Texture* createSdlTexture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    // The pictures are premultiplied, as the engine's are.
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (!texture || SDL_SetTextureBlendMode(texture, premultiplied) != 0) return nullptr;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+std::vector<SdlPicture> uploadForSdl(SDL_Renderer* renderer, const Workload& work) {
+    const int spritePictures = static_cast<int>(work.pictures.size()) - kLayerCount;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(spritePictures)));
+    const int rows = (spritePictures + columns - 1) / columns;
+    SDL_Texture* packed = createSdlTexture(renderer, columns * kSpriteSide, rows * kSpriteSide);
+    std::vector<SdlPicture> pictures;  // the textures are freed with the renderer
+    for (size_t i = 0; i < work.pictures.size(); ++i) {
+        const Image& picture = work.pictures[i];
+        const int sprite = static_cast<int>(i) - kLayerCount;
+        const SdlPicture place = sprite < 0 ? SdlPicture{createSdlTexture(renderer, picture.width(), picture.height()),
+                                                         {0, 0, picture.width(), picture.height()}}
+                                            : SdlPicture{packed,
+                                                         {sprite % columns * kSpriteSide,
+                                                          sprite / columns * kSpriteSide, kSpriteSide, kSpriteSide}};
+        SDL_UpdateTexture(place.texture, &place.from, picture.data(), picture.width() * Image::kBytesPerPixel);
+        pictures.push_back(place);
     }
+    return pictures;
+}
+
+void measureSdl(benchmark::State& state, SDL_Renderer* renderer, const Workload& work) {
+    const std::vector<SdlPicture> pictures = uploadForSdl(renderer, work);
+    if (std::ranges::any_of(pictures, [](const SdlPicture& picture) { return !picture.texture; }))
+        return state.SkipWithError(SDL_GetError());
     measureWarm(state, [&] {
         SDL_RenderClear(renderer);
         for (const auto& [picture, place] : work.items) {
             const SDL_FRect to{place.minX(), Stage::kHeight - place.maxY(), place.size.width, place.size.height};
-            SDL_RenderCopyF(renderer, textures[picture], nullptr, &to);
+            SDL_RenderCopyF(renderer, pictures[picture].texture, &pictures[picture].from, &to);
         }
         SDL_RenderFlush(renderer);
         glFinish();
@@ -161,6 +195,7 @@ void drawWithSdl(benchmark::State& state, int spritePictures) {
 BENCHMARK_CAPTURE(drawWithEngine, , 1)->Name("Sprites/Engine")->Apply(byWallClock);
 BENCHMARK_CAPTURE(drawByHand, , 1)->Name("Sprites/HandBatched")->Apply(byWallClock);
 BENCHMARK_CAPTURE(drawWithEngine, , kMixedPictureCount)->Name("MixedSprites/Engine")->Apply(byWallClock);
+BENCHMARK_CAPTURE(drawByHand, , kMixedPictureCount)->Name("MixedSprites/HandBatched")->Apply(byWallClock);
 BENCHMARK_CAPTURE(drawWithSdl, , kMixedPictureCount)->Name("MixedSprites/SdlRenderer")->Apply(byWallClock);
 
 }  // namespace

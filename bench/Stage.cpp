@@ -60,7 +60,7 @@ void Stage::measureFrames(benchmark::State& state) {
 }
 
 void byWallClock(benchmark::internal::Benchmark* benchmark) {
-    benchmark->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace bench

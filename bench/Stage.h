@@ -43,7 +43,8 @@ void measureWarm(benchmark::State& state, Frame frame) {
     for ([[maybe_unused]] auto iteration : state) frame();
 }
 
-/// For `Apply`: a software renderer works on other threads, so only the wall clock counts.
+/// For `Apply`: a software renderer works on other threads, so the time is the wall clock's, and the CPU time is that
+/// of the whole process, every thread's, as a player's machine pays it.
 void byWallClock(benchmark::internal::Benchmark* benchmark);
 
 }  // namespace bench

@@ -1,5 +1,9 @@
 #include "Classes/app/MainLogic.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "Classes/app/Features.h"
 #include "Classes/app/cClientConfig.h"
 #include "Classes/app/cLoginInfoRequest.h"
@@ -23,6 +27,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tavixsupport/ui/control/KxTweenText.h"
+#include "tavixsupport/ui/effect/cAnimationPackLoader.h"
 #include "tavixsupport/ui/effect/iMagicEffectManager.h"
 
 namespace {
@@ -83,11 +88,20 @@ void MainLogic::ShowLoginSence() {
 }
 
 void MainLogic::ActiveClearUnusedRes() {
-    scheduler().scheduleOnce({this, &MainLogic::clearUnusedTextures}, kTexturePurgeDelay);
+    // Each call starts the delay again, so that the clear follows the last of the scenes that have left.
+    const engine::TimerCallback clear{this, &MainLogic::clearUnusedTextures};
+    scheduler().unschedule(clear);
+    scheduler().scheduleOnce(clear, kTexturePurgeDelay);
 }
 
 void MainLogic::clearUnusedTextures() {
+    // Effects' sprite sheets hold their textures for as long as their packs are loaded.
+    if (cAnimationPackLoader* packs = cAnimationPackLoader::getInstance()) packs->freeUnusedAnimations();
     engine::TextureCache::instance().removeUnused();
+#ifdef __GLIBC__
+    // A software renderer keeps the textures' pixels in the heap, whose pages the allocator would otherwise keep.
+    malloc_trim(0);
+#endif
 }
 
 // Coming and going

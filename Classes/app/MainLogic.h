@@ -48,7 +48,7 @@ public:
 
     int GetMoreTipNum() const;
     void sysMessageNextPlay();
-    /// Drops unused textures a little later, when the next scene has taken those it needs.
+    /// Drops unused textures and effects' packs a little later, when the next scene has taken those it needs.
     void ActiveClearUnusedRes();
 
     /// Set by a screen that wants the hub's bottom bar built anew.

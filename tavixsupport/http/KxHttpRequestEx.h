@@ -26,7 +26,8 @@ struct KxHttpRequestEx : engine::Object {
     void* userData = nullptr;
     std::vector<std::string> headers;  ///< for the sender's own use; they are not sent
     int64_t rangeStart = 0;
-    int64_t rangeEnd = 0;  ///< 0 leaves the range open
+    int64_t rangeEnd = 0;      ///< 0 leaves the range open
+    size_t receiveBuffer = 0;  ///< see engine::HttpTransfer
     /// Beyond this, headers and body together, the reply fails with `tooLong`.
     uint64_t mostReplyBytes = engine::kMostReplyBytes;
 };

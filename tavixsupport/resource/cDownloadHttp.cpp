@@ -17,6 +17,8 @@ namespace {
 
 constexpr size_t kFlushAbove = 0xFFFF;
 constexpr int64_t kMostFileBytes = velmora::settings::kMostDownloadBytes;
+/// Files run to tens of megabytes: larger reads cost fewer calls into the system and into the file.
+constexpr size_t kReceiveBuffer = 512 * 1024;
 
 /// The status in a header line such as "HTTP/1.1 206 Partial Content".
 std::optional<int> statusIn(std::string_view line) {
@@ -94,6 +96,7 @@ bool cDownloadHttp::DealDownload(strDownloadInfo& info, int64_t offset, bool len
     request->rangeEnd = 0;
     // A file goes to disk as it comes, and is held to its own bound in writeBody; the headers still have theirs.
     if (isFile) request->mostReplyBytes = mostBytes + engine::kMostReplyBytes;
+    request->receiveBuffer = kReceiveBuffer;
     request->userData = transfer.get();
     request->completion = {this,
                            [this, transfer](KxHttpClientEx*, KxHttpResponseEx* reply) { onReply(*transfer, *reply); }};

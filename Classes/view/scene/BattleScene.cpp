@@ -1,8 +1,8 @@
 #include "Classes/view/scene/BattleScene.h"
 
+#include "Classes/app/MainLogic.h"
 #include "Classes/util/Sounds.h"
 #include "engine/core/Log.h"
-#include "engine/render/TextureCache.h"
 
 bool BattleScene::init() {
     engine::log("init battlescene");
@@ -11,7 +11,8 @@ bool BattleScene::init() {
     return true;
 }
 
-void BattleScene::onExit() {
-    cSceneEx::onExit();
-    engine::TextureCache::instance().removeUnused();
+BattleScene::~BattleScene() {
+    // Its field, cards and effects go with it, and what only they used may go a little later. Not before: replies and
+    // fades may keep a battle that has left the screen for a while.
+    if (MainLogic* logic = MainLogic::getInstance()) logic->ActiveClearUnusedRes();
 }

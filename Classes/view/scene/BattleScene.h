@@ -6,7 +6,6 @@
 class BattleScene : public cSceneEx {
 public:
     static BattleScene* create() { return engine::create<BattleScene>(); }
+    ~BattleScene() override;
     bool init();
-
-    void onExit() override;
 };

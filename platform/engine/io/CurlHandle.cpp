@@ -55,6 +55,7 @@ CurlHandle::CurlHandle(const HttpTransfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, long(transfer.totalTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, long(transfer.followRedirects));
     if (!transfer.range.empty()) curl_easy_setopt(easy, CURLOPT_RANGE, transfer.range.c_str());
+    if (transfer.receiveBuffer != 0) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, long(transfer.receiveBuffer));
     setMethod(transfer);
     setCallbacks(transfer);
 }

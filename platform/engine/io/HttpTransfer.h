@@ -31,6 +31,7 @@ struct HttpTransfer {
     std::chrono::seconds connectTimeout{30};
     std::chrono::seconds totalTimeout{60};
     std::uint64_t mostReplyBytes = kMostReplyBytes;
+    size_t receiveBuffer = 0;  ///< the most bytes handed to `onBody` at once; 0 for libcurl's own 16 KB
     std::function<bool(std::string_view bytes)> onBody;
     std::function<bool(std::string_view line)> onHeader;
     std::function<bool(double totalDown, double nowDown, double totalUp, double nowUp)> onProgress;

@@ -1,5 +1,6 @@
 #include "tavixsupport/ui/effect/cAnimationPackLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -70,6 +71,20 @@ void cAnimationPackLoader::freeAnimations(const std::string& file) {
 
 void cAnimationPackLoader::RemoveAllAnimations() {
     for (auto pack = m_packs.begin(); pack != m_packs.end();) freeAnimations((pack++)->first);
+}
+
+void cAnimationPackLoader::freeUnusedAnimations() {
+    for (auto pack = m_packs.begin(); pack != m_packs.end();) {
+        const auto current = pack++;
+        if (current->second.loaded && !isInUse(current->first, current->second)) freeAnimations(current->first);
+    }
+}
+
+bool cAnimationPackLoader::isInUse(const std::string& file, const Pack& pack) const {
+    return std::ranges::any_of(pack.records, [&](const AnimateElement& record) {
+        const engine::Animation* animation = getAnimation(file, record.name);
+        return animation && animation->referenceCount() > 1;
+    });
 }
 
 engine::Animation* cAnimationPackLoader::getAnimation(const std::string& file, const std::string& name) const {

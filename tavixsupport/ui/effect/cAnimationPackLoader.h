@@ -23,6 +23,8 @@ public:
     bool loadAnimations(const std::string& file);
     void freeAnimations(const std::string& file);
     void RemoveAllAnimations();
+    /// Unloads the packs none of whose animations is held outside the cache, as by an effect that plays.
+    void freeUnusedAnimations();
 
     /// These give null for an animation that is not loaded.
     engine::Animation* getAnimation(const std::string& file, const std::string& name) const;
@@ -49,6 +51,7 @@ private:
     };
 
     Pack* parse(const std::string& file);
+    bool isInUse(const std::string& file, const Pack& pack) const;
 
     std::map<std::string, Pack> m_packs;
     std::map<std::string, AnimateElement> m_elements;

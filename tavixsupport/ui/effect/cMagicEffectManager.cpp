@@ -145,9 +145,12 @@ void cMagicEffectManager::Run(unsigned seconds) {
     if (m_sets.empty()) return;
 
     processSets(seconds);
-    collectFinishedSets();
-    if (!m_sets.empty()) return;
-    if (cAnimationPackLoader* packs = cAnimationPackLoader::getInstance()) packs->RemoveAllAnimations();
+    const bool someEnded = collectFinishedSets();
+    cAnimationPackLoader* packs = cAnimationPackLoader::getInstance();
+    if (!packs) return;
+    if (m_sets.empty()) return packs->RemoveAllAnimations();
+    // An effect that loops, as the hub's scenery does, would otherwise keep every pack loaded since it began.
+    if (someEnded) packs->freeUnusedAnimations();
 }
 
 void cMagicEffectManager::answerPending() {
@@ -173,7 +176,7 @@ void cMagicEffectManager::processSets(unsigned seconds) {
     }
 }
 
-void cMagicEffectManager::collectFinishedSets() {
+bool cMagicEffectManager::collectFinishedSets() {
     std::vector<engine::Ref<cMagicEffectSet>> finished;
     for (const auto& [handle, set] : m_sets)
         if (set->GetStatus() == eMagicStatus::Finished) finished.push_back(set);
@@ -181,6 +184,7 @@ void cMagicEffectManager::collectFinishedSets() {
         m_sets.erase(set->GetHandle());
         set->Terminate();
     }
+    return !finished.empty();
 }
 
 // Files

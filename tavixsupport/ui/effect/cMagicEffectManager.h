@@ -52,7 +52,8 @@ private:
     void answerNextFrame(const stMagicParam& request);
     void answerPending();
     void processSets(unsigned seconds);
-    void collectFinishedSets();
+    /// True when some set has ended. They are gone when it returns, and so are the animations only they held.
+    bool collectFinishedSets();
 
     Needs needsOf(const std::string& name);
     void fetch(Needs needs);

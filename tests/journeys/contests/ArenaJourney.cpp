@@ -17,16 +17,6 @@ public:
         waitForWidget("player_name_Label");
     }
 
-    /// Taps the button in a player's row.
-    void tapRow(const std::string& name) {
-        settle();
-        for (engine::Widget* row : screen::widgets("arena_rank_player_info_cellPanel")) {
-            if (LayoutBinder(row).text("player_name_Label") == name)
-                return tap(row->findByName("button_panel")->worldCenter());
-        }
-        fail("no row of " + name);
-    }
-
     void challenge(const std::string& name) {
         tapRow(name);
         tap("queueAButton");

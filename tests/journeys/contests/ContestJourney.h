@@ -7,6 +7,7 @@
 #include "Classes/view/scene/cMainScene.h"
 #include "sandbox/Service.h"
 #include "sandbox/core/Days.h"
+#include "tavixsupport/ui/layout/LayoutBinder.h"
 #include "tests/journeys/map/MapJourney.h"
 
 /// A journey of the veteran's through the pages that fight, buy and train.
@@ -36,6 +37,16 @@ public:
         waitFor([] { return !cRewardLogic::GetInstance()->IsEnd(); }, "a reward");
         answerUntil([] { return cRewardLogic::GetInstance()->IsEnd(); }, "the last reward");
         settle();
+    }
+
+    /// Taps the button in a player's row of the arena's ladder.
+    void tapRow(const std::string& name) {
+        settle();
+        for (engine::Widget* row : screen::widgets("arena_rank_player_info_cellPanel")) {
+            if (LayoutBinder(row).text("player_name_Label") == name)
+                return tap(row->findByName("button_panel")->worldCenter());
+        }
+        fail("no row of " + name);
     }
 
     /// Answers the message box that shows this text with OK.

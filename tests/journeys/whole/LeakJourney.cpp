@@ -3,7 +3,10 @@
 #include <fstream>
 #include <limits>
 
+#include "Classes/logic/arena/cArenaLogic.h"
 #include "Classes/model/GameData.h"
+#include "engine/render/TextureCache.h"
+#include "tests/journeys/contests/ContestJourney.h"
 #include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
@@ -35,7 +38,40 @@ double residentPages() {
     return resident;
 }
 
-class Revisits : public Journey, public testing::WithParamInterface<MainScreen> {
+/// What a return to the hub must find as it was: the same objects, and no more memory.
+template <class Base>
+class Revisiting : public Base {
+protected:
+    /// The hub's carousel shows every card in time, and each picture is kept once it has been drawn.
+    void drawEveryCard() {
+        turnCarousel([] { Base::capture(); });
+    }
+
+    /// The least count of a whole turn, since cards differ in their number of parts and effects come and go.
+    size_t restingObjects() {
+        size_t least = std::numeric_limits<size_t>::max();
+        turnCarousel([&] { least = std::min(least, engine::Object::liveCount()); });
+        return least;
+    }
+
+    void tapAll(const std::vector<const char*>& widgets) {
+        for (const char* widget : widgets) {
+            this->tap(widget);
+            this->wait(0.5f);
+        }
+    }
+
+private:
+    void turnCarousel(const std::function<void()>& atEachCard) {
+        for (int card = 0; card < g_GetPlayer()->GetCardNumber(); ++card) {
+            this->drag(ContentPoint{320, 520}, ContentPoint{380, 520});
+            this->wait(0.5f);
+            atEachCard();
+        }
+    }
+};
+
+class Revisits : public Revisiting<Journey>, public testing::WithParamInterface<MainScreen> {
 protected:
     void visit(int rounds) {
         for (int round = 0; round < rounds; ++round) {
@@ -46,35 +82,8 @@ protected:
         }
     }
 
-    /// The hub's carousel shows every card in time, and each picture is kept once it has been drawn.
-    void drawEveryCard() {
-        turnCarousel([] { capture(); });
-    }
-
-    /// The least count of a whole turn, since cards differ in their number of parts and effects come and go.
-    size_t restingObjects() {
-        size_t least = std::numeric_limits<size_t>::max();
-        turnCarousel([&] { least = std::min(least, engine::Object::liveCount()); });
-        return least;
-    }
-
 private:
     static constexpr int kRoundsBetweenDrawing = 10;
-
-    void turnCarousel(const std::function<void()>& atEachCard) {
-        for (int card = 0; card < g_GetPlayer()->GetCardNumber(); ++card) {
-            drag(ContentPoint{320, 520}, ContentPoint{380, 520});
-            wait(0.5f);
-            atEachCard();
-        }
-    }
-
-    void tapAll(const std::vector<const char*>& widgets) {
-        for (const char* widget : widgets) {
-            tap(widget);
-            wait(0.5f);
-        }
-    }
 };
 
 TEST_P(Revisits, LeaveNothingBehind) {
@@ -113,5 +122,56 @@ const MainScreen kMainScreens[] = {
 
 INSTANTIATE_TEST_SUITE_P(MainScreens, Revisits, testing::ValuesIn(kMainScreens),
                          [](const auto& screen) { return screen.param.name; });
+
+/// Battles of the arena, fought from the hub and back to it, each against the player ranked just above.
+class ArenaBattles : public Revisiting<ContestJourney> {
+protected:
+    void fight(int battles) {
+        for (int battle = 0; battle < battles; ++battle) {
+            server().call("arenaService", "addChallengeChance", {veteran().id});
+            tap("arenaBtn");
+            waitForWidget("player_name_Label");
+            // The veteran begins fifth, and a won fight takes the rank above.
+            const cArenaLogic& arena = *cArenaLogic::getInstance();
+            const std::string rival = arena.GetChallengerData(arena.GetPlayerSelfIndex() - 1)->name;
+            if (seesText("Resting")) {
+                tapRow(rival);
+                confirm("End the rest for 10 gems?");
+                waitUntilGone("tbSure");
+            }
+            tapRow(rival);
+            tap("queueAButton");
+            playBattle();
+            collectRewards();
+            tap("homepageBtn");
+            wait(kClearingDelay);
+        }
+    }
+
+    static size_t textures() { return engine::TextureCache::instance().count(); }
+
+    /// The hub lets go of what the battle left a few seconds after it has ended.
+    static constexpr float kClearingDelay = 4;
+};
+
+TEST_F(ArenaBattles, LeaveNothingBehind) {
+    logIn();
+    drawEveryCard();
+    // The arena's own page is drawn once before the counts, so that only the battle is left to measure.
+    tapAll({"arenaBtn", "homepageBtn"});
+    capture();
+    const size_t texturesBefore = textures();
+    fight(2);
+    const size_t objects = restingObjects();
+    const double pages = residentPages();
+    EXPECT_LE(textures(), texturesBefore) << "what the battles brought is let go";
+
+    fight(2);
+    EXPECT_EQ(restingObjects(), objects);
+    EXPECT_LE(textures(), texturesBefore);
+    const double growth = residentPages() / pages - 1;
+    std::printf("The process grew by %.2f %%\n", 100 * growth);
+    if (!kSanitized) EXPECT_LT(growth, kMostGrowth);
+}
 
 }  // namespace

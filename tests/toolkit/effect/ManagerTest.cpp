@@ -1,4 +1,6 @@
 #include "engine/io/FileSystem.h"
+#include "engine/render/TextureCache.h"
+#include "tavixsupport/ui/effect/cAnimationPackLoader.h"
 #include "tests/peers/Device.h"
 #include "tests/peers/Loopback.h"
 #include "tests/peers/PlainDownloadLogic.h"
@@ -39,6 +41,30 @@ TEST_F(EffectManager, ARemovedEffectGoesAtTheNextStepWithoutCallbacks) {
     EXPECT_EQ(heard, "");
     EXPECT_EQ(card->childCount(), 0);
     EXPECT_EQ(card->referenceCount(), references);
+}
+
+TEST_F(EffectManager, AnEndedEffectLetsGoOfAPackThatNoOtherPlaysThoughALoopGoesOn) {
+    addActionList("scenery", R"(["call", 1, 0])", {.loops = true});
+    addRow({.name = "flash", .resourcePath = "fx/flash/rgb"});
+    addRow({.name = "glow", .resourcePath = "fx/flash/rgb", .loops = true});
+    const cAnimationPackLoader& packs = *cAnimationPackLoader::getInstance();
+    const unsigned scenery = play("scenery");
+    const unsigned glow = play("glow");
+    const unsigned flash = play("flash");
+    ASSERT_TRUE(stepUntil([&] { return !effects->IsHaveMagic(flash); }));
+    EXPECT_NE(packs.GetAnimateelement(kFlashPack), nullptr) << "the glow still plays from it";
+
+    const size_t textures = engine::TextureCache::instance().count();
+    effects->RemoveMagic(glow);
+    step();
+    EXPECT_EQ(packs.GetAnimateelement(kFlashPack), nullptr);
+    engine::TextureCache::instance().removeUnused();
+    EXPECT_EQ(engine::TextureCache::instance().count(), textures - 1) << "the sheet's texture is free to go";
+    EXPECT_TRUE(effects->IsHaveMagic(scenery));
+
+    play("flash");
+    stepSeconds(0.15f);
+    EXPECT_THAT(pixelAt(kCardCentre), IsColor(kGreen)) << "the pack is loaded again";
 }
 
 TEST_F(EffectManager, CallbacksMayRemoveAndStartEffects) {
