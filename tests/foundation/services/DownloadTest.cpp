@@ -59,6 +59,12 @@ protected:
         for (const char* column : {"key", "middle", "last"})
             table->AddItem({column, "string", 32, nsCommon::eTableItemType::String});
     }
+    /// Nothing passes to the next test: not the table's columns, nor an update still under way, nor the client.
+    ~Download() override {
+        nsCommon::GetTableManager()->RemovePropertyTable(kTable);
+        manager.Restart();
+        KxHttpClientEx::destroyInstance();
+    }
 
     void serve(const Request& request, Response& response) {
         const std::string name = request.matches[1];
@@ -154,6 +160,7 @@ TEST_F(Download, WhatCannotBeStoredEndsInAnErrorAndTheQueueGoesOn) {
     device.put(device.writable("blocked"), "a file where a folder should be");
     host("last", {"x"});
     const std::string absolute = device.outside("escaped");
+    EXPECT_FALSE(manager.LoadRescouce(&waiter, "") || manager.LoadTableItem(&waiter, kTable, ""));
     manager.LoadRescouce(&waiter, Lines{"corrupt.zip", "blocked/small", "blocked/large", "../escaped", absolute, "",
                                         "unbuildable", "last"});
     ASSERT_TRUE(answered(8));
@@ -256,6 +263,7 @@ TEST_F(Download, AGroupAnswersOnceForFilesAndRows) {
 
 TEST_F(Download, AGroupEndsAtItsFirstFailureAndForgetsAnEarlierBatch) {
     for (const char* name : {"withdrawn", "old", "new", "unheard", "last"}) host(name, {"x"});
+    engine::drainAutoreleasePool();  // what an earlier test left for the frame's end
     const size_t objects = engine::Object::liveCount();
     cLoad::s_LoadStatue(&waiter, Lines{"absent", "withdrawn"});
     cLoad* restarted = cLoad::Create();
