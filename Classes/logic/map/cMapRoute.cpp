@@ -15,6 +15,7 @@ void cMapRoute::Clear() {
     m_now = m_confirmed = {};
     m_exits = 0;
     m_path = {};
+    m_cursors = {};
 }
 
 bool cMapRoute::SetPathInfo(Json path) {
@@ -38,6 +39,8 @@ bool cMapRoute::AddRouteInfo(const std::string& file) {
 }
 
 void cMapRoute::AddMapRoute(int index, strRouteNodeInfo node) {
+    // A cell outside the scene has no index of its own; all of them stored under -1 would be one cell, and no step
+    // could reach it.
     if (index != strMapInfo::kOutside) m_now.ahead[index] = node;
 }
 
@@ -86,6 +89,7 @@ void cMapRoute::stepOnto(Point cell) {
     m_now.position = cell;
     m_now.walked.insert(std::move(taken));
     findExits();
+    if (isAtEnd()) m_state = State::Ended;
 }
 
 void cMapRoute::findExits() {
@@ -144,6 +148,15 @@ std::optional<Point> cMapRoute::FindNext(const Cells& cells, Point from, strRout
 void cMapRoute::RecoverRoute() {
     m_now = m_confirmed;
     findExits();
+}
+
+bool cMapRoute::RouteToBegin(eRouteType type) {
+    return m_cursors[static_cast<size_t>(type)].begin(cells(type));
+}
+
+std::pair<int, int> cMapRoute::GetRouteIDToNext(eRouteType type) {
+    const auto* cell = m_cursors[static_cast<size_t>(type)].next(cells(type));
+    return cell ? std::pair{cell->first, static_cast<int>(cell->second.type)} : std::pair{strMapInfo::kOutside, -1};
 }
 
 const cMapRoute::Cells& cMapRoute::cells(eRouteType type) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "Classes/logic/map/MapTypes.h"
 #include "common/json/Json.h"
@@ -35,13 +36,21 @@ public:
     bool SelChangeDir(eRouteDir dir);
 
     /// Makes the present state the one that `RecoverRoute` returns to.
+    // The whole state is kept: a confirmed cell at (0, 0) is a cell like any other, not a sign that none was kept.
     void ClearRecordRoute() { m_confirmed = m_now; }
+    /// Goes back to the last confirmed point. A route that has reached its end stays ended.
     void RecoverRoute();
+
+    /// Starts giving the cells of one kind, one at a time; false when there are none.
+    bool RouteToBegin(eRouteType type);
+    /// The next cell's index and type; both are -1 once every cell has been given.
+    std::pair<int, int> GetRouteIDToNext(eRouteType type);
 
     const Cells& cells(eRouteType type) const;
     engine::Point position() const { return m_now.position; }
     uint32_t exits() const { return m_exits; }
     bool isOnPlainPath() const { return m_state == State::Started && m_now.cell.type == strRouteNodeInfo::kPath; }
+    bool hasEnded() const { return m_state == State::Ended; }
     bool isAtEnd() const { return m_now.cell.type == strRouteNodeInfo::kEnd; }
     int GetRouteDirCout() const;
     eRouteDir GetDefaultRouteDir() const { return GetDefaultRouteDir(m_exits); }
@@ -52,7 +61,7 @@ public:
     static eRouteDir GetRouteDir(uint32_t bit);
 
 private:
-    enum class State { Empty, Prepared, Started };
+    enum class State { Empty, Prepared, Started, Ended };
 
     struct Progress {
         Cells ahead;
@@ -75,4 +84,5 @@ private:
     Progress m_confirmed;
     uint32_t m_exits = 0;
     JsonDocument m_path;
+    std::array<CellCursor, 3> m_cursors;
 };
