@@ -79,7 +79,7 @@ bool cMapLogic::DoWalkToFront() {
     }
     if (m_route.GetRouteDirCout() > 1) SelChangeDir(m_route.GetDefaultRouteDir());
     m_refusedWalks = 0;
-    // Of what may yet hold the hero once the walk is accepted, only these two can still be so.
+    // Once a walk is accepted, these are the only reasons to stand still that can remain.
     if (m_bWaitServerCallBack) g_PrintLog("errorDo m_bWaitServerCallBack\n");
     if (IsEnd()) g_PrintLog("errorDo !IsEnd()\n");
     return true;

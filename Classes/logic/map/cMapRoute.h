@@ -50,7 +50,6 @@ public:
     engine::Point position() const { return m_now.position; }
     uint32_t exits() const { return m_exits; }
     bool isOnPlainPath() const { return m_state == State::Started && m_now.cell.type == strRouteNodeInfo::kPath; }
-    bool hasEnded() const { return m_state == State::Ended; }
     bool isAtEnd() const { return m_now.cell.type == strRouteNodeInfo::kEnd; }
     int GetRouteDirCout() const;
     eRouteDir GetDefaultRouteDir() const { return GetDefaultRouteDir(m_exits); }
