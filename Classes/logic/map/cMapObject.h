@@ -21,6 +21,11 @@ public:
     void Clear();
 
     const Objects& objects(eObjectType type) const { return m_kinds[static_cast<size_t>(type)].standing; }
+    /// Puts an object on a cell, in place of any of its kind there.
+    void AddMapObject(eObjectType type, int index, strObjectInfo info);
+    /// Takes an object off a cell, to be put back by `RecoverObject`.
+    void EraseMapObject(eObjectType type, int index);
+    /// Both kinds.
     void RemoveObject(int index);
     /// Starts giving the objects of one kind, one at a time; false when there are none.
     bool ObjectToBegin(eObjectType type);

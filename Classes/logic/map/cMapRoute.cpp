@@ -6,6 +6,16 @@
 
 using engine::Point;
 
+namespace {
+
+/// The cells of one kind, as changeable as the progress that holds them.
+template <typename Progress>
+auto& cellsOf(Progress& progress, eRouteType type) {
+    return type == eRouteType::Ahead ? progress.ahead : type == eRouteType::Walked ? progress.walked : progress.missed;
+}
+
+}  // namespace
+
 void cMapRoute::Init() {
     if (m_state == State::Empty) m_state = State::Prepared;
 }
@@ -32,16 +42,25 @@ bool cMapRoute::AddRouteInfo(const std::string& file) {
     for (int y = 0; y < layer->layerSize().height; ++y) {
         for (int x = 0; x < layer->layerSize().width; ++x) {
             const uint32_t gid = layer->tileGIDAt({x, y});
-            if (gid != 0) AddMapRoute(m_map.GetIndex({x, y}), {gid - layer->tileset()->firstGid + 1});
+            if (gid != 0)
+                AddMapRoute(eRouteType::Ahead, m_map.GetIndex({x, y}), {gid - layer->tileset()->firstGid + 1});
         }
     }
     return true;
 }
 
-void cMapRoute::AddMapRoute(int index, strRouteNodeInfo node) {
+void cMapRoute::AddMapRoute(eRouteType type, int index, strRouteNodeInfo node) {
     // A cell outside the scene has no index of its own; all of them stored under -1 would be one cell, and no step
     // could reach it.
-    if (index != strMapInfo::kOutside) m_now.ahead[index] = node;
+    if (index != strMapInfo::kOutside) editable(type)[index] = node;
+}
+
+void cMapRoute::EraseMapRoute(eRouteType type, int index) {
+    editable(type).erase(index);
+}
+
+void cMapRoute::InsertMapRoute(eRouteType type, Cells::const_iterator first, Cells::const_iterator last) {
+    editable(type).insert(first, last);
 }
 
 bool cMapRoute::Start(Point cell) {
@@ -109,7 +128,7 @@ bool cMapRoute::SelChangeDir(eRouteDir dir) {
     if (m_exits != exitBit(dir)) {
         Cells unreached = std::exchange(m_now.ahead, {});
         FindCanArrive(strMapInfo::GetNearPointByDir(m_now.position, dir), unreached);
-        m_now.missed.merge(unreached);
+        InsertMapRoute(eRouteType::Missed, unreached.begin(), unreached.end());
     }
     m_exits = exitBit(dir);
     return true;
@@ -160,7 +179,11 @@ std::pair<int, int> cMapRoute::GetRouteIDToNext(eRouteType type) {
 }
 
 const cMapRoute::Cells& cMapRoute::cells(eRouteType type) const {
-    return type == eRouteType::Ahead ? m_now.ahead : type == eRouteType::Walked ? m_now.walked : m_now.missed;
+    return cellsOf(m_now, type);
+}
+
+cMapRoute::Cells& cMapRoute::editable(eRouteType type) {
+    return cellsOf(m_now, type);
 }
 
 int cMapRoute::GetRouteDirCout() const {

@@ -23,7 +23,10 @@ public:
     bool SetPathInfo(Json path);
     /// Reads the layer "route" of a tile map.
     bool AddRouteInfo(const std::string& file);
-    void AddMapRoute(int index, strRouteNodeInfo node);
+    /// Map edits. Like every change since the last confirmed point, `RecoverRoute` undoes them.
+    void AddMapRoute(eRouteType type, int index, strRouteNodeInfo node);
+    void EraseMapRoute(eRouteType type, int index);
+    void InsertMapRoute(eRouteType type, Cells::const_iterator first, Cells::const_iterator last);
     /// False when that is not a cell of the route.
     bool Start(engine::Point cell);
     void Clear();
@@ -74,6 +77,7 @@ private:
                                           eRouteDir dir) const;
     void FindCanArrive(engine::Point from, Cells& candidates);
     void stepOnto(engine::Point cell);
+    Cells& editable(eRouteType type);
     void findExits();
     void replay(Json path);
 

@@ -23,7 +23,7 @@ protected:
         m_route.Init();
         m_route.SetPathInfo(JsonDocument::parse(path).root());
         for (int index = 0; index < 15; ++index) {
-            if (kTypes[index] != 0) m_route.AddMapRoute(index, {kTypes[index]});
+            if (kTypes[index] != 0) m_route.AddMapRoute(eRouteType::Ahead, index, {kTypes[index]});
         }
         ASSERT_TRUE(m_route.Start({0, 0}));
     }
