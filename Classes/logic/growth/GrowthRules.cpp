@@ -16,6 +16,7 @@ constexpr int kTeachingSkillLevel = 20;
 
 /// A card, and likewise its first skill, adds up to three times the card's own worth.
 float trainingBonus(int level, int maxLevel) {
+    // A skill with a MaxLevel of 0 adds nothing, rather than divide by zero.
     return maxLevel == 0 ? 0 : static_cast<float>(level) * 3 / static_cast<float>(maxLevel);
 }
 
@@ -55,7 +56,6 @@ std::optional<std::vector<SkillGain>> applyRefining(stCard& card, Json msg) {
             gain.startExp = msg["addSkill"][entry++][0].integer();
             for (const Json maximum : maxima) gain.maxima.push_back(maximum.integer());
         }
-        if (gain.level == gain.startLevel) gain.maxima.clear();
         gain.maxima.push_back(skill.maxExp);
         gains.push_back(std::move(gain));
     }

@@ -21,7 +21,9 @@ private:
     void OnMoveRing(float seconds) { m_ring.advance(seconds); }
     void OnRemovMainCard();
     void OnRemoveCard(int assistIndex);
-    void showChoice();
+    void takeBack(CardList::iterator assist);
+    /// Draws the choice; a hint, when given, replaces the one shown.
+    void showChoice(const char* hint = nullptr);
 
     void SureRefining();
     void OnRefiningRt(Json msg);
@@ -29,4 +31,6 @@ private:
 
     engine::Ref<CardSlot> m_mainSlot;
     SlotRing m_ring;
+    /// After an assist is taken back its emptied picture flickers; otherwise the free slot's "Bottom" does.
+    SlotRing::FreeMark m_freeMark = SlotRing::FreeMark::Bottom;
 };
