@@ -192,9 +192,8 @@ void ContractPage::pleaseGold() {
 void ContractPage::returnCallback() {
     g_PlaySoundPress(0);
     g_Notify(NotificationId::RefreshMoney);
-    if (!opener()) return removeFromParent();
-    cNewbieGuideLogic::getInstance()->NoticeShowTeamView(opener());
-    parent()->removeFromParent();
+    if (opener()) cNewbieGuideLogic::getInstance()->NoticeShowTeamView(opener());
+    removeFromParent();
 }
 
 void ContractPage::RewardCallBack() {
