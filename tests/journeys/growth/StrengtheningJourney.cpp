@@ -60,7 +60,8 @@ TEST_F(Strengthening, ACardThatDoesNotSayItsStonesIsChosenButOfferedNone) {
     saveScreen("strengthening-no-record");
 
     tap(engine::Point(screen::widget(cell(fox))->worldCenter()));
-    EXPECT_EQ(screen::widget("MainCardPanel/CardImg")->tag(), card) << "the bag takes no touches while a card is chosen";
+    EXPECT_EQ(screen::widget("MainCardPanel/CardImg")->tag(), card)
+        << "the bag takes no touches while a card is chosen";
     tap("MainCardPanel/CardImg");
     tap(cell(fox));
     EXPECT_EQ(screen::widget("MainCardPanel/CardImg")->tag(), fox) << "letting the card go gives the bag back";
