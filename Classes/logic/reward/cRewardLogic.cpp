@@ -100,6 +100,11 @@ bool AddTreaure(Json props) {
     return !props.exists() || g_GetBackpack()->addTreasurepack(props);
 }
 
+/// Scores are only shown.
+bool AddScore(Json) {
+    return true;
+}
+
 bool AddUpgradeCard(Json cards) {
     g_GetCardBag()->UpgradeCards(cards, true);
     return true;
@@ -216,7 +221,8 @@ bool cRewardLogic::applyObject(Json reward) {
            each(AddGold, {Type::Gold, Type::RedBoxGold, Type::GoldBoxGold}) &&
            each(AddTreaure, {Type::Treasure, Type::RedBoxTreasure, Type::GoldBoxTreasure}) &&
            AddCard(gainOf(reward, Type::Card)) && AddUpgradeCard(gainOf(reward, Type::UpgradeCard)) &&
-           AddFormation(gainOf(reward, Type::Formation)) && AddCardUpperBound(gainOf(reward, Type::CardCapacity));
+           AddScore(gainOf(reward, Type::ActivityScore)) && AddFormation(gainOf(reward, Type::Formation)) &&
+           AddCardUpperBound(gainOf(reward, Type::CardCapacity));
 }
 
 bool cRewardLogic::AddCard(Json cards) {

@@ -63,8 +63,8 @@ bool cRefiningLayer::bEnableCard(const stCard& card) const {
 
 void cRefiningLayer::DoSelectCard(stCard& card) {
     if (&card == m_main) return OnRemovMainCard();
-    if (isAssist(card)) return takeBack(std::ranges::find(m_assists, &card, &engine::Ref<stCard>::get));
-    if (m_main && std::ssize(m_assists) == m_ring.size()) return showTip("RefiningMaxTip");
+    if (RemoveSelectByID(card.playerCardId) >= 0) return tookBack();
+    if (m_main && GetFreePos() < 0) return showTip("RefiningMaxTip");
     if (m_main) {
         m_assists.emplace_back(&card);
         m_freeMark = SlotRing::FreeMark::Bottom;
@@ -80,11 +80,25 @@ void cRefiningLayer::OnRemovMainCard() {
 }
 
 void cRefiningLayer::OnRemoveCard(int assistIndex) {
-    takeBack(m_assists.begin() + assistIndex);
+    if (assistIndex >= std::ssize(m_assists)) return;
+    RemoveSelectByID(m_assists[assistIndex]->playerCardId);
+    tookBack();
 }
 
-void cRefiningLayer::takeBack(CardList::iterator assist) {
-    m_assists.erase(assist);
+int cRefiningLayer::GetFreePos() const {
+    return std::ssize(m_assists) < m_ring.size() ? static_cast<int>(m_assists.size()) : -1;
+}
+
+int cRefiningLayer::RemoveSelectByID(int playerCardId) {
+    const auto found =
+        std::ranges::find(m_assists, playerCardId, [](const engine::Ref<stCard>& card) { return card->playerCardId; });
+    if (found == m_assists.end()) return -1;
+    const auto index = static_cast<int>(found - m_assists.begin());
+    m_assists.erase(found);
+    return index;
+}
+
+void cRefiningLayer::tookBack() {
     m_freeMark = SlotRing::FreeMark::Picture;
     // The card's cell takes touches again only if the card could be chosen now: with no main card, one whose skills
     // are all full would otherwise become a main card that refining cannot raise.
