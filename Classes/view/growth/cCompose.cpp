@@ -192,7 +192,10 @@ bool cCompose::makeEffectPanel() {
     LayoutBinder effect = loadLowerPanel("ComposeEffect.json");
     effect.image("ivinherit5");
     effect.image("ivinherit10");
-    if (!effect.complete()) return false;
+    if (!effect.complete()) {
+        if (effect.root()) effect.root()->removeFromParent();
+        return false;
+    }
     m_effect = std::move(effect);
     return true;
 }
