@@ -8,6 +8,8 @@
 #include "engine/io/FileSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "tavixsupport/http/KxHttpClientEx.h"
+#include "tavixsupport/resource/cResourceManager.h"
 #include "tests/peers/Device.h"
 #include "tests/peers/Loopback.h"
 #include "tests/peers/PlainDownloadLogic.h"
@@ -103,9 +105,13 @@ protected:
             response.set_content(test::zipOf({{name + "/", ""}, {name + "/index.html", pages.at(name)}}), "x/y");
         });
         server.start();
+        // The purge that ends a test takes the timer of the downloads and the mailbox of their client, and the next
+        // test would wait for ever on either.
+        nsTavixsuport::g_GetResouceManager()->Restart();
         logic.emplace(server.url("/"));
         writeFile("content/html/loading/index.html", "Loading");
     }
+    ~HostilePages() override { nsTavixsuport::KxHttpClientEx::destroyInstance(); }
 
     void putDownloaded(const std::string& name, const std::string& bytes) const {
         test::DeviceFiles::put(writableFolder() / name, bytes);
