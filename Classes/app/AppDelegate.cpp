@@ -13,6 +13,7 @@
 #include "Classes/view/login/HelloWorld.h"
 #include "common/event/cEventSet.h"
 #include "common/text/ResourceLoader.h"
+#include "engine/io/OpeningNote.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -65,6 +66,8 @@ bool isMusicOn() {
 }  // namespace
 
 bool AppDelegate::launch(const Options& options) {
+    // A downloaded file that ended the last start as it opened would end this one too.
+    engine::OpeningNote::setAsideUnfinished();
     startAfresh();
     subscribeToPurge();
     auto& view = engine::View::instance();

@@ -1,6 +1,8 @@
 // Fuzz targets for the formats that become nodes. What was read is also run and drawn.
 
+#include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
+#include "engine/scene/Sprite.h"
 #include "tavixsupport/ui/effect/cAnimationPackLoader.h"
 #include "tavixsupport/ui/layout/UILayerEx.h"
 #include "tavixsupport/ui/layout/cSGUIReaderEx.h"
@@ -52,6 +54,20 @@ TEST_F(FuzzScene, TileMaps) {
             runAndDraw();
         }
         clearStage();
+    });
+}
+
+/// A picture, as the cache of textures decodes it for a sprite.
+TEST_F(FuzzScene, Pictures) {
+    constexpr char kName[] = "content/notice/input.png";
+    fuzz("picture", [this, kName](std::string_view input) {
+        writeFile(kName, input);
+        if (auto* sprite = Sprite::create(kName); sprite && sprite->texture()) {
+            show(sprite, {0, 0});
+            runAndDraw();
+        }
+        clearStage();
+        TextureCache::instance().remove(kName);
     });
 }
 

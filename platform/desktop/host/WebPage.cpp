@@ -3,6 +3,7 @@
 #include "desktop/host/PageNesting.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/OpeningNote.h"
 
 namespace desktop {
 namespace {
@@ -54,14 +55,17 @@ constexpr char kRefusedPage[] = "<h2>Not shown</h2><p>This page is too large to 
 /// some 250 times its size in memory and a second for every 300 kilobytes, all on the main thread.
 constexpr uintmax_t kLargestPage = 256 * 1024;
 
-/// A downloaded page that cannot be shown goes, with the folder that came with it, so that the next opening fetches
-/// it afresh instead of failing again.
-void forgetDownload(const std::string& path) {
-    const std::string root = engine::FileSystem::instance().writableRoot();
+/// What goes of a downloaded page that cannot be shown: the folder that came with it, so that the next opening
+/// fetches it afresh instead of failing again.
+std::string downloadOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path();
-    if (!liesWithin(root, path)) return;
+    return liesWithin(engine::FileSystem::instance().writableRoot(), folder) ? folder : path;
+}
+
+void forgetDownload(const std::string& path) {
+    if (!liesWithin(engine::FileSystem::instance().writableRoot(), path)) return;
     std::error_code error;
-    std::filesystem::remove_all(liesWithin(root, folder) ? folder : path, error);
+    std::filesystem::remove_all(downloadOf(path), error);
 }
 
 /// What a page shows: its own text, or why it cannot be shown. A page that is too long is not even read.
@@ -104,6 +108,8 @@ std::optional<Box> boxOf(Element element) {
 
 WebPage::WebPage(const std::string& path, const std::string& folder, int width, int height)
     : m_path(path), m_view(0, 0, width, height), m_painter(path, folder, width, height) {
+    // The sheets, which come from the page's folder, are read and parsed within the page's opening.
+    const engine::OpeningNote opening(path, downloadOf(path));
     m_context.load_master_stylesheet(kMasterStyles);
     m_document = litehtml::document::createFromUTF8(pageText(path).c_str(), &m_painter, &m_context);
     m_document->render(width);
