@@ -1,5 +1,7 @@
 // Fuzz targets for the formats that become nodes. What was read is also run and drawn.
 
+#include <GLES2/gl2.h>
+
 #include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
 #include "engine/scene/Sprite.h"
@@ -68,6 +70,8 @@ TEST_F(FuzzScene, Pictures) {
         }
         clearStage();
         TextureCache::instance().remove(kName);
+        // Without a window's swap, the driver lets go of a deleted texture's memory only once its drawing is done.
+        glFinish();
     });
 }
 
