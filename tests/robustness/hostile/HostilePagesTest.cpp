@@ -277,9 +277,11 @@ TEST_F(HostilePages, APagesPicturesTakeABoundedAmountInAllAndThoseBeyondSayNotSh
         const engine::Color4 corner = painted.pixel(int(box.x) + 1, int(box.y) + 1);
         EXPECT_EQ(corner.r > 200 && corner.g < 60, i < 2) << i;
         bool lettered = false;
-        for (int x = int(box.x); x < int(box.x + box.width); ++x) {
-            const engine::Color4 pixel = painted.pixel(x, int(box.y + box.height / 2));
-            lettered |= pixel.r > 200 && pixel.g > 180 && pixel.b > 100;
+        for (int y = int(box.y); y < int(box.y + box.height); ++y) {
+            for (int x = int(box.x); x < int(box.x + box.width); ++x) {
+                const engine::Color4 pixel = painted.pixel(x, y);
+                lettered |= pixel.r > 200 && pixel.g > 160 && pixel.b > 100;
+            }
         }
         EXPECT_EQ(lettered, i >= 2) << i << ": \"Not shown\" stands in its place";
     }
