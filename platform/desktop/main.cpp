@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const DataFolderFailure& failure) {
         std::cerr << "velmora: " << failure.what() << '\n' << failure.advice() << '\n';
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora cannot start", failure.advice().c_str(),
-                                     nullptr) != 0) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora cannot start", failure.advice().c_str(), nullptr) !=
+            0) {
             std::cerr << "velmora: no window could say so: " << SDL_GetError() << '\n';
         }
         return EXIT_FAILURE;

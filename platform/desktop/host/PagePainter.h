@@ -30,7 +30,9 @@ public:
     using Position = litehtml::position;
 
     PagePainter(std::string path, std::string folder, int width, int height)
-        : m_path(std::move(path)), m_folder(std::move(folder)), m_client(0, 0, width, height),
+        : m_path(std::move(path)),
+          m_folder(std::move(folder)),
+          m_client(0, 0, width, height),
           m_pixelsLeft(kPagePixels) {}
 
     /// What the pictures of one page may take in all: 64 MiB, as much as one of the largest side. The game's own

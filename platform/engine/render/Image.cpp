@@ -60,7 +60,9 @@ class JpegDecoder {
 public:
     JpegDecoder() {
         m_info.err = jpeg_std_error(&m_errors);
-        m_errors.error_exit = [](j_common_ptr info) { std::longjmp(*static_cast<std::jmp_buf*>(info->client_data), 1); };
+        m_errors.error_exit = [](j_common_ptr info) {
+            std::longjmp(*static_cast<std::jmp_buf*>(info->client_data), 1);
+        };
         m_errors.emit_message = [](j_common_ptr, int) {};
         m_info.client_data = &m_failed;
     }

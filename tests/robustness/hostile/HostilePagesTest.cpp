@@ -218,6 +218,16 @@ std::string jpegClaiming(uint16_t width, uint16_t height, const fs::path& scratc
     return bytes.replace(frame + 5, 4, size);
 }
 
+/// The bytes of a JPEG's frame header, with no zero among them, and an SVG within what it claims for itself.
+std::string jpegThenSvg(int side) {
+    const std::string size = std::to_string(side);
+    std::string bytes =
+        "\xFF\xD8\xFF\xC0\x01\x01\x08\x01\x01\x01\x01\x03\x01\x22\x01\x02\x11\x01\x03\x11\x01"
+        "<svg xmlns='http://www.w3.org/2000/svg' width='" +
+        size + "' height='" + size + "'><rect width='" + size + "' height='" + size + "'/></svg>";
+    return bytes + std::string(383 - bytes.size(), ' ');
+}
+
 using HostilePictures = EngineTest;
 
 TEST_F(HostilePictures, PicturesAboveTheLargestSizeAreRefusedBeforeTheyAreDecoded) {
@@ -235,11 +245,8 @@ TEST_F(HostilePictures, PicturesAboveTheLargestSizeAreRefusedBeforeTheyAreDecode
         {jpegClaiming(16000, 16000, scratch), false},
         {"BM" + std::string(60, '\x7f'), false},
         {"<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>", false},
-        // A JPEG's header, and after it a picture that another decoder would read, at another size.
-        {"\xFF\xD8\xFF\xC0\x00\x11\x08\x01\x01\x01\x01\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01"
-         "<svg xmlns='http://www.w3.org/2000/svg' width='30000' height='30000'><rect width='30000' height='30000'/>"
-         "</svg>",
-         false},
+        // A JPEG's frame header of 257 x 257, and inside it a picture that another decoder reads at another size.
+        {jpegThenSvg(300), false},
         {"\x89PNG\r\n\x1a\n<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>", false},
     };
     for (const auto& [bytes, decoded] : cases) {

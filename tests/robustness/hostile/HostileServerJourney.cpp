@@ -90,15 +90,15 @@ TEST_P(DeadlyFiles, OneThatEndsTheGameAsItOpensIsOpenedOnceAndTheNextStartReache
     EXPECT_FALSE(std::filesystem::exists(below(engine::OpeningNote::kFileName)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hostile, DeadlyFiles,
-    testing::Values(DeadlyFile{"picture", {{g_GetNoticeName("fair.png"), kDeadly}}},
-                    DeadlyFile{"page", {{g_GetHtmlName("news_gift/index.html"), kDeadly}}, "gift"},
-                    DeadlyFile{"sheet",
-                               {{g_GetHtmlName("news_gift/index.html"), "<link rel=stylesheet href=a.css>Old"},
-                                {g_GetHtmlName("news_gift/a.css"), kDeadly}},
-                               "gift"}),
-    [](const auto& info) { return std::string(info.param.kind); });
+INSTANTIATE_TEST_SUITE_P(Hostile, DeadlyFiles,
+                         testing::Values(DeadlyFile{"picture", {{g_GetNoticeName("fair.png"), kDeadly}}},
+                                         DeadlyFile{"page", {{g_GetHtmlName("news_gift/index.html"), kDeadly}}, "gift"},
+                                         DeadlyFile{"sheet",
+                                                    {{g_GetHtmlName("news_gift/index.html"),
+                                                      "<link rel=stylesheet href=a.css>Old"},
+                                                     {g_GetHtmlName("news_gift/a.css"), kDeadly}},
+                                                    "gift"}),
+                         [](const auto& info) { return std::string(info.param.kind); });
 
 TEST_F(Hostile, ALoginThatCannotBeShownSaysSoAndLeadsBackToTheLogin) {
     earlierVisit([&] {
@@ -107,7 +107,8 @@ TEST_F(Hostile, ALoginThatCannotBeShownSaysSoAndLeadsBackToTheLogin) {
             return sent == "getPlayerLoginInfo" ? R"({"errorCode": 0, "msg": {"player": "\ud800"}})" : text;
         };
         const std::pair<const char*, sandbox::Rewriter> damages[] = {
-            {"without-hero", rewriting("getPlayerLoginInfo", [](json& reply) { reply["msg"]["playercard"] = json::array(); })},
+            {"without-hero",
+             rewriting("getPlayerLoginInfo", [](json& reply) { reply["msg"]["playercard"] = json::array(); })},
             {"text-code", rewriting("getPlayerLoginInfo", [](json& reply) { reply["errorCode"] = "1000"; })},
             {"unparsable", unparsable},
         };
