@@ -293,7 +293,7 @@ TEST_F(HostilePages, APagesPicturesTakeABoundedAmountInAllAndThoseBeyondSayNotSh
         EXPECT_EQ(lettered, i >= 2) << i << ": \"Not shown\" stands in its place";
     }
     EXPECT_EQ(takeMissing(), std::vector<std::string>{});
-    show(engine::Sprite::createWithTexture(engine::Texture::create(painted)), {0, 0});
+    show(engine::Sprite::createWithTexture(engine::Texture::create(painted)), {0, 760});
     saveScreen("page-pictures-past-the-bound");
 }
 
