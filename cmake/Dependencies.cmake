@@ -14,6 +14,8 @@ function(velmora_dependency name)
 endfunction()
 
 velmora_dependency(sdl sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+# Downloaded pictures are decoded by the decoder of the format that they declare, and by no other.
+velmora_dependency(pictures libpng libjpeg)
 velmora_dependency(fontconfig fontconfig)
 velmora_dependency(gles glesv2)
 velmora_dependency(glm glm)

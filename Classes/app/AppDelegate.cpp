@@ -16,6 +16,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/io/OpeningNote.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "tavixsupport/bridge/JavaBridge.h"
@@ -65,6 +66,8 @@ bool isMusicOn() {
 }  // namespace
 
 bool AppDelegate::launch(const Options& options) {
+    // A downloaded file that ended the last start as it opened would end this one too.
+    engine::OpeningNote::setAsideUnfinished();
     startAfresh();
     subscribeToPurge();
     auto& view = engine::View::instance();

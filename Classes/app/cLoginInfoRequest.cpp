@@ -36,7 +36,7 @@ void cLoginInfoRequest::send() {
 // The login form has gone by now, and nothing else would come, so a reply that cannot be used leads back to it.
 void cLoginInfoRequest::onReply(const Reply& reply) {
     if (isDamagedErrorCode(reply.root()["errorCode"]) || (reply.parsed() && !reply.ok())) return refuse(reply);
-    if (!reply.parsed()) return MainLogic::getInstance()->LogOut();
+    if (!reply.parsed()) return MainLogic::getInstance()->LogOutSaying(g_Text("login_info_unusable"));
     if (const Json msg = reply.msg(); msg.exists()) {
         g_GetPlayerData()->LoadData(msg["player"]);
         g_GetCardBag()->UpdateCardBaseData(msg["playercard"]);

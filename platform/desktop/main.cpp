@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,11 +22,29 @@ namespace {
 constexpr char kServerConfigName[] = "server.json";
 constexpr char kSandboxFolder[] = "sandbox";
 
+/// The data folder takes no files: the disk is full, or the folder is not the player's to write.
+class DataFolderFailure : public std::runtime_error {
+public:
+    DataFolderFailure(const std::string& what, std::string folder)
+        : std::runtime_error(what), m_folder(std::move(folder)) {}
+
+    /// For someone who started the game from a menu, and reads no terminal.
+    std::string advice() const {
+        return "Velmora cannot save its files in " + m_folder +
+               "\n\nThe disk may be full, or the folder may not be yours to write. Free some space on that disk, or "
+               "start Velmora with --data-dir and another folder, then start it again.";
+    }
+
+private:
+    std::string m_folder;
+};
+
 /// Writes the file that tells the game where its server list is, and gives its path.
 std::string writeServerConfig(const std::string& serverListUrl) {
-    const std::string path = engine::FileSystem::instance().writableRoot() + kServerConfigName;
+    const std::string folder = engine::FileSystem::instance().writableRoot();
+    const std::string path = folder + kServerConfigName;
     if (!engine::saveFile(path, JsonDocument::object().set("SelectServer", serverListUrl).print())) {
-        throw std::runtime_error("cannot write " + path);
+        throw DataFolderFailure("cannot write " + path, folder);
     }
     return path;
 }
@@ -35,7 +54,9 @@ void setUpFiles(const desktop::Options& options) {
     auto& files = engine::FileSystem::instance();
     files.setPackagedRoot(packDir ? packDir : std::string(velmora::settings::kPackDir) + "/package");
     files.setWritableRoot(options.dataDir);
-    if (access(options.dataDir.c_str(), W_OK) != 0) throw std::runtime_error("cannot write to " + options.dataDir);
+    if (access(options.dataDir.c_str(), W_OK) != 0) {
+        throw DataFolderFailure("cannot write to " + options.dataDir, files.writableRoot());
+    }
     // Downloads share the data folder, and must reach neither the game's address book nor the sandbox's database.
     files.reserve(kServerConfigName);
     files.reserve(kSandboxFolder);
@@ -85,6 +106,13 @@ int main(int argc, char** argv) {
     try {
         play(*parsed.options);
         return EXIT_SUCCESS;
+    } catch (const DataFolderFailure& failure) {
+        std::cerr << "velmora: " << failure.what() << '\n' << failure.advice() << '\n';
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora cannot start", failure.advice().c_str(), nullptr) !=
+            0) {
+            std::cerr << "velmora: no window could say so: " << SDL_GetError() << '\n';
+        }
+        return EXIT_FAILURE;
     } catch (const std::runtime_error& failure) {
         std::cerr << "velmora: " << failure.what() << '\n';
         return EXIT_FAILURE;

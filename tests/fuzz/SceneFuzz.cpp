@@ -1,6 +1,10 @@
 // Fuzz targets for the formats that become nodes. What was read is also run and drawn.
 
+#include <GLES2/gl2.h>
+
+#include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
+#include "engine/scene/Sprite.h"
 #include "tavixsupport/ui/effect/cAnimationPackLoader.h"
 #include "tavixsupport/ui/layout/UILayerEx.h"
 #include "tavixsupport/ui/layout/cSGUIReaderEx.h"
@@ -52,6 +56,22 @@ TEST_F(FuzzScene, TileMaps) {
             runAndDraw();
         }
         clearStage();
+    });
+}
+
+/// A picture, as the cache of textures decodes it for a sprite.
+TEST_F(FuzzScene, Pictures) {
+    constexpr char kName[] = "content/notice/input.png";
+    fuzz("picture", [this, kName](std::string_view input) {
+        writeFile(kName, input);
+        if (auto* sprite = Sprite::create(kName); sprite && sprite->texture()) {
+            show(sprite, {0, 0});
+            runAndDraw();
+        }
+        clearStage();
+        TextureCache::instance().remove(kName);
+        // Without a window's swap, the driver lets go of a deleted texture's memory only once its drawing is done.
+        glFinish();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "common/text/StringUtils.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/OpeningNote.h"
 #include "tavixsupport/web/UrlCoding.h"
 
 namespace desktop {
@@ -90,19 +91,34 @@ void PagePainter::transform_text(std::string& text, litehtml::text_transform tra
     if (transform == litehtml::text_transform_capitalize && !text.empty()) text[0] = g_ascii_toupper(text[0]);
 }
 
-const Surface& PagePainter::picture(const char* source, const char* base) {
+const PagePainter::Picture& PagePainter::picture(const char* source, const char* base) {
     const std::string path = resolveLink(base && *base ? base : m_path, source);
     const auto [entry, isNew] = m_pictures.try_emplace(path);
     if (isNew && mayRead(path)) {
-        if (const auto image = engine::Image::load(path)) entry->second = toSurface(*image);
+        Picture& picture = entry->second;
+        if (const auto image = engine::Image::load(path, m_pixelsLeft, &picture.tooLarge)) {
+            m_pixelsLeft -= size_t(image->width()) * image->height();
+            picture.surface = toSurface(*image);
+        }
     }
     return entry->second;
 }
 
+const PageFont& PagePainter::noticeFont() {
+    static const PageFont::Style kStyle{.families = get_default_font_name(), .size = 16};
+    if (!m_noticeFont) m_noticeFont.emplace(kStyle);
+    return *m_noticeFont;
+}
+
 void PagePainter::get_image_size(const char* source, const char* base, litehtml::size& size) {
-    const Surface& surface = picture(source, base);
-    size.width = surface ? cairo_image_surface_get_width(surface.get()) : 0;
-    size.height = surface ? cairo_image_surface_get_height(surface.get()) : 0;
+    const Picture& picture = this->picture(source, base);
+    if (picture.tooLarge) {
+        size.width = noticeFont().widthOf(kNotShown) + 2 * kNoticePadding;
+        size.height = noticeFont().height() + 2 * kNoticePadding;
+        return;
+    }
+    size.width = picture.surface ? cairo_image_surface_get_width(picture.surface.get()) : 0;
+    size.height = picture.surface ? cairo_image_surface_get_height(picture.surface.get()) : 0;
 }
 
 void PagePainter::draw_background(Handle handle, const litehtml::background_paint& background) {
@@ -122,10 +138,13 @@ void PagePainter::draw_background(Handle handle, const litehtml::background_pain
 }
 
 void PagePainter::paintPicture(cairo_t* cairo, const litehtml::background_paint& background) {
-    const Surface& surface = picture(background.image.c_str(), background.baseurl.c_str());
+    const Picture& picture = this->picture(background.image.c_str(), background.baseurl.c_str());
+    const Surface& surface = picture.surface;
     const Box tile = boxOf(
         {background.position_x, background.position_y, background.image_size.width, background.image_size.height});
-    if (!surface || tile.width <= 0 || tile.height <= 0) return;
+    if (tile.width <= 0 || tile.height <= 0) return;
+    if (picture.tooLarge) return paintNotShown(cairo, tile);
+    if (!surface) return;
 
     const Box whole = boxOf(background.clip_box);
     const bool repeats = background.repeat == litehtml::background_repeat_repeat;
@@ -140,6 +159,15 @@ void PagePainter::paintPicture(cairo_t* cairo, const litehtml::background_paint&
     const bool single = background.repeat == litehtml::background_repeat_no_repeat;
     cairo_pattern_set_extend(cairo_get_source(cairo), single ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_REPEAT);
     cairo_fill(cairo);
+}
+
+void PagePainter::paintNotShown(cairo_t* cairo, const Box& box) {
+    addBox(cairo, box);
+    cairo_clip(cairo);
+    setColor(cairo, hostColors::kDarkPanel);
+    cairo_paint(cairo);
+    setColor(cairo, hostColors::kLightGold);
+    noticeFont().paint(cairo, kNotShown, box.x + kNoticePadding, box.y + kNoticePadding);
 }
 
 void PagePainter::draw_borders(Handle handle, const litehtml::borders& borders, const Position& at, bool) {
@@ -215,6 +243,8 @@ void PagePainter::import_css(std::string& text, const std::string& url, std::str
     if (!error && size > kMostSheetBytes - m_sheetBytes) {
         return engine::log("The page %s has too much in its sheets at %s", m_path.c_str(), url.c_str());
     }
+    // Its text is parsed after this, still within the page's opening, whose note sets aside the same folder.
+    const engine::OpeningNote opening(path, m_folder);
     const auto sheet = engine::readFile(path);
     if (!sheet) engine::reportMissing("file", path);
     // It may have grown since it was measured.

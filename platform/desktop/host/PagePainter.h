@@ -4,6 +4,7 @@
 
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,7 +30,16 @@ public:
     using Position = litehtml::position;
 
     PagePainter(std::string path, std::string folder, int width, int height)
-        : m_path(std::move(path)), m_folder(std::move(folder)), m_client(0, 0, width, height) {}
+        : m_path(std::move(path)),
+          m_folder(std::move(folder)),
+          m_client(0, 0, width, height),
+          m_pixelsLeft(kPagePixels) {}
+
+    /// What the pictures of one page may take in all: 64 MiB, as much as one of the largest side. The game's own
+    /// pages show a few small ones, and one page could otherwise hold gigabytes.
+    static constexpr size_t kPagePixels = engine::Image::kMostPixels;
+    static constexpr char kNotShown[] = "Not shown";
+    static constexpr int kNoticePadding = 6;
 
     const std::string& title() const { return m_title; }
 
@@ -72,9 +82,16 @@ public:
     }
 
 private:
-    /// Null when it cannot be read.
-    const Surface& picture(const char* source, const char* base);
+    struct Picture {
+        Surface surface;  ///< null when it cannot be read
+        /// Too large for what is left of the page's pixels, or for any page: "Not shown" stands in its place.
+        bool tooLarge = false;
+    };
+
+    const Picture& picture(const char* source, const char* base);
+    const PageFont& noticeFont();
     void paintPicture(cairo_t* cairo, const litehtml::background_paint& background);
+    void paintNotShown(cairo_t* cairo, const Box& box);
     void applyClips(cairo_t* cairo) const;
 
     /// Where the page may read from.
@@ -85,10 +102,12 @@ private:
     Position m_client;
     std::string m_title;
     std::list<PageFont> m_fonts;
+    std::optional<PageFont> m_noticeFont;
     /// Each sheet read, with how deep in imports it stands: one for those that the page names itself.
     std::map<std::string, size_t> m_sheets;
     uintmax_t m_sheetBytes = 0;
-    std::map<std::string, Surface> m_pictures;
+    std::map<std::string, Picture> m_pictures;
+    size_t m_pixelsLeft;
     std::vector<std::pair<Box, CornerRadii>> m_clips;
 };
 

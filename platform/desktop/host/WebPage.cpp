@@ -4,6 +4,7 @@
 #include "desktop/host/PageTrial.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/OpeningNote.h"
 
 namespace desktop {
 namespace {
@@ -56,14 +57,17 @@ constexpr char kBrokenPage[] = "<h2>Not shown</h2><p>This page is damaged and ca
 /// some 250 times its size in memory and a second for every 300 kilobytes, all on the main thread.
 constexpr uintmax_t kLargestPage = 256 * 1024;
 
-/// A downloaded page that cannot be shown goes, with the folder that came with it, so that the next opening fetches
-/// it afresh instead of failing again.
-void forgetDownload(const std::string& path) {
-    const std::string root = engine::FileSystem::instance().writableRoot();
+/// What goes of a downloaded page that cannot be shown: the folder that came with it, so that the next opening
+/// fetches it afresh instead of failing again.
+std::string downloadOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path();
-    if (!liesWithin(root, path)) return;
+    return liesWithin(engine::FileSystem::instance().writableRoot(), folder) ? folder : path;
+}
+
+void forgetDownload(const std::string& path) {
+    if (!liesWithin(engine::FileSystem::instance().writableRoot(), path)) return;
     std::error_code error;
-    std::filesystem::remove_all(liesWithin(root, folder) ? folder : path, error);
+    std::filesystem::remove_all(downloadOf(path), error);
 }
 
 /// Whether the page library may parse the text: a parse of its own has come back whole, within `depth`. The tag scan
@@ -123,6 +127,8 @@ std::optional<Box> boxOf(Element element) {
 
 WebPage::WebPage(const std::string& path, const std::string& folder, int width, int height)
     : m_path(path), m_view(0, 0, width, height), m_painter(path, folder, width, height) {
+    // The sheets, which come from the page's folder, are read and parsed within the page's opening.
+    const engine::OpeningNote opening(path, downloadOf(path));
     m_context.load_master_stylesheet(kMasterStyles);
     m_document = litehtml::document::createFromUTF8(pageText(path).c_str(), &m_painter, &m_context);
     m_document->render(width);

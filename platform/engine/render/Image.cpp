@@ -1,11 +1,16 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
+
 #include <algorithm>
+#include <csetjmp>
 #include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/OpeningNote.h"
 #include "engine/render/Surface.h"
 
 namespace engine {
@@ -15,52 +20,99 @@ constexpr int kJpegQuality = 90;
 /// The largest texture that a phone of the game's time holds, and a side that no packaged picture comes near.
 constexpr uint32_t kLongestSide = 4096;
 
-struct Size {
-    uint32_t width = 0;
-    uint32_t height = 0;
+/// Whether the side that a decoder's header gives may be decoded. The decoder allocates whatever its header asks for,
+/// before it finds out how little data follows, so a picture of a few hundred kilobytes could take gigabytes.
+bool fits(uint32_t width, uint32_t height, size_t mostPixels, bool* tooLarge) {
+    const bool fitting = width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide &&
+                         size_t(width) * height <= mostPixels;
+    if (tooLarge) *tooLarge = !fitting && width > 0 && height > 0;
+    return fitting;
+}
+
+bool startsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> signature) {
+    return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+}
+
+/// SDL premultiplies only ARGB, but treats the three colours alike: all that counts is where the alpha lies.
+void premultiply(const std::vector<uint8_t>& plain, Image& image) {
+    static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
+    constexpr Uint32 kArgb = SDL_PIXELFORMAT_ARGB8888;
+    const int pitch = image.width() * Image::kBytesPerPixel;
+    SDL_PremultiplyAlpha(image.width(), image.height(), kArgb, plain.data(), pitch, kArgb, image.data(), pitch);
+}
+
+std::optional<Image> decodePng(std::span<const uint8_t> bytes, size_t mostPixels, bool* tooLarge) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&png, &png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    if (!fits(png.width, png.height, mostPixels, tooLarge)) return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> plain(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, plain.data(), 0, nullptr)) return std::nullopt;
+    Image image(int(png.width), int(png.height));
+    premultiply(plain, image);
+    return image;
+}
+
+/// libjpeg leaves a damaged picture by a long jump, so the two steps that may take it own nothing: the caller does.
+class JpegDecoder {
+public:
+    JpegDecoder() {
+        m_info.err = jpeg_std_error(&m_errors);
+        m_errors.error_exit = [](j_common_ptr info) {
+            std::longjmp(*static_cast<std::jmp_buf*>(info->client_data), 1);
+        };
+        m_errors.emit_message = [](j_common_ptr, int) {};
+        m_info.client_data = &m_failed;
+    }
+    JpegDecoder(const JpegDecoder&) = delete;
+    JpegDecoder& operator=(const JpegDecoder&) = delete;
+    ~JpegDecoder() {
+        if (m_created) jpeg_destroy_decompress(&m_info);
+    }
+
+    /// The side of the first frame, which is the only one that libjpeg decodes.
+    bool readHeader(std::span<const uint8_t> bytes) {
+        if (setjmp(m_failed)) return false;
+        jpeg_create_decompress(&m_info);
+        m_created = true;
+        jpeg_mem_src(&m_info, bytes.data(), bytes.size());
+        jpeg_read_header(&m_info, TRUE);
+        m_info.out_color_space = JCS_EXT_RGBA;
+        return true;
+    }
+    uint32_t width() const { return m_info.image_width; }
+    uint32_t height() const { return m_info.image_height; }
+
+    /// Into rows of the header's side, opaque, so with nothing to premultiply.
+    bool readPixels(uint8_t* pixels) {
+        if (setjmp(m_failed)) return false;
+        jpeg_start_decompress(&m_info);
+        if (m_info.output_width != width() || m_info.output_height != height() || m_info.output_components != 4)
+            return false;
+        while (m_info.output_scanline < m_info.output_height) {
+            JSAMPROW row = pixels + size_t(m_info.output_scanline) * width() * Image::kBytesPerPixel;
+            jpeg_read_scanlines(&m_info, &row, 1);
+        }
+        jpeg_finish_decompress(&m_info);
+        return true;
+    }
+
+private:
+    jpeg_decompress_struct m_info{};
+    jpeg_error_mgr m_errors{};
+    std::jmp_buf m_failed{};
+    bool m_created = false;
 };
 
-uint32_t bigEndian(std::span<const uint8_t> bytes, size_t offset, size_t length) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < length; ++i) value = value << 8 | bytes[offset + i];
-    return value;
-}
-
-/// A PNG opens with its header chunk, which gives the size.
-std::optional<Size> pngSize(std::span<const uint8_t> bytes) {
-    constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    constexpr size_t kSizeEnd = sizeof(kSignature) + 8;
-    if (bytes.size() < kSizeEnd || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) {
+std::optional<Image> decodeJpeg(std::span<const uint8_t> bytes, size_t mostPixels, bool* tooLarge) {
+    JpegDecoder decoder;
+    if (!decoder.readHeader(bytes) || !fits(decoder.width(), decoder.height(), mostPixels, tooLarge))
         return std::nullopt;
-    }
-    return Size{bigEndian(bytes, sizeof(kSignature), 4), bigEndian(bytes, sizeof(kSignature) + 4, 4)};
-}
-
-/// A JPEG gives its size in the frame header, which comes after any number of other segments.
-std::optional<Size> jpegSize(std::span<const uint8_t> bytes) {
-    constexpr uint8_t kMarker = 0xFF, kStartOfImage = 0xD8, kStartOfScan = 0xDA;
-    if (bytes.size() < 2 || bytes[0] != kMarker || bytes[1] != kStartOfImage) return std::nullopt;
-    for (size_t at = 2; at + 4 <= bytes.size();) {
-        if (bytes[at] != kMarker) return std::nullopt;
-        const uint8_t marker = bytes[at + 1];
-        if (marker == kMarker) {
-            ++at;  // fill bytes
-            continue;
-        }
-        if (marker == kStartOfScan) return std::nullopt;
-        // The frame headers are C0-CF, but for the tables C4, C8 and CC.
-        const bool isFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (isFrame && at + 9 <= bytes.size()) return Size{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
-        at += 2 + bigEndian(bytes, at + 2, 2);
-    }
-    return std::nullopt;
-}
-
-/// The decoder allocates whatever the header asks for, before it finds out how little data follows, so a picture
-/// of a few hundred kilobytes can take gigabytes. Only PNG and JPEG of a plausible size are decoded.
-bool hasPlausibleSize(std::span<const uint8_t> bytes) {
-    const std::optional<Size> size = pngSize(bytes) ? pngSize(bytes) : jpegSize(bytes);
-    return size && size->width <= kLongestSide && size->height <= kLongestSide;
+    Image image(int(decoder.width()), int(decoder.height()));
+    if (!decoder.readPixels(image.data())) return std::nullopt;
+    return image;
 }
 
 }  // namespace
@@ -68,28 +120,22 @@ bool hasPlausibleSize(std::span<const uint8_t> bytes) {
 Image::Image(int width, int height)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_pixels(offset(0, m_height)) {}
 
-std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {
-    if (!hasPlausibleSize(bytes)) return std::nullopt;
-    Surface rgba(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
-        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return std::nullopt;
-
-    // SDL premultiplies only ARGB, but treats the three colours alike: all that counts is where the alpha lies.
-    static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
-    constexpr Uint32 kArgb = SDL_PIXELFORMAT_ARGB8888;
-    Image image(rgba->w, rgba->h);
-    SDL_PremultiplyAlpha(rgba->w, rgba->h, kArgb, rgba->pixels, rgba->pitch, kArgb, image.data(),
-                         rgba->w * kBytesPerPixel);
-    return image;
+std::optional<Image> Image::decode(std::span<const uint8_t> bytes, size_t mostPixels, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
+    // The bytes name their format, and only that format's decoder sees them: another might read them otherwise.
+    if (startsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return decodePng(bytes, mostPixels, tooLarge);
+    if (startsWith(bytes, {0xFF, 0xD8, 0xFF})) return decodeJpeg(bytes, mostPixels, tooLarge);
+    return std::nullopt;
 }
 
-std::optional<Image> Image::load(const std::string& file) {
+std::optional<Image> Image::load(const std::string& file, size_t mostPixels, bool* tooLarge) {
     std::optional<Image> image;
     if (const auto bytes = FileSystem::instance().read(file)) {
-        image = decode({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
+        const OpeningNote opening(FileSystem::instance().fullPath(file));
+        image = decode({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, mostPixels, tooLarge);
     }
-    if (!image) reportMissing("file", file);
+    // A caller that asks why shows the refusal itself.
+    if (!image && !(tooLarge && *tooLarge)) reportMissing("file", file);
     return image;
 }
 

@@ -18,10 +18,18 @@ public:
     Image() = default;
     /// A transparent picture.
     Image(int width, int height);
-    /// Decodes PNG or JPEG. A picture with a side above 4096 is refused before it takes any memory.
-    static std::optional<Image> decode(std::span<const uint8_t> bytes);
-    /// Reads a file from the search paths, and reports it when missing or damaged.
-    static std::optional<Image> load(const std::string& file);
+    /// As many as a picture of the largest side holds.
+    static constexpr size_t kMostPixels = size_t(4096) * 4096;
+
+    /// Decodes PNG or JPEG, each with its own decoder alone, and refuses anything else. A picture with a side above
+    /// 4096, or more pixels than `mostPixels`, is refused from that decoder's header before it takes any memory; then
+    /// `tooLarge` says so.
+    static std::optional<Image> decode(std::span<const uint8_t> bytes, size_t mostPixels = kMostPixels,
+                                       bool* tooLarge = nullptr);
+    /// Reads a file from the search paths, and reports it when missing or damaged. A downloaded one is noted while
+    /// it is decoded (see OpeningNote).
+    static std::optional<Image> load(const std::string& file, size_t mostPixels = kMostPixels,
+                                     bool* tooLarge = nullptr);
     /// Writes JPEG for a name that ends in ".jpg" and PNG, with alpha, for any other.
     bool save(const std::string& path) const;
 

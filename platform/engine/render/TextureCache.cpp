@@ -3,6 +3,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/OpeningNote.h"
 
 namespace engine {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 Texture* loadCompressed(const std::string& file) {
     Texture* texture = nullptr;
     if (const auto bytes = FileSystem::instance().read(file)) {
+        const OpeningNote opening(FileSystem::instance().fullPath(file));
         texture = Texture::createFromPkm({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
     }
     if (!texture) reportMissing("file", file);

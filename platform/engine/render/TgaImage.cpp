@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/OpeningNote.h"
 #include "engine/render/Surface.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ std::optional<TgaImage> TgaImage::decode(std::string_view bytes) {
 
 std::optional<TgaImage> TgaImage::load(const std::string& file) {
     const auto bytes = FileSystem::instance().read(file);
+    const OpeningNote opening(bytes ? FileSystem::instance().fullPath(file) : std::string());
     auto image = bytes ? decode(*bytes) : std::nullopt;
     if (!image) reportMissing("file", file);
     return image;

@@ -5,6 +5,7 @@
 #include "Classes/view/web/cWebViewManager.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/PageNesting.h"
+#include "desktop/host/WebPage.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -258,8 +259,9 @@ TEST_F(HostilePages, SheetsImportNoDeeperThanSixteenAndHoldAMegabyteInAll) {
     EXPECT_FALSE(hasRed(heavy));
 }
 
-/// A PNG of black pixels, one bit each, which compresses to almost nothing however large it is.
-std::string blackPng(uint32_t width, uint32_t height) {
+/// A PNG of pixels of one bit each, which compresses to almost nothing however large it is: black, or red from a
+/// palette.
+std::string flatPng(uint32_t width, uint32_t height, bool red = false) {
     const auto bigEndian = [](uint32_t value) {
         return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
     };
@@ -274,8 +276,13 @@ std::string blackPng(uint32_t width, uint32_t height) {
     compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size(),
               Z_BEST_SPEED);
     packed.resize(size);
-    const std::string header = bigEndian(width) + bigEndian(height) + std::string{1, 0, 0, 0, 0};
-    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
+    const std::string header = bigEndian(width) + bigEndian(height) + std::string{1, char(red ? 3 : 0), 0, 0, 0};
+    const std::string palette = red ? chunk("PLTE", std::string("\xFF\0\0", 3)) : "";
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + palette + chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+std::string blackPng(uint32_t width, uint32_t height) {
+    return flatPng(width, height);
 }
 
 /// A small JPEG whose frame header claims another size.
@@ -285,6 +292,16 @@ std::string jpegClaiming(uint16_t width, uint16_t height, const fs::path& scratc
     const size_t frame = bytes.find("\xFF\xC0");
     const std::string size{char(height >> 8), char(height), char(width >> 8), char(width)};
     return bytes.replace(frame + 5, 4, size);
+}
+
+/// The bytes of a JPEG's frame header, with no zero among them, and an SVG within what it claims for itself.
+std::string jpegThenSvg(int side) {
+    const std::string size = std::to_string(side);
+    std::string bytes =
+        "\xFF\xD8\xFF\xC0\x01\x01\x08\x01\x01\x01\x01\x03\x01\x22\x01\x02\x11\x01\x03\x11\x01"
+        "<svg xmlns='http://www.w3.org/2000/svg' width='" +
+        size + "' height='" + size + "'><rect width='" + size + "' height='" + size + "'/></svg>";
+    return bytes + std::string(383 - bytes.size(), ' ');
 }
 
 using HostilePictures = EngineTest;
@@ -303,6 +320,10 @@ TEST_F(HostilePictures, PicturesAboveTheLargestSizeAreRefusedBeforeTheyAreDecode
         {jpegClaiming(8, 8, scratch), true},
         {jpegClaiming(16000, 16000, scratch), false},
         {"BM" + std::string(60, '\x7f'), false},
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>", false},
+        // A JPEG's frame header of 257 x 257, and inside it a picture that another decoder reads at another size.
+        {jpegThenSvg(300), false},
+        {"\x89PNG\r\n\x1a\n<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>", false},
     };
     for (const auto& [bytes, decoded] : cases) {
         const auto image = engine::Image::decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
@@ -316,6 +337,40 @@ TEST_F(HostilePictures, PicturesAboveTheLargestSizeAreRefusedBeforeTheyAreDecode
         EXPECT_TRUE(!sprite || !sprite->texture());
         EXPECT_EQ(takeMissing(), std::vector<std::string>{"file content/notice/huge.png"});
     }
+}
+
+TEST_F(HostilePages, APagesPicturesTakeABoundedAmountInAllAndThoseBeyondSayNotShown) {
+    // Each is half of the pixels that a page may take.
+    constexpr int kPictures = 6;
+    std::string html = "<body style='margin:0'>";
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string name = "p" + std::to_string(i);
+        putDownloaded("gallery/" + name + ".png", flatPng(4096, 2048, true));
+        html += "<img id=" + name + " src=" + name + ".png width=120 height=40> ";
+    }
+    putDownloaded("gallery/index.html", html);
+
+    const fs::path folder = writableFolder() / "gallery";
+    const desktop::WebPage page(folder / "index.html", folder, 640, 200);
+    const desktop::Painting painting({640, 200}, 1);
+    page.paint(painting.cairo.get(), 0);
+    const engine::Image painted = painting.image();
+    for (int i = 0; i < kPictures; ++i) {
+        const desktop::Box box = page.anchorBox("p" + std::to_string(i)).value();
+        const engine::Color4 corner = painted.pixel(int(box.x) + 1, int(box.y) + 1);
+        EXPECT_EQ(corner.r > 200 && corner.g < 60, i < 2) << i;
+        bool lettered = false;
+        for (int y = int(box.y); y < int(box.y + box.height); ++y) {
+            for (int x = int(box.x); x < int(box.x + box.width); ++x) {
+                const engine::Color4 pixel = painted.pixel(x, y);
+                lettered |= pixel.r > 200 && pixel.g > 160 && pixel.b > 100;
+            }
+        }
+        EXPECT_EQ(lettered, i >= 2) << i << ": \"Not shown\" stands in its place";
+    }
+    EXPECT_EQ(takeMissing(), std::vector<std::string>{});
+    show(engine::Sprite::createWithTexture(engine::Texture::create(painted)), {0, 760});
+    saveScreen("page-pictures-past-the-bound");
 }
 
 }  // namespace

@@ -2,11 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+
 #include "Classes/app/MainLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/SysMessage.h"
 #include "Classes/net/KxProtocol.h"
+#include "Classes/util/Paths.h"
 #include "Classes/util/Texts.h"
+#include "Classes/view/web/cWebViewManager.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/OpeningNote.h"
+#include "tests/peers/Device.h"
 #include "tests/support/journey/Journey.h"
 
 namespace {
@@ -24,15 +31,90 @@ sandbox::Rewriter rewriting(const std::string& method, std::function<void(json&)
     };
 }
 
+/// Stands for whatever fault of a decoder or a parser ends the game as a file opens.
+constexpr char kDeadly[] = "whoever opens this file dies";
+
+struct DeadlyFile {
+    const char* kind;
+    /// What a server sent earlier, by name below the writable root.
+    std::map<std::string, std::string> files;
+    /// What the fetched file holds, and so what the player sees once it came again.
+    std::string fetched;
+
+    friend void PrintTo(const DeadlyFile& file, std::ostream* out) { *out << file.kind; }
+};
+
+class DeadlyFiles : public Journey, public testing::WithParamInterface<DeadlyFile> {
+protected:
+    static std::string below(const std::string& name) { return engine::FileSystem::instance().writableRoot() + name; }
+
+    /// Also cleans up behind itself, since the process that it kills cannot.
+    void dieOnDeadlyFiles() {
+        engine::OpeningNote::setListener([this](const std::string& path) {
+            if (engine::readFile(path).value_or("").find(kDeadly) == std::string::npos) return;
+            std::error_code ignored;
+            std::filesystem::remove_all(tempFolder(), ignored);
+            std::raise(SIGKILL);
+        });
+    }
+    ~DeadlyFiles() override { engine::OpeningNote::setListener({}); }
+
+    /// Where each kind is first opened.
+    void open() {
+        if (GetParam().fetched.empty()) return closeDailyPaper();
+        cWebViewManager::getInstance()->ShowWeb(g_GetHtmlName("news_gift"));
+        waitFor([&] { return host().webView().path().ends_with("news_gift/index.html"); }, "the page");
+    }
+};
+
+TEST_P(DeadlyFiles, OneThatEndsTheGameAsItOpensIsOpenedOnceAndTheNextStartReachesTheHub) {
+    earlierVisit(
+        [&] {
+            for (const auto& [name, bytes] : GetParam().files) test::DeviceFiles::put(below(name), bytes);
+            dieOnDeadlyFiles();
+            submitLogin("veteran");
+            waitForWidget("daily_paper_Panel");
+            settle();
+            open();
+        },
+        Ending::IsKilled);
+    ASSERT_TRUE(std::filesystem::exists(below(engine::OpeningNote::kFileName)));
+
+    dieOnDeadlyFiles();
+    logIn();
+    open();
+    for (const auto& [name, bytes] : GetParam().files) {
+        EXPECT_NE(engine::readFile(below(name)), bytes) << name << " is as the server sent it";
+    }
+    if (!GetParam().fetched.empty()) EXPECT_THAT(host().webView().text(), testing::HasSubstr(GetParam().fetched));
+    EXPECT_FALSE(std::filesystem::exists(below(engine::OpeningNote::kFileName)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, DeadlyFiles,
+                         testing::Values(DeadlyFile{"picture", {{g_GetNoticeName("fair.png"), kDeadly}}},
+                                         DeadlyFile{"page", {{g_GetHtmlName("news_gift/index.html"), kDeadly}}, "gift"},
+                                         DeadlyFile{"sheet",
+                                                    {{g_GetHtmlName("news_gift/index.html"),
+                                                      "<link rel=stylesheet href=a.css>Old"},
+                                                     {g_GetHtmlName("news_gift/a.css"), kDeadly}},
+                                                    "gift"}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
 TEST_F(Hostile, ALoginThatCannotBeShownSaysSoAndLeadsBackToTheLogin) {
     earlierVisit([&] {
-        const std::pair<const char*, std::function<void(json&)>> damages[] = {
-            {"without-hero", [](json& reply) { reply["msg"]["playercard"] = json::array(); }},
-            {"text-code", [](json& reply) { reply["errorCode"] = "1000"; }},
+        // A lone surrogate is no text at all, so the whole reply fails to parse.
+        const auto unparsable = [](const std::string& sent, const std::string& text) {
+            return sent == "getPlayerLoginInfo" ? R"({"errorCode": 0, "msg": {"player": "\ud800"}})" : text;
+        };
+        const std::pair<const char*, sandbox::Rewriter> damages[] = {
+            {"without-hero",
+             rewriting("getPlayerLoginInfo", [](json& reply) { reply["msg"]["playercard"] = json::array(); })},
+            {"text-code", rewriting("getPlayerLoginInfo", [](json& reply) { reply["errorCode"] = "1000"; })},
+            {"unparsable", unparsable},
         };
         for (const auto& [what, damage] : damages) {
             SCOPED_TRACE(what);
-            server().setRewriter(rewriting("getPlayerLoginInfo", damage));
+            server().setRewriter(damage);
             submitLogin("veteran");
             waitForText(g_Text("login_info_unusable"));
             waitForWidget("btEnterGame");

@@ -1,5 +1,6 @@
 #include "tests/support/journey/Journey.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,14 +65,18 @@ std::string testName() {
     return std::string(test.test_suite_name()) + "." + test.name();
 }
 
-bool runOwnTestAgain() {
+/// Whether it ended as expected: with success, or killed.
+bool runOwnTestAgain(Journey::Ending ending) {
     std::string program = std::filesystem::read_symlink("/proc/self/exe");
     std::string filter = "--gtest_filter=" + testName();
     char* arguments[] = {program.data(), filter.data(), nullptr};
     pid_t child = 0;
     int status = 0;
-    return posix_spawn(&child, arguments[0], nullptr, nullptr, arguments, environ) == 0 &&
-           waitpid(child, &status, 0) == child && status == 0;
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments, environ) != 0 ||
+        waitpid(child, &status, 0) != child) {
+        return false;
+    }
+    return ending == Journey::Ending::Quits ? status == 0 : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 void scrollIntoView(const Widget& widget) {
@@ -165,12 +170,13 @@ void Journey::closeDailyPaper() {
     if (sees("daily_paper_Panel")) tap("daily_paper_Panel/confirm_Button");
 }
 
-void Journey::earlierVisit(const std::function<void()>& visit) {
+void Journey::earlierVisit(const std::function<void()>& visit, Ending ending) {
     if (m_server) fail("earlierVisit must come before anything else");
     const std::string number = std::to_string(++m_visits);
     if (const char* wanted = std::getenv(kVisitVariable)) {
         if (number != wanted) return;
         visit();
+        if (ending == Ending::IsKilled) fail("visit " + number + " was to be killed, and lived");
         if (m_damage) endDamagedRun();
         saveOpenedLayouts(".visit" + number);
         quit();
@@ -182,7 +188,7 @@ void Journey::earlierVisit(const std::function<void()>& visit) {
 
     setenv(kVisitVariable, number.c_str(), 1);
     setenv(kDeviceVariable, m_deviceFolder.c_str(), 1);
-    const bool passed = runOwnTestAgain();
+    const bool passed = runOwnTestAgain(ending);
     unsetenv(kVisitVariable);
     unsetenv(kDeviceVariable);
     if (!passed && m_damage) std::_Exit(EXIT_FAILURE);

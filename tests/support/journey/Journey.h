@@ -53,9 +53,11 @@ public:
     void logIn(const std::string& account = "veteran");
     /// From level 10 the paper lies over the first hub of a login, and of a new day. `logIn` puts it away.
     void closeDailyPaper();
-    /// Plays `visit` in a process of its own, on the same device and server state, and quits the game. What follows
-    /// is a restart. Call it before anything else in the test, once for each earlier visit.
-    void earlierVisit(const std::function<void()>& visit);
+    enum class Ending { Quits, IsKilled };
+    /// Plays `visit` in a process of its own, on the same device and server state, and quits the game; or expects the
+    /// process to be killed on the way. What follows is a restart. Call it before anything else in the test, once for
+    /// each earlier visit.
+    void earlierVisit(const std::function<void()>& visit, Ending ending = Ending::Quits);
 
     // Time
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+/// Keeps a downloaded file that ends the program as it is opened from ending every start after it, whatever the fault
+/// and against an honest server too. Before such a file is first opened it is noted on disk, and the note goes once the
+/// opening is over; a start that still finds it sets the file aside, so that it is fetched afresh, and plays on.
+///
+///     const OpeningNote opening(path);
+///     decode(read(path));
+///
+/// Only files below the writable root are noted, once a run for each content, going by size and time of change.
+/// Safe on any thread.
+class OpeningNote {
+public:
+    /// `setAside` is what goes at the next start if this opening never ends: by default the file itself; a page names
+    /// its folder, so that it comes again whole. It must lie below the writable root too.
+    explicit OpeningNote(const std::string& path, const std::string& setAside = {});
+    OpeningNote(const OpeningNote&) = delete;
+    OpeningNote& operator=(const OpeningNote&) = delete;
+    /// The file has been opened: ended well or failed, but the program lives.
+    ~OpeningNote();
+
+    /// At start, once the writable root is set and before anything downloaded is opened: removes what every opening
+    /// that never ended named. Reserves the note's own file against downloads.
+    static void setAsideUnfinished();
+
+    /// For tests: hears of each path once it is noted and before it is opened, and may end the program there.
+    static void setListener(std::function<void(const std::string& path)> listener);
+
+    /// The note's file, relative to the writable root.
+    static constexpr char kFileName[] = "opening.txt";
+
+private:
+    std::string m_setAside;  ///< relative to the writable root; empty when nothing was noted
+    std::string m_content;   ///< the file, its size and its time of change
+};
+
+}  // namespace engine
