@@ -53,6 +53,18 @@ bool cDownload::RemoveDownload(cLoadDelegate* delegate, uint32_t key) {
     return true;
 }
 
+void cDownload::Release() {
+    m_released = true;
+    m_logic = nullptr;
+    m_waitingKeys.clear();
+    m_resume.reset();
+    m_pendingFiles.clear();
+    m_updateList.clear();
+    m_updating = false;
+    // Taken out before the delegates go, since a dying delegate may come back here.
+    std::exchange(m_downloads, {}).clear();
+}
+
 void cDownload::Update(float dt) {
     if (m_resume) {
         m_resumeIn -= dt;

@@ -31,6 +31,7 @@ public:
     bool AddDownload(cLoadDelegate* delegate, const strResInfo& info) override;
     bool RemoveDownload(uint32_t key) override;
     bool RemoveDownload(cLoadDelegate* delegate, uint32_t key) override;
+    void Release() override;
     void Update(float dt) override;
 
     bool DealUpdateVersion() override;
@@ -55,6 +56,12 @@ protected:
     void SetServerUnusable() { m_serverUnusable = true; }
     /// Null when the resource is not, or no longer, queued.
     strDownloadInfo* findDownload(uint32_t key);
+    /// Whether `Release` has been called: what a transfer then brings is no one's.
+    bool IsReleased() const { return m_released; }
+    /// The download in flight, if its transfer has not been answered.
+    std::optional<uint32_t> inFlight() const {
+        return m_inFlight && !m_resume ? std::optional(m_started.key) : std::nullopt;
+    }
 
 private:
     struct Start {
@@ -82,6 +89,7 @@ private:
     int m_cuts = 0;        ///< of the download in flight so far
     int m_fruitlessCuts = 0;
     bool m_serverUnusable = false;
+    bool m_released = false;
 
     bool m_updating = false;
     std::map<uint32_t, strUpdateData> m_updateList;               ///< by the key of the name

@@ -73,6 +73,18 @@ cDownloadHttp::cDownloadHttp() {
     SetDownloadURL(url, eResType::TableRow);
 }
 
+void cDownloadHttp::Update(float dt) {
+    // A client destroyed with the transfer in flight, as at the end of a start, never answers it. Taken for a cut, it
+    // is resumed, or the queue would wait for it for ever.
+    if (const auto key = inFlight(); key && m_awaiting && m_awaited.expired()) {
+        m_awaiting = false;
+        const strDownloadInfo* record = findDownload(*key);
+        const bool isFile = record && (record->feature & (kFeatureFile | kFeatureArchive));
+        SetWaitDownload(*key, isFile ? PartialFile(record->resource.name).size() : 0);
+    }
+    cDownload::Update(dt);
+}
+
 bool cDownloadHttp::DealDownload(strDownloadInfo& info, int64_t offset, bool lengthOnly) {
     if (!cDownload::DealDownload(info, offset, lengthOnly)) return false;
     const bool isFile = info.feature & (kFeatureFile | kFeatureArchive);
@@ -104,6 +116,8 @@ bool cDownloadHttp::DealDownload(strDownloadInfo& info, int64_t offset, bool len
     KxHttpClientEx* client = KxHttpClientEx::getHttpClient(eHttpType::Download);
     client->SetWriteCallBack(writeBody, writeHeader, nullptr, nullptr);
     client->send(request);
+    m_awaited = transfer;
+    m_awaiting = true;
     return true;
 }
 
@@ -142,6 +156,10 @@ size_t cDownloadHttp::writeBody(const void* data, size_t size, size_t count, KxH
 }
 
 void cDownloadHttp::onReply(Transfer& transfer, KxHttpResponseEx& reply) {
+    m_awaiting = false;
+    // Let go meanwhile, as at a new start: its waiters and its files are no longer this downloader's to answer or
+    // touch.
+    if (IsReleased()) return;
     const strResInfo& resource = transfer.resource;
     strDownloadInfo* record = findDownload(resource.key());
     if (!record || !GetDownloadLogic()) {

@@ -31,6 +31,10 @@ public:
     virtual bool PauseDownload(cLoadDelegate*, const strResInfo&) { return false; }
     virtual bool Pause() { return false; }
 
+    /// Drops every download and the policy, answering nobody. A downloader that is let go may still hear of a
+    /// transfer in flight, whose waiters and policy belong to what let it go.
+    virtual void Release() = 0;
+
     /// The per-frame step: starts or resumes at most one transfer.
     virtual void Update(float dt) = 0;
     /// Starts the version update, unless one is running.

@@ -1,6 +1,7 @@
 #include "desktop/host/DesktopHost.h"
 
 #include "Classes/view/web/cWebViewManager.h"
+#include "engine/core/Immortal.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -121,6 +122,9 @@ protected:
         saveScreen(name);
     }
 
+    // As at a new start of the game: the web binding's mailbox is a per-frame step, which the last test's purge of
+    // the director dropped.
+    const bool renewed = engine::renewAll();
     desktop::DesktopHost host{{}};
     desktop::WebView& view = host.webView();
     iWebBinding& web = *GetWebBinding();

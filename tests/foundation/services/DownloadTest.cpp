@@ -59,6 +59,11 @@ protected:
         for (const char* column : {"key", "middle", "last"})
             table->AddItem({column, "string", 32, nsCommon::eTableItemType::String});
     }
+    ~Download() override {
+        nsCommon::GetTableManager()->RemovePropertyTable(kTable);
+        // A group that is refused at once goes only with the pool, which the next test's count would see go.
+        engine::drainAutoreleasePool();
+    }
 
     void serve(const Request& request, Response& response) {
         const std::string name = request.matches[1];

@@ -166,6 +166,19 @@ TEST_F(Battles, AHeroWhoReachesLevelTwentyIsCelebrated) {
     waitForMap();
 }
 
+TEST_F(Battles, ALevelUpRewardThatCannotBeReadIsToldAndTheBattleStillCloses) {
+    arrangeLoner(5);
+    walkIntoBattle("loner");
+    fight();
+    server().setRewriter([](const std::string& method, const std::string& text) {
+        return method == "getRewardMsg" ? std::string("{\"errorCode\": 0, \"msg\": [") : text;
+    });
+    wait(1.2f);
+    tap("confirm_Button");
+    waitForText("could not be read");
+    waitForMap();
+}
+
 TEST_F(Battles, BeatenCardsAreCapturedWithABoughtChain) {
     reachCapture(0);
     const int owned = g_GetCardBag()->GetCardNumber();

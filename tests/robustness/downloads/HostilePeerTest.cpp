@@ -60,6 +60,7 @@ protected:
         for (const char* column : {"key", "middle", "last"})
             table->AddItem({column, "string", 32, nsCommon::eTableItemType::String});
     }
+    ~HostilePeer() override { nsCommon::GetTableManager()->RemovePropertyTable(kTable); }
 
     /// Sends noise until the client hangs up, counting what left.
     void endless(Response& response, const std::string& name) {
