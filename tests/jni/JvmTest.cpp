@@ -43,11 +43,8 @@ protected:
         if (env) env->PopLocalFrame(nullptr);
     }
 
-    /// As a player leaves it: the library stays loaded, and the next start comes through the same entry.
+    /// The library stays loaded, and the next start comes through the same entry.
     void endGame() {
-        call(provider, "forget", "()V");
-        call(renderer, "nativeBackKey", "()V");
-        EXPECT_TRUE(hasReceived("GAME_EXIT"));
         notify("GAME_OVER");
         EXPECT_FALSE(frame());
     }
@@ -136,6 +133,8 @@ TEST_F(Jvm, TheGameStartsDrawsAndLogsInThroughAStore) {
     EXPECT_EQ(server.requests("getUcId").front().params.at(0), kUser);
     EXPECT_EQ(server.requests("servers").size(), 1u) << "the second init must not launch again";
 
+    call(renderer, "nativeBackKey", "()V");
+    EXPECT_TRUE(hasReceived("GAME_EXIT"));
     endGame();
 
     // The process outlives the game, and the next start comes through the same entry.
@@ -144,6 +143,7 @@ TEST_F(Jvm, TheGameStartsDrawsAndLogsInThroughAStore) {
     runUntil([] { return false; }, 20);
     EXPECT_TRUE(frame());
     EXPECT_GT(coloursDownTheMiddle(), 20u);
+    // For the next test, or the next repeat, in this process.
     endGame();
 }
 

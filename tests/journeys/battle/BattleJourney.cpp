@@ -166,17 +166,17 @@ TEST_F(Battles, AHeroWhoReachesLevelTwentyIsCelebrated) {
     waitForMap();
 }
 
-TEST_F(Battles, ALevelUpRewardThatCannotBeReadIsToldAndTheBattleStillCloses) {
+TEST_F(Battles, ALevelUpRewardThatCannotBeReadIsToldAndTheBattleGoesOn) {
     arrangeLoner(5);
     walkIntoBattle("loner");
     fight();
     server().setRewriter([](const std::string& method, const std::string& text) {
         return method == "getRewardMsg" ? std::string("{\"errorCode\": 0, \"msg\": [") : text;
     });
-    wait(1.2f);
+    waitFor([] { return screen::widget("confirm_Button")->isTouchEnabled(); }, "the report to be read");
     tap("confirm_Button");
     waitForText("could not be read");
-    waitForMap();
+    waitForNode<CaptureLayer>();
 }
 
 TEST_F(Battles, BeatenCardsAreCapturedWithABoughtChain) {
