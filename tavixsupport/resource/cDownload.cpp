@@ -152,9 +152,27 @@ std::string cDownload::GetDownloadURL(eResType type) const {
 
 // The version update
 
+void cDownload::RefuseUpdateForSize(uint32_t inFlightKey) {
+    m_refusedForSize = true;
+    std::vector<uint32_t> waiting;
+    for (const auto& [key, entries] : m_pendingFiles) {
+        if (key != inFlightKey) waiting.push_back(key);
+    }
+    for (const uint32_t key : waiting) {
+        // Each is taken out of the queue and answered; the last one's answer ends the update.
+        if (findDownload(key)) {
+            DealDownloadEnd(key, false, engine::kHttpNoStatus);
+        } else {
+            onUpdateFile(key, false);
+        }
+    }
+}
+
 bool cDownload::DealUpdateVersion() {
     if (m_updating) return true;
     m_updating = true;
+    m_refusedForSize = false;
+    m_updateBytes = 0;
     if (!m_inFlight && m_downloads.empty()) PartialFile::removeStale();
     return AddDownload(nullptr, fileNamed(GetVersionNewFile()));
 }
