@@ -218,6 +218,8 @@ TEST_F(PageManager, TheSamplePacksHelpOpensAtEachTopic) {
     savePicture("web_help");
     pages.ShowLoadingWeb();
     savePicture("web_loading");
+    pages.ShowUnavailableWeb();
+    savePicture("web_not_shown");
 }
 
 TEST_F(PageManager, AMissingPageReplacesTheLoadingPageWhenItArrives) {
