@@ -101,6 +101,7 @@ protected:
         writeFile("page/more/next.html", "The next page");
         writeImage("page/red.png", 8, 8, kRed);
         writeFile("content/html/loading/index.html", "Loading");
+        writeFile("content/html/unavailable/index.html", "Not shown");
     }
 
     void click(Point point) {
@@ -245,13 +246,13 @@ TEST_F(PageManager, FailuresAreReportedAsTheMaskAsks) {
     EXPECT_FALSE(showWeb("../package/page"));
     EXPECT_FALSE(showWeb(packagedFolder() / "page", kWebShown));
     EXPECT_TRUE(showWeb("page/css"));
-    EXPECT_FALSE(view.isOpen());
+    EXPECT_EQ(view.text(), "Not shown") << "a folder without its page";
     EXPECT_TRUE(showWeb("page", kWebFailed | kWebClosed));
     EXPECT_THAT(view.path(), EndsWith("page/index.html"));
     EXPECT_TRUE(showWeb("absent"));
     ASSERT_TRUE(test::tickUntil([&] { return events.size() == 3; }));
     EXPECT_EQ(events, (Lines{"2 ../package/page", "2 page/css", "2 absent"}));
-    EXPECT_EQ(view.text(), "Loading");
+    EXPECT_EQ(view.text(), "Not shown") << "in place of the loading page, which would wait for ever";
 }
 
 }  // namespace
