@@ -261,6 +261,9 @@ TEST_F(Download, AGroupAnswersOnceForFilesAndRows) {
 
 TEST_F(Download, AGroupEndsAtItsFirstFailureAndForgetsAnEarlierBatch) {
     for (const char* name : {"withdrawn", "old", "new", "unheard", "last"}) host(name, {"x"});
+    // What earlier tests left to the pool or to the clients is not counted.
+    KxHttpClientEx::destroyInstance();
+    engine::drainAutoreleasePool();
     const size_t objects = engine::Object::liveCount();
     cLoad::s_LoadStatue(&waiter, Lines{"absent", "withdrawn"});
     cLoad* restarted = cLoad::Create();

@@ -155,6 +155,8 @@ TEST_F(Http, QueueLetsGoOfTargetsThatWillGetNoAnswer) {
     Singleton<WWHttp>::releaseInstance();
     EXPECT_EQ(player.referenceCount(), 1) << "a destroyed queue";
     EXPECT_EQ(player.replies, Lines{});
+    // As a new start of the game does, so that the tests after this one have a queue again.
+    ReopenSingletons();
 }
 
 TEST_F(Http, DownloadClientAnswersEveryKindInOrderOneAFrame) {
@@ -226,7 +228,9 @@ TEST_F(Http, DownloadClientDestroyedInFlightStaysSilentAndItsSuccessorWorks) {
 }
 
 TEST_F(Http, DownloadWritersOutliveTheClientOfTheirType) {
-    static size_t written = 0;
+    // A plain function counts; set afresh, since a repeat of the test finds it as the last one left it.
+    static size_t written;
+    written = 0;
     const auto count = [](const void*, size_t size, size_t items, KxHttpResponseEx*) {
         written += size * items;
         return size * items;
@@ -247,6 +251,9 @@ TEST_F(Http, DownloadWritersOutliveTheClientOfTheirType) {
     EXPECT_TRUE(responses[eHttpType::Download]->body.empty()) << "the default writer ran for the new client";
     EXPECT_FALSE(responses[eHttpType::Download]->header.empty()) << "a null header writer must keep the default";
     EXPECT_EQ(responses[eHttpType::General]->body.size(), 3000u) << "the other type lost its default writer";
+    // The writers are the type's, for every test after this one.
+    KxHttpClientEx::getHttpClient(eHttpType::Download)
+        ->SetWriteCallBack(KxHttpClientEx::writeData, KxHttpClientEx::writeHeader, nullptr, nullptr);
 }
 
 TEST_F(Http, BlockingPostReportsTheStatus) {
