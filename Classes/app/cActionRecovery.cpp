@@ -25,6 +25,7 @@ void cActionRecovery::TimeReCovery() {
 }
 
 void cActionRecovery::update(Resource& resource, int value) {
+    // A value beyond 0 to the maximum counts as the nearer bound, or a wait would come out negative or endless.
     const int missingPoints = resource.maximum - std::clamp(value, 0, resource.maximum);
     if (missingPoints > 0 && !m_counting) {
         m_counting = true;

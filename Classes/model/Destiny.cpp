@@ -7,6 +7,8 @@ namespace {
 
 /// Far more types than the tree has; it keeps a damaged count from using up the memory.
 constexpr int kMostTypes = 1000;
+/// What a type that "typeStart" leaves out counts as.
+constexpr int kFinished = 1;
 
 }  // namespace
 
@@ -16,8 +18,8 @@ bool Destiny::UpdateData(Json json) {
     json.read("status", status);
     if (!json["des"].isString()) return true;
 
-    std::vector<std::string> tokens;
-    nsCommon::StringToKen(json["des"].text(), ":", tokens);
+    // Empty fields keep their places, so that "10::5" gives no attack rather than an attack of 5.
+    const std::vector<std::string> tokens = nsCommon::StringSplit(json["des"].text(), ":");
     int unused = 0;
     std::size_t next = 0;
     for (int* field : {&hp, &atk, &agi, &def, &mag, &unused, &pointCost, &goldCost}) {
@@ -59,7 +61,7 @@ bool PlayerDestiny::UpdateData(Json json) {
     info.read("type", typeCount);
     for (int type = 1; type <= std::min(typeCount, kMostTypes); ++type) {
         const std::string key = std::to_string(type);
-        m_typeStatus[type] = info["typeStart"][key].integer();
+        m_typeStatus[type] = info["typeStart"][key].integer(kFinished);
         m_lists.emplace(type, info[key]);
     }
     return true;

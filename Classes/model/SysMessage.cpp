@@ -9,6 +9,18 @@ constexpr int kMostShowings = 1000;
 /// Each showing scrolls by for some seconds, so more than this would not be shown in a day of play. A flood of
 /// pushes beyond it loses its least urgent showings instead of filling the memory.
 constexpr size_t kMostWaiting = 1000;
+/// The ticker draws its line as one picture. At its font a thousand letters are some 11,000 points wide, near the
+/// widest picture that many devices can draw, and take minutes to scroll by; a text is cut past that, which also keeps
+/// what the waiting showings hold to about a megabyte.
+constexpr size_t kLongestText = 1024;
+
+/// Cut where a character begins, so that no half of one is left at the end.
+void cutToLongest(std::string& text) {
+    if (text.size() <= kLongestText) return;
+    size_t end = kLongestText;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+}
 
 }  // namespace
 
@@ -16,6 +28,7 @@ bool SysMessage::UpdateData(Json json) {
     json.read("id", id);
     json.read("type", type);
     json.read("context", context);
+    cutToLongest(context);
     json.read("count", count);
     json.read("speed", speed);
     return !json.isNull();

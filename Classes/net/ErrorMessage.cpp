@@ -10,8 +10,14 @@ ErrorMessage::ErrorMessage(Json reply) : errorCode(reply["errorCode"].integer())
         text = msg.text();
         return;
     }
-    detail = {msg["errorCode"].integer(), msg["errorDescription"].text()};
-    if (msg["errorDescription"].isString()) text = detail->description;
+    const Json description = msg["errorDescription"];
+    if (description.isNull()) {
+        detail = {msg["errorCode"].integer(), {}};
+        return;
+    }
+    // A description that is not text, a number say, is shown as it was sent rather than as an empty toast.
+    detail = {msg["errorCode"].integer(), description.isString() ? description.text() : description.print()};
+    text = detail->description;
 }
 
 void ErrorMessage::show() const {

@@ -132,10 +132,14 @@ std::string cPropertyTable::cellText(const stTableItem& item, const stProperty& 
 
 void cPropertyTable::SortByName(bool ascending, KeyComparison comparison) {
     if (!comparison) comparison = std::strcmp;
-    std::stable_sort(m_properties.begin(), m_properties.end(), [&](const auto& a, const auto& b) {
-        const int order = comparison(a->key().c_str(), b->key().c_str());
-        return ascending ? order < 0 : order > 0;
-    });
+    // An exchange sort: each place takes every later row that should come first. Equal keys are never swapped, but
+    // two of them may change order as other rows pass them, so the order of equal rows is this sort's own.
+    for (size_t i = 0; i < m_properties.size(); ++i) {
+        for (size_t j = i + 1; j < m_properties.size(); ++j) {
+            const int order = comparison(m_properties[i]->key().c_str(), m_properties[j]->key().c_str());
+            if (ascending ? order > 0 : order < 0) std::swap(m_properties[i], m_properties[j]);
+        }
+    }
 }
 
 void cPropertyTable::SortByAsc(KeyComparison comparison) {

@@ -99,10 +99,13 @@ void cTableManager::GetStringFromItem(const stTableItem& item, std::string& text
 bool cTableManager::LoadEnum(uint32_t handle, iTableLoadManager* staging) {
     if (!staging) return false;
     for (unsigned row = 0; row < staging->GetEnumCount(handle); ++row) {
+        TextRow cells;
+        staging->GetColumns(handle, row, cells);
+        if (cells.empty()) continue;  // A row without cells names no enum.
         std::string name;
         TextRow values;
         staging->GetEnum(handle, row, name, values);
-        if (!name.empty()) AddEnum(name, values);
+        AddEnum(name, values);
     }
     return true;
 }

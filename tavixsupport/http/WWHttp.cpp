@@ -32,6 +32,7 @@ engine::Ref<engine::HttpRequest> WWHttp::addRequest(HttpMethod method, const std
     request->method = method;
     request->url = url;
     request->tag = tag;
+    // Held weakly: a strong hold would make a loop with the queue's own hold on the request, and neither would go.
     request->onResponse = {this, &WWHttp::onResponse};
     m_expected[request] = {request, callback.retaining()};
     return request;

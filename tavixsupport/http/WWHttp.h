@@ -59,6 +59,7 @@ private:
     void sendHead();
     void onResponse(engine::HttpResponse* response);
 
+    // Each entry owns its request and its target, so a queue that is destroyed frees them instead of leaking them.
     struct Expected {
         engine::Ref<engine::HttpRequest> request;
         tagHttpRequestData callback;

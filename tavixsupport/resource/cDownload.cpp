@@ -121,6 +121,7 @@ void cDownload::DealDownloadEnd(uint32_t key, bool ok, int code) {
     if (ended.empty()) return;
     const strDownloadInfo& record = ended.mapped();
 
+    // Only the list that the update waits for is compared: any other ".ver" file would be taken for a new version list.
     const bool isAwaitedList = (record.feature & kFeatureVersionList) && record.resource.name == GetVersionNewFile();
     if (isAwaitedList && m_updating && m_updateList.empty()) onVersionList(ok);
     for (const HeldDelegate& delegate : record.delegates) {
@@ -217,6 +218,7 @@ void cDownload::FillUpdateList(const std::string& text, bool isNew) {
 void cDownload::DealUpdateFile(strUpdateData& entry, bool& changed) {
     bool upToDate = false;
     std::vector<std::string> files;
+    // A name that could not be stored below the writable root is skipped before the policy can turn it into downloads.
     if (!m_logic || !IsStorableName(entry.name)) return;
     if (!m_logic->DealUpdateData(entry.name, upToDate, entry.advanceAnyway, files)) return;
     if (upToDate) {
@@ -227,6 +229,7 @@ void cDownload::DealUpdateFile(strUpdateData& entry, bool& changed) {
     for (const std::string& name : files) {
         const strResInfo file = fileNamed(name);
         AddDownload(nullptr, file);
+        // A file named by several entries answers each of them; kept for one, the others would wait for ever.
         if (m_pendingFiles[file.key()].insert(&entry).second) ++entry.filesPending;
         changed = true;
     }

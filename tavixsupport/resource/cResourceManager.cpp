@@ -25,11 +25,11 @@ bool cResourceManager::HaveTableItem(int tableId, const std::string& key) const 
 }
 
 bool cResourceManager::LoadTableItem(cLoadDelegate* delegate, int tableId, const std::string& key) {
-    return load(delegate, {eResType::TableRow, key, tableId});
+    return !key.empty() && load(delegate, {eResType::TableRow, key, tableId});
 }
 
 bool cResourceManager::LoadRescouce(cLoadDelegate* delegate, const std::string& name) {
-    return load(delegate, {eResType::File, name});
+    return !name.empty() && load(delegate, {eResType::File, name});
 }
 
 bool cResourceManager::LoadTableItem(cLoadDelegate* delegate, int tableId, const Names& keys) {
@@ -48,6 +48,8 @@ bool cResourceManager::LoadRescouce(cLoadDelegate* delegate, const std::vector<i
     for (size_t i = 0; i < names.size(); ++i) {
         resources.push_back({tableIds[i] == kNoTable ? eResType::File : eResType::TableRow, names[i], tableIds[i]});
     }
+    // An empty name in a list is answered with an error, not refused, or a group waiting on the list would wait for
+    // ever.
     for (const strResInfo& resource : resources) load(delegate, resource);
     return true;
 }
@@ -76,6 +78,7 @@ bool cResourceManager::RetainLoadDelegate(cLoadDelegate* delegate) {
 }
 
 bool cResourceManager::ReleaseLoadDelegate(cLoadDelegate* delegate) {
+    // Only a reference taken here is dropped: any other belongs to a holder that would be left with a dead delegate.
     const auto held = std::find(m_retained.begin(), m_retained.end(), delegate);
     if (held == m_retained.end()) return false;
     const HeldDelegate last = std::move(*held);

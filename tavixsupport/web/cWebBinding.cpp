@@ -100,6 +100,7 @@ void cWebBinding::BindWeb(const std::string& url, const std::string& anchor, boo
 }
 
 void cWebBinding::JumpToAnchor(const std::string& anchor) {
+    // Escaped like a value: a quote in the anchor would otherwise end the string and run the rest as script.
     if (const auto view = control()) view->ExeJaveScript("document.location.hash=" + scriptString(anchor));
 }
 
@@ -121,6 +122,7 @@ bool cWebBinding::SetLabelPara(unsigned id, const std::string& value) {
 void cWebBinding::SetLabelValue(unsigned id) {
     std::unique_lock lock(m_mutex);
     if (!m_form.loaded || !m_form.labels.contains(id) || !m_form.values.contains(id)) return;
+    // The element id is escaped too: a name holding a quote would otherwise break out of its string.
     const std::string script =
         "document.getElementById(" + scriptString(m_form.labels[id]) + ").innerHTML=" + scriptString(m_form.values[id]);
     lock.unlock();

@@ -83,6 +83,20 @@ TEST_F(Tables, EditingKeepsOrderAndSetsTheModifyFlags) {
 
     table().SortByName(false);
     EXPECT_EQ(keys(), "dcba");
+
+    // Compared by their first letter, "b1" and "b2" are equal, and "a" passes both on its way to the front.
+    ASSERT_TRUE(load(R"j([["id(string)"], ["b1"], ["b2"], ["a"]])j"));
+    table().SortByName(true, [](const char* a, const char* b) { return a[0] - b[0]; });
+    EXPECT_EQ(keys(), "ab2b1");
+}
+
+TEST_F(Tables, AnEnumMayHaveAnEmptyNameButARowWithoutCellsNamesNone) {
+    const std::string_view enums = R"j([["", "x"], [], ["quality", "low", "high"]])j";
+    ASSERT_TRUE(manager.LoadEnum(enums.data(), enums.size(), &json));
+    std::vector<std::string> names;
+    manager.GetAllEnumName(names);
+    EXPECT_THAT(names, ElementsAre("", "quality"));
+    EXPECT_EQ(manager.GetEnumValue("", "x"), 0);
 }
 
 TEST_F(Tables, EveryLoaderGivesBackWhatItSaved) {

@@ -33,6 +33,7 @@ TEST(Command, WhatARefusalShows) {
         {R"({"errorCode":5,"msg":"No."})", "No."},
         {R"({"errorCode":5,"msg":{"errorCode":6,"errorDescription":"Never."}})", "Never."},
         {R"({"errorCode":5,"msg":{"errorDescription":null}})", std::nullopt},
+        {R"({"errorCode":5,"msg":{"errorDescription":404}})", "404"},
         {R"({"errorCode":5})", std::nullopt},
         {R"({"errorCode":-1,"msg":"Hidden."})", std::nullopt},
     };

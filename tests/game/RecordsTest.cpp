@@ -88,13 +88,18 @@ TEST(Records, ListsAreSortedByTheirOwnRules) {
 }
 
 TEST(Records, ADestinyIsReadFromItsText) {
-    PlayerDestiny tree(
-        json(R"({"info":{"type":2,"typeStart":{"1":1},"1":[{"id":1,"des":"10:20:30:40:50:7:100:200"}]}})"));
-    const Destiny& point = *tree.getDestinyList(1)->findById(1);
-    EXPECT_THAT((std::array{point.hp, point.atk, point.agi, point.def, point.mag, point.pointCost, point.goldCost}),
-                ElementsAre(10, 20, 30, 40, 50, 100, 200));
-    EXPECT_THAT((std::array{tree.getTypeStatus(1), tree.getTypeStatus(2), tree.getTypeStatus(3)}),
-                ElementsAre(1, 0, -1));
+    PlayerDestiny tree(json(R"({"info":{"type":3,"typeStart":{"1":1,"3":0},
+                                        "1":[{"id":1,"des":"10:20:30:40:50:7:100:200"},{"id":2,"des":"10::5::::20"}]}})"));
+    const auto gains = [&](int id) {
+        const Destiny& point = *tree.getDestinyList(1)->findById(id);
+        return std::array{point.hp, point.atk, point.agi, point.def, point.mag, point.pointCost, point.goldCost};
+    };
+    EXPECT_THAT(gains(1), ElementsAre(10, 20, 30, 40, 50, 100, 200));
+    EXPECT_THAT(gains(2), ElementsAre(10, 0, 5, 0, 0, 20, 0)) << "an empty field keeps its place";
+    EXPECT_THAT(
+        (std::array{tree.getTypeStatus(1), tree.getTypeStatus(2), tree.getTypeStatus(3), tree.getTypeStatus(4)}),
+        ElementsAre(1, 1, 0, -1))
+        << "a type that typeStart leaves out is finished";
 }
 
 TEST(Records, DaysOfTheYear) {

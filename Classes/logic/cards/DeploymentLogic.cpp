@@ -82,6 +82,7 @@ void DeploymentLogic::saveDeployRequestCompleted(const Reply& reply) {
 
 void DeploymentLogic::exchangeItemCard(int pos) {
     Deployment* team = getMainDeployment();
+    // No main team or a position off it changes and sends nothing, or the swap would touch a card that is not there.
     if (!team || pos < 0 || pos >= std::ssize(team->items)) return;
     team->items[pos].reverse();
     GetPlayerCmd(eHttpServices::BattleQueueAgain, "updateBattleFormation")
@@ -91,6 +92,7 @@ void DeploymentLogic::exchangeItemCard(int pos) {
 }
 
 void DeploymentLogic::handleDeploymentData(Json msg) {
+    // A "tid" below 1 means no main team, whatever its value, so the index never lies further off the list than -1.
     m_mainIndex = std::max(msg["tid"].integer(), 0) - 1;
     m_deployments = loadRecords<Deployment>(msg["team"]);
     if (std::ssize(m_deployments) != GetDeploymentCount()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/app/MainLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
 #include "common/text/StringFormat.h"
@@ -109,12 +110,15 @@ bool cCardLogic::SaveLocalIllustrateData() {
 }
 
 bool cCardLogic::ReadLocalIllustrateData() {
+    const MainLogic* logic = MainLogic::getInstance();
+    if (!logic || !logic->IsPlayerValid()) return false;
     m_seen.clear();
-    m_seenChanged = false;
     const std::string stored = engine::UserDefaults::instance().text(seenKey());
     if (stored.empty()) return true;
 
     const JsonDocument seen = JsonDocument::parse(stored);
+    if (seen.root().isNull()) return false;
     for (const Json cardId : seen.root()) m_seen.insert(cardId.id());
-    return !seen.root().isNull();
+    m_seenChanged = false;
+    return true;
 }

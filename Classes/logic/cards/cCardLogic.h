@@ -18,6 +18,10 @@ public:
     virtual ~iCallBackCard();
 
     virtual void onCardDetailInfo(int /*playerId*/, int /*playerCardId*/) {}
+    // Hooks for the growth results, which no listener takes up yet.
+    virtual void onAddHeroPlayerCard() {}
+    virtual void onFitPlayerCard() {}
+    virtual void onRefineryPlayerCard() {}
 };
 
 /// Fetches the details of cards, knows the device's picture format, and remembers which cards the catalogue has shown.

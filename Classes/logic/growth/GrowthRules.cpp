@@ -1,7 +1,6 @@
 #include "Classes/logic/growth/GrowthRules.h"
 
 #include <algorithm>
-#include <set>
 #include <tuple>
 
 #include "Classes/model/Amount.h"
@@ -16,6 +15,7 @@ constexpr int kTeachingSkillLevel = 20;
 
 /// A card, and likewise its first skill, adds up to three times the card's own worth.
 float trainingBonus(int level, int maxLevel) {
+    // A skill with a MaxLevel of 0 adds nothing, rather than divide by zero.
     return maxLevel == 0 ? 0 : static_cast<float>(level) * 3 / static_cast<float>(maxLevel);
 }
 
@@ -55,7 +55,6 @@ std::optional<std::vector<SkillGain>> applyRefining(stCard& card, Json msg) {
             gain.startExp = msg["addSkill"][entry++][0].integer();
             for (const Json maximum : maxima) gain.maxima.push_back(maximum.integer());
         }
-        if (gain.level == gain.startLevel) gain.maxima.clear();
         gain.maxima.push_back(skill.maxExp);
         gains.push_back(std::move(gain));
     }
@@ -75,15 +74,35 @@ void dropLoneCards(CardList& cards) {
     std::erase_if(cards, [&](const stCard* card) { return GetSameSeriesIdNum(card, all) <= 1; });
 }
 
-void sortForFusion(CardList& cards) {
-    std::set<uint32_t> maxLevelSeries;
+std::vector<uint32_t> g_aMaxLevelSeriesid;
+
+namespace {
+
+bool isMaxLevelSeries(uint32_t seriesId) {
+    return std::ranges::find(g_aMaxLevelSeriesid, seriesId) != g_aMaxLevelSeriesid.end();
+}
+
+}  // namespace
+
+void UpdateMaxLevelCards(CardList cards) {
+    g_aMaxLevelSeriesid.clear();
     for (const stCard* card : cards) {
-        if (card->level == card->maxLevel) maxLevelSeries.insert(card->seriesId);
+        if (card->level == card->maxLevel && !isMaxLevelSeries(card->seriesId))
+            g_aMaxLevelSeriesid.push_back(card->seriesId);
     }
-    std::ranges::stable_sort(cards, {}, [&](const stCard* card) {
-        return std::tuple(!maxLevelSeries.contains(card->seriesId), card->seriesId, -card->qualityId, -card->star,
+}
+
+bool bComposeSort(const stCard* a, const stCard* b) {
+    const auto key = [](const stCard* card) {
+        return std::tuple(!isMaxLevelSeries(card->seriesId), card->seriesId, -card->qualityId, -card->star,
                           -card->level);
-    });
+    };
+    return key(a) < key(b);
+}
+
+void sortForFusion(CardList& cards) {
+    UpdateMaxLevelCards(cards);
+    std::ranges::stable_sort(cards, [](const stCard* a, const stCard* b) { return bComposeSort(a, b); });
 }
 
 std::optional<FusionResult> FusionResult::read(Json msg) {

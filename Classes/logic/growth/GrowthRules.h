@@ -42,7 +42,12 @@ int fusionCost(const stCard& assist);
 int GetSameSeriesIdNum(const stCard* card, const CardList& cards);
 /// Drops the cards that are alone in their series.
 void dropLoneCards(CardList& cards);
-/// By series, first those that have a card at its highest level; within a series the best card first.
+/// The series that have a card at its highest level among the cards that `UpdateMaxLevelCards` last looked at.
+extern std::vector<uint32_t> g_aMaxLevelSeriesid;
+void UpdateMaxLevelCards(CardList cards);
+/// The fusion order: series of `g_aMaxLevelSeriesid` first, then by series, and within one the best card first.
+bool bComposeSort(const stCard* a, const stCard* b);
+/// Sorts into the fusion order, with the series of these cards.
 void sortForFusion(CardList& cards);
 
 /// What a fusion has added to the main card.

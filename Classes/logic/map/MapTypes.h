@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -71,6 +72,28 @@ struct strMapInfo {
         constexpr engine::Point kSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
         return dir < eRouteDir::None ? cell + kSteps[static_cast<unsigned>(dir)] : cell;
     }
+};
+
+/// Walks a map keyed by cell index one entry at a time, in the order of the indexes. Unlike an iterator it stays
+/// usable while the map changes: it remembers the index to go on from.
+class CellCursor {
+public:
+    /// False for an empty map, which leaves nothing to give.
+    template <typename Cells>
+    bool begin(const Cells& cells) {
+        m_next = cells.empty() ? std::nullopt : std::optional(cells.begin()->first);
+        return m_next.has_value();
+    }
+    /// Null once every entry has been given.
+    template <typename Cells>
+    const typename Cells::value_type* next(const Cells& cells) {
+        const auto found = m_next ? cells.lower_bound(*m_next) : cells.end();
+        m_next = found == cells.end() ? std::nullopt : std::optional(found->first + 1);
+        return found == cells.end() ? nullptr : &*found;
+    }
+
+private:
+    std::optional<int> m_next;
 };
 
 /// What it takes to walk one scene.

@@ -85,7 +85,7 @@ void cMapLogic::updateMusic() {
 
 bool cMapLogic::acceptReply(const Reply& reply, Request request) {
     if (reply.okOrShowError()) {
-        ActiveViewUpdate();
+        if (m_layer) m_layer->AcceptServiceUpdate();
         return true;
     }
     if (!reply.parsed()) return false;
@@ -136,6 +136,46 @@ void cMapLogic::CloseLoadNode() {
 
 void cMapLogic::ActiveViewUpdate() {
     if (m_layer) m_layer->ActiveUIUpdate();
+}
+
+void cMapLogic::PlayMagic(const std::string& name) {
+    if (m_layer) m_layer->PlayUIMagic(name);
+}
+
+void cMapLogic::SwitchMiniMap() {
+    if (m_layer) m_layer->SwitchMiniMap();
+}
+
+eRouteDir cMapLogic::GetMapViewSelRouteDir() const {
+    return m_layer && IsReady() ? m_layer->GetSelRouteDir() : eRouteDir::None;
+}
+
+void cMapLogic::SetMapViewSelRouteDir(eRouteDir dir) {
+    if (m_layer) m_layer->UpdateSelRouteDir(dir);
+}
+
+engine::Point cMapLogic::GetMapTilePositionAt(engine::Point cell) const {
+    return m_layer && IsReady() ? m_layer->GetMapTilePositionAt(cell) : engine::Point{};
+}
+
+engine::Point cMapLogic::GetMapTileCoordinateAt(engine::Point position) const {
+    return m_layer && IsReady() ? m_layer->GetMapTileCoordinateAt(position) : engine::Point{};
+}
+
+engine::Size cMapLogic::GetMapTileSize() const {
+    return m_layer && IsReady() ? m_layer->GetMapTileSize() : engine::Size{};
+}
+
+engine::Size cMapLogic::GetMapSize() const {
+    return m_layer && IsReady() ? m_layer->GetMapSize() : engine::Size{};
+}
+
+int cMapLogic::GetMainPlayerID() {
+    return g_GetPlayerId();
+}
+
+int cMapLogic::GetMainCardIconID() {
+    return g_GetPlayerHeroIcon();
 }
 
 bool cMapLogic::PlayActiveRewardData(Json reward, bool createLayer, const engine::Callback<>& onEnd,

@@ -65,6 +65,25 @@ public:
     void CloseLoadNode();
     /// Has the HUD redrawn on the next frame.
     void ActiveViewUpdate();
+
+    // Shortcuts into the walking map, which do nothing, or give 4 or zero, while it is not shown
+
+    void PlayMagic(const std::string& name);
+    void SwitchMiniMap();
+    eRouteDir GetMapViewSelRouteDir() const;
+    void SetMapViewSelRouteDir(eRouteDir dir);
+    /// The bottom left of a cell's tile, in the unscaled space of the ground.
+    engine::Point GetMapTilePositionAt(engine::Point cell) const;
+    /// The cell under a point of the ground's unscaled space.
+    engine::Point GetMapTileCoordinateAt(engine::Point position) const;
+    engine::Size GetMapTileSize() const;
+    /// In tiles.
+    engine::Size GetMapSize() const;
+
+    /// 0 without a player.
+    static int GetMainPlayerID();
+    /// 0 without a hero card.
+    static int GetMainCardIconID();
     /// Presents a reward over the map, unless another parent is given.
     bool PlayActiveRewardData(Json reward, bool createLayer, const engine::Callback<>& onEnd = {},
                               engine::Node* parent = nullptr);
@@ -90,6 +109,17 @@ public:
     const cMapObject& objects() const { return m_objects; }
     engine::Point position() const { return m_route.position(); }
     bool IsEnd() const { return m_atEnd; }
+
+    // The route's cells and the objects, one at a time, for the views; see cMapRoute and cMapObject
+
+    bool RouteToBegin(eRouteType type) { return m_route.RouteToBegin(type); }
+    std::pair<int, int> GetRouteIDToNext(eRouteType type) { return m_route.GetRouteIDToNext(type); }
+    bool ObjectToBegin(eObjectType type) { return m_objects.ObjectToBegin(type); }
+    std::pair<int, int64_t> GetObjectIDToNext(eObjectType type) { return m_objects.GetObjectIDToNext(type); }
+    /// The exits of the hero's cell, as bits.
+    uint32_t GetRouteDir() const { return m_route.exits(); }
+    int GetRouteDirCout() const { return m_route.GetRouteDirCout(); }
+    eRouteDir GetDefaultRouteDir() const { return m_route.GetDefaultRouteDir(); }
     bool IsMoving() const;
 
     // Walking

@@ -73,12 +73,15 @@ std::string cMapLogic::obstacleToWalking() const {
 bool cMapLogic::DoWalkToFront() {
     const std::string obstacle = obstacleToWalking();
     if (!obstacle.empty() || !ActiveReadyWalk()) {
-        if (!m_bWaitViewReach) updateArrows();
+        updateArrows();
         if (++m_refusedWalks > kRefusalsBeforeLogging && !obstacle.empty()) g_PrintLog(obstacle);
         return false;
     }
     if (m_route.GetRouteDirCout() > 1) SelChangeDir(m_route.GetDefaultRouteDir());
     m_refusedWalks = 0;
+    // Once a walk is accepted, these are the only reasons to stand still that can remain.
+    if (m_bWaitServerCallBack) g_PrintLog("errorDo m_bWaitServerCallBack\n");
+    if (IsEnd()) g_PrintLog("errorDo !IsEnd()\n");
     return true;
 }
 
@@ -125,6 +128,8 @@ void cMapLogic::UpdateMiss() {
 // Stepping and arriving
 
 void cMapLogic::step() {
+    // Without the walking layer no view would ever report the arrival, and a step that finds no cell has nothing to
+    // wait for: either way the hero would stand still for good, waiting.
     if (!m_bReadyWalk || m_bWaitViewReach || m_bWaitServerCallBack || !m_layer) return;
     m_bReadyWalk = m_bWaitViewReach = m_route.WalkToFront();
     if (m_bWaitViewReach) m_layer->MoveTo(position());
@@ -154,6 +159,7 @@ void cMapLogic::DealMoveTo(const Reply& reply) {
     const int stamina = msg["stamina"].integer();
     if (stamina >= 0 && stamina <= stPlayerData::kMaxStamina) g_GetPlayerData()->stamina = stamina;
     PlayAni(-1, MapGain::Stamina);
+    // Before the events: passing the map can unlock the next scene at once, which asks whether the hero is at the end.
     ActiveServerCallBack();
 
     const bool eventful = DealMoveToSpecific(msg);

@@ -28,12 +28,32 @@ void cMapObject::AddObject(Json list, eObjectType type) {
     for (const Json element : list) {
         element.read("icon", object.icon);
         const int index = m_map.GetIndex(element["x"].id(), element["y"].id());
-        if (index != strMapInfo::kOutside) kind(type).standing[index] = object;
+        // Outside the scene there is no cell to stand on: kept under -1, such objects would replace one another.
+        if (index != strMapInfo::kOutside) AddMapObject(type, index, object);
     }
 }
 
+void cMapObject::AddMapObject(eObjectType type, int index, strObjectInfo info) {
+    kind(type).standing[index] = info;
+}
+
+void cMapObject::EraseMapObject(eObjectType type, int index) {
+    Kind& each = kind(type);
+    each.removed.insert(each.standing.extract(index));
+}
+
 void cMapObject::RemoveObject(int index) {
-    for (Kind& each : m_kinds) each.removed.insert(each.standing.extract(index));
+    for (const eObjectType type : {eObjectType::Treasure, eObjectType::Role}) EraseMapObject(type, index);
+}
+
+bool cMapObject::ObjectToBegin(eObjectType type) {
+    return kind(type).cursor.begin(kind(type).standing);
+}
+
+std::pair<int, int64_t> cMapObject::GetObjectIDToNext(eObjectType type) {
+    const auto* object = kind(type).cursor.next(kind(type).standing);
+    return object ? std::pair{object->first, int64_t{object->second.icon}}
+                  : std::pair{strMapInfo::kOutside, int64_t{-1}};
 }
 
 void cMapObject::ClearRecordObjet() {

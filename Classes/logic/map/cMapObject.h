@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 
 #include "Classes/logic/map/MapTypes.h"
 #include "common/json/Json.h"
@@ -20,7 +21,16 @@ public:
     void Clear();
 
     const Objects& objects(eObjectType type) const { return m_kinds[static_cast<size_t>(type)].standing; }
+    /// Puts an object on a cell, in place of any of its kind there.
+    void AddMapObject(eObjectType type, int index, strObjectInfo info);
+    /// Takes an object off a cell, to be put back by `RecoverObject`.
+    void EraseMapObject(eObjectType type, int index);
+    /// Both kinds.
     void RemoveObject(int index);
+    /// Starts giving the objects of one kind, one at a time; false when there are none.
+    bool ObjectToBegin(eObjectType type);
+    /// The next object's cell index and icon; both are -1 once every object has been given.
+    std::pair<int, int64_t> GetObjectIDToNext(eObjectType type);
     void ClearRecordObjet();
     /// Puts the figures back, and the treasures too if asked.
     void RecoverObject(bool withTreasure);
@@ -31,6 +41,7 @@ private:
     struct Kind {
         Objects standing;
         Objects removed;
+        CellCursor cursor;
     };
 
     Kind& kind(eObjectType type) { return m_kinds[static_cast<size_t>(type)]; }

@@ -6,6 +6,16 @@
 
 using engine::Point;
 
+namespace {
+
+/// The cells of one kind, as changeable as the progress that holds them.
+template <typename Progress>
+auto& cellsOf(Progress& progress, eRouteType type) {
+    return type == eRouteType::Ahead ? progress.ahead : type == eRouteType::Walked ? progress.walked : progress.missed;
+}
+
+}  // namespace
+
 void cMapRoute::Init() {
     if (m_state == State::Empty) m_state = State::Prepared;
 }
@@ -15,6 +25,7 @@ void cMapRoute::Clear() {
     m_now = m_confirmed = {};
     m_exits = 0;
     m_path = {};
+    m_cursors = {};
 }
 
 bool cMapRoute::SetPathInfo(Json path) {
@@ -31,14 +42,25 @@ bool cMapRoute::AddRouteInfo(const std::string& file) {
     for (int y = 0; y < layer->layerSize().height; ++y) {
         for (int x = 0; x < layer->layerSize().width; ++x) {
             const uint32_t gid = layer->tileGIDAt({x, y});
-            if (gid != 0) AddMapRoute(m_map.GetIndex({x, y}), {gid - layer->tileset()->firstGid + 1});
+            if (gid != 0)
+                AddMapRoute(eRouteType::Ahead, m_map.GetIndex({x, y}), {gid - layer->tileset()->firstGid + 1});
         }
     }
     return true;
 }
 
-void cMapRoute::AddMapRoute(int index, strRouteNodeInfo node) {
-    if (index != strMapInfo::kOutside) m_now.ahead[index] = node;
+void cMapRoute::AddMapRoute(eRouteType type, int index, strRouteNodeInfo node) {
+    // A cell outside the scene has no index of its own; all of them stored under -1 would be one cell, and no step
+    // could reach it.
+    if (index != strMapInfo::kOutside) editable(type)[index] = node;
+}
+
+void cMapRoute::EraseMapRoute(eRouteType type, int index) {
+    editable(type).erase(index);
+}
+
+void cMapRoute::InsertMapRoute(eRouteType type, Cells::const_iterator first, Cells::const_iterator last) {
+    editable(type).insert(first, last);
 }
 
 bool cMapRoute::Start(Point cell) {
@@ -86,6 +108,7 @@ void cMapRoute::stepOnto(Point cell) {
     m_now.position = cell;
     m_now.walked.insert(std::move(taken));
     findExits();
+    if (isAtEnd()) m_state = State::Ended;
 }
 
 void cMapRoute::findExits() {
@@ -105,7 +128,7 @@ bool cMapRoute::SelChangeDir(eRouteDir dir) {
     if (m_exits != exitBit(dir)) {
         Cells unreached = std::exchange(m_now.ahead, {});
         FindCanArrive(strMapInfo::GetNearPointByDir(m_now.position, dir), unreached);
-        m_now.missed.merge(unreached);
+        InsertMapRoute(eRouteType::Missed, unreached.begin(), unreached.end());
     }
     m_exits = exitBit(dir);
     return true;
@@ -146,8 +169,21 @@ void cMapRoute::RecoverRoute() {
     findExits();
 }
 
+bool cMapRoute::RouteToBegin(eRouteType type) {
+    return m_cursors[static_cast<size_t>(type)].begin(cells(type));
+}
+
+std::pair<int, int> cMapRoute::GetRouteIDToNext(eRouteType type) {
+    const auto* cell = m_cursors[static_cast<size_t>(type)].next(cells(type));
+    return cell ? std::pair{cell->first, static_cast<int>(cell->second.type)} : std::pair{strMapInfo::kOutside, -1};
+}
+
 const cMapRoute::Cells& cMapRoute::cells(eRouteType type) const {
-    return type == eRouteType::Ahead ? m_now.ahead : type == eRouteType::Walked ? m_now.walked : m_now.missed;
+    return cellsOf(m_now, type);
+}
+
+cMapRoute::Cells& cMapRoute::editable(eRouteType type) {
+    return cellsOf(m_now, type);
 }
 
 int cMapRoute::GetRouteDirCout() const {

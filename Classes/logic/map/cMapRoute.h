@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "Classes/logic/map/MapTypes.h"
 #include "common/json/Json.h"
@@ -22,7 +23,10 @@ public:
     bool SetPathInfo(Json path);
     /// Reads the layer "route" of a tile map.
     bool AddRouteInfo(const std::string& file);
-    void AddMapRoute(int index, strRouteNodeInfo node);
+    /// Map edits. Like every change since the last confirmed point, `RecoverRoute` undoes them.
+    void AddMapRoute(eRouteType type, int index, strRouteNodeInfo node);
+    void EraseMapRoute(eRouteType type, int index);
+    void InsertMapRoute(eRouteType type, Cells::const_iterator first, Cells::const_iterator last);
     /// False when that is not a cell of the route.
     bool Start(engine::Point cell);
     void Clear();
@@ -35,8 +39,15 @@ public:
     bool SelChangeDir(eRouteDir dir);
 
     /// Makes the present state the one that `RecoverRoute` returns to.
+    // The whole state is kept: a confirmed cell at (0, 0) is a cell like any other, not a sign that none was kept.
     void ClearRecordRoute() { m_confirmed = m_now; }
+    /// Goes back to the last confirmed point. A route that has reached its end stays ended.
     void RecoverRoute();
+
+    /// Starts giving the cells of one kind, one at a time; false when there are none.
+    bool RouteToBegin(eRouteType type);
+    /// The next cell's index and type; both are -1 once every cell has been given.
+    std::pair<int, int> GetRouteIDToNext(eRouteType type);
 
     const Cells& cells(eRouteType type) const;
     engine::Point position() const { return m_now.position; }
@@ -52,7 +63,7 @@ public:
     static eRouteDir GetRouteDir(uint32_t bit);
 
 private:
-    enum class State { Empty, Prepared, Started };
+    enum class State { Empty, Prepared, Started, Ended };
 
     struct Progress {
         Cells ahead;
@@ -66,6 +77,7 @@ private:
                                           eRouteDir dir) const;
     void FindCanArrive(engine::Point from, Cells& candidates);
     void stepOnto(engine::Point cell);
+    Cells& editable(eRouteType type);
     void findExits();
     void replay(Json path);
 
@@ -75,4 +87,5 @@ private:
     Progress m_confirmed;
     uint32_t m_exits = 0;
     JsonDocument m_path;
+    std::array<CellCursor, 3> m_cursors;
 };

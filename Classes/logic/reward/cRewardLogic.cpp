@@ -85,28 +85,39 @@ void addReasonTag(JsonDocument& reward, const std::string& tag) {
     if (parts.size() == 2 && !reward[parts[0]].exists()) reward.set(parts[0], parts[1]);
 }
 
-void AddMoney(Json amounts) {
+// Each of these is true for a missing key.
+bool AddMoney(Json amounts) {
     for (const Json amount : amounts) addAmount(g_GetPlayerData()->money, amount.integer());
+    return true;
 }
 
-void AddGold(Json amounts) {
+bool AddGold(Json amounts) {
     for (const Json amount : amounts) addAmount(g_GetPlayerData()->gold, amount.integer());
+    return true;
 }
 
-void AddTreaure(Json props) {
-    g_GetBackpack()->addTreasurepack(props);
+bool AddTreaure(Json props) {
+    return !props.exists() || g_GetBackpack()->addTreasurepack(props);
 }
 
-void AddUpgradeCard(Json cards) {
+/// Scores are only shown.
+bool AddScore(Json) {
+    return true;
+}
+
+bool AddUpgradeCard(Json cards) {
     g_GetCardBag()->UpgradeCards(cards, true);
+    return true;
 }
 
-void AddFormation(Json gain) {
+bool AddFormation(Json gain) {
     if (gain.exists()) DeploymentLogic::getInstance()->handleFormationData(gain["formation"]);
+    return true;
 }
 
-void AddCardUpperBound(Json space) {
+bool AddCardUpperBound(Json space) {
     addAmount(g_GetPlayerData()->cardNum, space.integer());
+    return true;
 }
 
 }  // namespace
@@ -124,14 +135,18 @@ bool cRewardLogic::UpdateRewardData(Json reward, bool showView, const Completion
                                     engine::Node* parent, bool mapPassed, const std::string& reasonTag) {
     JsonDocument copy(reward);
     Clear();
-    if (copy.root().isObject()) {
+    const bool single = copy.root().isObject();
+    if (single) {
         addReasonTag(copy, reasonTag);
         copy = std::move(JsonDocument::array().append(std::move(copy)));
     }
     if (!copy.root().isArray() || copy.root().size() == 0) return false;
 
     m_document = std::move(copy);
-    AddData(m_document.root());
+    if (!AddData(single ? *m_document.root().begin() : m_document.root())) {
+        Clear();
+        return false;
+    }
     m_onDone = onDone;
     m_userData = userData;
     m_mapPassed = mapPassed;
@@ -189,24 +204,29 @@ void cRewardLogic::Clear() {
 // Applying
 
 bool cRewardLogic::AddData(Json reward) {
-    if (reward.isObject()) applyObject(reward);
-    for (const Json element : reward) applyObject(element);
+    if (reward.isArray()) {
+        for (const Json element : reward) AddData(element);
+        if (reward.size() == 0) return true;
+    } else if (!applyObject(reward)) {
+        return false;
+    }
     if (cMainLayer* hub = g_GetMainLayer()) hub->infoOtherShow();
     return true;
 }
 
-void cRewardLogic::applyObject(Json reward) {
-    for (const Type type : {Type::Money, Type::RedBoxMoney, Type::GoldBoxMoney}) AddMoney(gainOf(reward, type));
-    for (const Type type : {Type::Gold, Type::RedBoxGold, Type::GoldBoxGold}) AddGold(gainOf(reward, type));
-    for (const Type type : {Type::Treasure, Type::RedBoxTreasure, Type::GoldBoxTreasure})
-        AddTreaure(gainOf(reward, type));
-    AddCard(gainOf(reward, Type::Card));
-    AddUpgradeCard(gainOf(reward, Type::UpgradeCard));
-    AddFormation(gainOf(reward, Type::Formation));
-    AddCardUpperBound(gainOf(reward, Type::CardCapacity));
+bool cRewardLogic::applyObject(Json reward) {
+    const auto each = [&](auto apply, std::initializer_list<Type> types) {
+        return std::ranges::all_of(types, [&](Type type) { return apply(gainOf(reward, type)); });
+    };
+    return each(AddMoney, {Type::Money, Type::RedBoxMoney, Type::GoldBoxMoney}) &&
+           each(AddGold, {Type::Gold, Type::RedBoxGold, Type::GoldBoxGold}) &&
+           each(AddTreaure, {Type::Treasure, Type::RedBoxTreasure, Type::GoldBoxTreasure}) &&
+           AddCard(gainOf(reward, Type::Card)) && AddUpgradeCard(gainOf(reward, Type::UpgradeCard)) &&
+           AddScore(gainOf(reward, Type::ActivityScore)) && AddFormation(gainOf(reward, Type::Formation)) &&
+           AddCardUpperBound(gainOf(reward, Type::CardCapacity));
 }
 
-void cRewardLogic::AddCard(Json cards) {
+bool cRewardLogic::AddCard(Json cards) {
     m_addedCards = m_newCards = 0;
     int ownedBefore = 0;
     for (const Json card : cards) {
@@ -216,6 +236,7 @@ void cRewardLogic::AddCard(Json cards) {
         g_GetCardBag()->AddCard(card);
         ++m_addedCards;
     }
+    return true;
 }
 
 int cRewardLogic::takeNewCardCount() {

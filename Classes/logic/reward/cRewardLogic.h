@@ -75,8 +75,9 @@ private:
     bool presentUpgrades(Json cards);
     bool presentElements(eRewardType type, Json elements);
 
-    void applyObject(Json reward);
-    void AddCard(Json cards);
+    /// Applies one reward object step by step, stopping at the first step that fails.
+    bool applyObject(Json reward);
+    bool AddCard(Json cards);
 
     engine::Ref<cRewardLayer> m_layer;
     /// The batch; a single reward is kept as a batch of one.

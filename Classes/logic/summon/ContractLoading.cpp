@@ -70,10 +70,12 @@ void ContractLoading::applyPayment(Json msg) {
 }
 
 void ContractLoading::cardEffectShow() {
+    // A card of a quality with no reveal effect is skipped, as the chain would otherwise stop before the rewards.
     while (m_contractPage && m_revealed < m_drawn.size()) {
         if (m_contractPage->reveal(m_drawn[m_revealed++], {this, &ContractLoading::cardEffectShow})) return;
     }
     if (m_contractPage) m_contractPage->hideEffectBg();
+    // The rewards come even when the page has gone, or the drawn cards would never reach the bag.
     rewardShow();
 }
 

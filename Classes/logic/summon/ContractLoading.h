@@ -16,6 +16,8 @@ public:
     /// A page that has gone counts as unregistered.
     void setM_contractPage(ContractPage* page);
     void setM_signContractPage(SignContractPage* page);
+    void releaseM_contractPage() { m_contractPage.reset(); }
+    void releaseM_signContractPage() { m_signPage.reset(); }
 
     void loadPleaseGodList();
     void loadPleaseGod(int contractId, int count);

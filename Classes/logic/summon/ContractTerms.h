@@ -10,6 +10,13 @@ struct Contract;
 
 /// An item text is "<prop id>_<count>". The id is -1 for any other text.
 int contractLoadingRetrunId(const std::string& itemText);
+/// The contract page and the sign page read the id the same way.
+inline int contractPageRetrunId(const std::string& itemText) {
+    return contractLoadingRetrunId(itemText);
+}
+inline int signContractPageRetrunId(const std::string& itemText) {
+    return contractLoadingRetrunId(itemText);
+}
 /// The count of an item text that holds a comma, as a draw's reply writes it; else -1.
 int contractLoadingRetrunNum(const std::string& itemText);
 /// The count of an item text without a comma, as a contract writes it; else -1.

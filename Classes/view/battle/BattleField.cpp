@@ -30,7 +30,6 @@ constexpr int kLabelTag = 500;
 constexpr float kLabelRise = 150;
 /// No label rises beyond this height of the field, which is just below the top of the screen.
 constexpr float kLabelCeiling = 736;
-constexpr float kNumberEntryScale = 3;
 constexpr float kNumberScale = 1.4f;
 constexpr float kNumberRiseSeconds = 0.5f;
 constexpr int kDigitWidth = 15;
@@ -70,14 +69,14 @@ Point BattleField::tileCenter(Operation side, const BattleArmy& army) const {
     return tileCenter(static_cast<float>(army.x), side == Operation::Self ? kSelfFrontRow + row : kRivalFrontRow - row);
 }
 
-ArmyItem* BattleField::place(Operation side, const BattleArmy& army, bool boss) {
+ArmyItem* BattleField::place(Operation side, const BattleArmy& army, bool boss, std::optional<int> zOrder) {
     ArmyItem* item = ArmyItem::create(army, boss);
     if (!item) return nullptr;
     if (ArmyItem* replaced = card(army.index)) replaced->removeFromParent();
     item->setHpValueWithStep(army.hp);
     item->setPosition(tileCenter(side, army));
     item->setScale(m_cardScale * (side == Operation::Self ? kSelfScale : kRivalScale));
-    addChild(item, army.y, army.index);
+    addChild(item, zOrder.value_or(army.y), army.index);
     m_cards[army.index] = {side, item};
     return item;
 }
@@ -116,8 +115,7 @@ void BattleField::showHealthChange(const ArmyItem& card, int amount) {
                                                 battleArt(amount < 0 ? "charMap_red" : "charMap_green"), kDigitWidth,
                                                 kDigitHeight, '0');
     if (!number) return;
-    number->setScale(kNumberEntryScale);
-    number->runAction(engine::actions::scaleTo(kNumberRiseSeconds, kNumberScale));
+    number->setScale(kNumberScale);
     floatUp(number, card, kNumberRiseSeconds, 0.5f, 0.8f);
 }
 

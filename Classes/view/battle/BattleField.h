@@ -3,6 +3,8 @@
 #include "Classes/model/battle/Battle.h"
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 class ArmyItem;
 
 /// The grid on which both armies stand, with the numbers that float up from their cards.
@@ -11,8 +13,9 @@ public:
     static BattleField* create() { return engine::create<BattleField>(); }
     bool init();
 
-    /// Puts a card on its tile, in place of any other with its index. Null when it cannot be drawn.
-    ArmyItem* place(Operation side, const BattleArmy& army, bool boss = false);
+    /// Puts a card on its tile, in place of any other with its index, drawn at its row unless another depth is given.
+    /// Null when it cannot be drawn.
+    ArmyItem* place(Operation side, const BattleArmy& army, bool boss = false, std::optional<int> zOrder = {});
     ArmyItem* card(int index) const;
     std::vector<ArmyItem*> cards(Operation side) const;
     bool isWipedOut(Operation side) const;

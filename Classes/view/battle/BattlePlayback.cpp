@@ -78,7 +78,9 @@ bool BattlePlayback::queueEffects(BattleAction action) {
     ArmyItem* actor = m_field->card(action.index);
     std::erase_if(action.targets, [this](const Target& target) { return !m_field->card(target.index); });
     const bool oneByOne = action.type == BattleAction::Type::OneByOne;
-    if (!actor || action.targets.empty() || (!oneByOne && action.type != BattleAction::Type::AllAtOnce)) return false;
+    if (!actor || (!oneByOne && action.type != BattleAction::Type::AllAtOnce)) return false;
+    // Hits one by one with nobody to hit would queue nothing, and nothing would ever move the playback on.
+    if (oneByOne && action.targets.empty()) return false;
 
     if (action.skill && !action.skill->skillName.empty()) {
         queueSkillBanner(*parent(), actor->army().iconId, action.skill->skillName, {this, &BattlePlayback::moveOn});
@@ -157,6 +159,10 @@ void BattlePlayback::fall(const ArmyItem& card, Operation side) {
     }
 
     if (m_battle.battleType != battleType::kPvP) return;
+    // A rival's card is replaced too, though it carries no marker: the set-up names substitutes for both sides, and
+    // the rival's notice is there to announce them.
     const auto substitute = m_battle.substitutes.extract(card.army().index);
-    if (substitute && m_field->place(side, substitute.mapped())) showSubstituteNotice(*parent(), side);
+    if (!substitute) return;
+    const BattleArmy& army = substitute.mapped();
+    if (m_field->place(side, army, false, army.index)) showSubstituteNotice(*parent(), side);
 }

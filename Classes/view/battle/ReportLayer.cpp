@@ -38,6 +38,11 @@ constexpr int kMaxPartners = 9;
 constexpr int kExpLabelZ = 35;
 constexpr int kExpLabelTag = 501;
 constexpr int kWinsPerStreak = 3;
+/// Where the marks under a partner's head go, from the middle of the head.
+constexpr float kQualityTop = -38;
+constexpr Point kStarRow{-30, -70};
+constexpr Point kFirstStar{10, 15};
+constexpr float kStarPitch = 20;
 /// The hero levels at which a part of the game opens.
 constexpr int kFeatureLevels[] = {10, 20, 25, 30};
 
@@ -64,8 +69,10 @@ void showPartner(Widget& panel, const stCard& card) {
     const Size size = cCardSprite::GetCardTextureRect(eCardForm::Head).size;
     const Point corner{-size.width / 2, -size.height / 2};
     g_AddLevelBadge(*head, nsCommon::StringFormat("Lv%d", card.level), corner + Point{4, 4});
-    g_AddCardMark(*head, g_GetQualityImage(card.qualityId), corner + Point{-5, 0}, {0, 1}, 0.4f);
-    g_AddStars(*head->renderer(), card.star, card.maxStar, corner + Point{36, -14}, 20, 0.5f);
+    g_AddCardMark(*head, g_GetQualityImage(card.qualityId), {corner.x - 5, kQualityTop}, {0, 1}, 0.4f);
+    // The row starts 30 points left of the middle whatever its length: centred on its own width, a long row would
+    // run under the quality mark.
+    g_AddStars(*head->renderer(), card.star, card.maxStar, kStarRow + kFirstStar, kStarPitch, 0.5f);
     head->setPosition({panel.size().width / 2, panel.size().height - size.height / 2});
     panel.addChild(head);
 }
@@ -147,6 +154,7 @@ void ReportLayer::showWinPanel() {
     int partners = 0;
     for (const UpdateCard& update : m_report.updates) {
         const stCard* card = ownedCard(update.cardId);
+        // A card that the player does not own has nothing to show, so it takes no panel.
         if (!card) continue;
         if (card->isHero) {
             offerDetails("hero_icon_Panel", update.cardId);

@@ -44,6 +44,7 @@ bool cCardSprite::Init(uint32_t id, eCardForm form, eCardBGForm bg) {
     setScale(info->scale);
 
     if (id == kNoCardPicture) {
+        // A sprite initialised again drops the surrounds of its last picture, or two frames would stack.
         removeSurrounds();
         showFile(GetCardName(static_cast<uint32_t>(bg), form, eCardType::Background));
         addSurround(bg, eCardType::Frame, 0, kFrameTag);
@@ -56,6 +57,7 @@ bool cCardSprite::Init(uint32_t id, eCardForm form, eCardBGForm bg) {
 
 bool cCardSprite::ChangeCardBG(eCardBGForm bg) {
     if (bg > eCardBGForm::None) return false;
+    // The frame goes with the background, or a second call would leave the old frame under the new one.
     removeSurrounds();
     addSurround(bg, eCardType::Background, -1, kBackgroundTag);
     addSurround(bg, eCardType::Frame, 0, kFrameTag);

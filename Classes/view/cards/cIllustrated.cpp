@@ -40,8 +40,8 @@ constexpr const char* kFilterTexts[] = {"cardShowAll",  "cardShowfan",  "cardSho
 bool cIllustrated::init() {
     m_layout = LayoutBinder(*this, g_GetUIName("illustrated.json"), {.tag = kLayoutTag});
     m_layout.onTap("SelectAllBtn", this, &cIllustrated::ShowConfig);
-    m_layout.onTap("PrePage", this, [this] { turnPage(-1); });
-    m_layout.onTap("NextPage", this, [this] { turnPage(1); });
+    m_layout.onTap("PrePage", this, [this] { pressPage(-1); });
+    m_layout.onTap("NextPage", this, [this] { pressPage(1); });
     m_layout.onTap("btBack", this, [this] { removeFromParent(); });
     m_shown = bindSheet("AllCardPanel");
     m_spare = bindSheet("AllCardPanel2");
@@ -92,6 +92,7 @@ void cIllustrated::RequestCardPage(int filter, int page) {
 void cIllustrated::onCardPage(const Reply& reply) {
     if (!reply.okOrShowError()) return;
     const Json msg = reply.msg();
+    // A page below 1 reads as the first and a count below 0 as none, or the page buttons would ask past either end.
     const int previousPage = std::exchange(m_page, std::max(msg["page"].integer(), 1) - 1);
     m_pageCount = std::max(msg["count"].integer(), 0);
     m_kindCount = msg["maxCard"].integer();
@@ -168,11 +169,15 @@ void cIllustrated::finishSlide() {
     m_moving = false;
 }
 
-void cIllustrated::turnPage(int step) {
+void cIllustrated::pressPage(int step) {
+    if (turnPage(step)) g_PlaySoundPress(0);
+}
+
+bool cIllustrated::turnPage(int step) {
     const int page = m_page + step;
-    if (m_moving || page < 0 || page >= m_pageCount) return;
-    g_PlaySoundPress(0);
+    if (m_moving || page < 0 || page >= m_pageCount) return false;
     RequestCardPage(m_filter, page);
+    return true;
 }
 
 void cIllustrated::ShowConfig() {

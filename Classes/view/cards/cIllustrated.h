@@ -38,7 +38,10 @@ private:
     void updatePageButtons();
     void slideIn(bool forwards);
     void finishSlide();
-    void turnPage(int step);
+    /// A page button: the press sound, then the page.
+    void pressPage(int step);
+    /// A swipe turns the page silently. False when there is no such page or the sheets are moving.
+    bool turnPage(int step);
     void ShowConfig();
     void setFilter(int filter);
     void showCard(engine::Widget* slot);

@@ -47,10 +47,10 @@ bool cIllustratedInfo::init(const stCardIllustrated* kind) {
 }
 
 void cIllustratedInfo::addSkill(const std::string& name, float y) {
+    g_AddCardMark(*this, g_GetUICommonName("fightIIcon.png"), {100, y});
     if (auto* plate = g_AddCardMark(*this, g_GetUIName("illustrated/SkillInfoPanel.png"), {0, y})) {
         plate->setAnchor({0, 0.5f});
     }
-    g_AddCardMark(*this, g_GetUICommonName("fightIIcon.png"), {100, y});
     auto* label =
         engine::Label::create(name, kGameFont, kFontSize, {400, 60}, HorizontalAlign::Left, VerticalAlign::Center);
     label->setAnchor({0, 0.5f});

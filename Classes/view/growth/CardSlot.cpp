@@ -56,3 +56,7 @@ void FlickerEffect(engine::Widget* widget, bool on) {
         widget->runAction(tagged(kFlickerTag, repeatForever(sequence({fadeTo(0.5f, 200), fadeTo(0.5f, 255)}))));
     }
 }
+
+bool IsFlickering(const engine::Widget* widget) {
+    return widget && widget->renderer()->actionByTag(kFlickerTag);
+}

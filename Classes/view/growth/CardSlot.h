@@ -38,3 +38,4 @@ private:
 
 /// Makes a widget pulse, to show where the next choice will go.
 void FlickerEffect(engine::Widget* widget, bool on);
+bool IsFlickering(const engine::Widget* widget);

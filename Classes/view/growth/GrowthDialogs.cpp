@@ -37,6 +37,7 @@ void cSureRefining::SetInfos(int balance, int cost, const CardList& assists) {
         g_AddQualityBadge(*head, assist.qualityId);
         head->setPosition(assistPosition(i));
         area->addChild(head);
+        // The fifth card counts too: a precious card is used up wherever it stands.
         if (g_IsPrecious(assist.qualityId)) m_layout.setText("Tip", g_Text("PreciousTip"), kWarning);
     }
 }

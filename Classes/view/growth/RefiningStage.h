@@ -16,6 +16,8 @@ namespace refiningStage {
 
 inline constexpr char kFile[] = "RefiningPanel.json";
 inline constexpr CardSlot::Look kMainCard{.position = {92, 132}, .zOrder = 15};
+/// The effect draws the main card above the slots that stand behind it.
+inline constexpr CardSlot::Look kEffectMainCard{.position = {92, 132}, .zOrder = 17};
 
 /// Each assist joins the ring far from those before it.
 inline constexpr int kSteps[] = {0, 4, 2, 6, 1, 5, 7, 3};

@@ -56,24 +56,40 @@ int SlotRing::indexOf(const std::string& name) const {
     return -1;
 }
 
-void SlotRing::showCards(const CardList& cards) {
+void SlotRing::showCards(const CardList& cards, FreeMark mark) {
     const int count = std::min<int>(size(), std::ssize(cards));
     for (int i = 0; i < count; ++i) picture(i)->showCard(cards[i]);
-    showFilled(count);
+    showFilled(count, mark);
 }
 
 void SlotRing::showProps(const std::vector<int>& propIds) {
     const int count = std::min<int>(size(), std::ssize(propIds));
     for (int i = 0; i < count; ++i) picture(i)->showProp(propIds[i]);
-    showFilled(count);
+    showFilled(count, FreeMark::Bottom);
 }
 
-void SlotRing::showFilled(int count) {
+void SlotRing::hideFree(int filled) {
+    if (filled >= size()) return;
+    const LayoutBinder slot(panel(filled));
+    FlickerEffect(slot.has("Bottom") ? slot.widget("Bottom") : panel(filled), false);
+    FlickerEffect(picture(filled), false);
+    panel(filled)->setVisible(false);
+}
+
+void SlotRing::showFilled(int count, FreeMark mark) {
     for (int i = 0; i < size(); ++i) {
         const LayoutBinder slot(panel(i));
         if (i >= count) picture(i)->showCard(nullptr);
         panel(i)->setVisible(i <= count);
         slot.optional().setVisible("SelectEffect", i < count);
-        FlickerEffect(slot.has("Bottom") ? slot.widget("Bottom") : panel(i), i == count);
+        const bool free = i == count;
+        FlickerEffect(slot.has("Bottom") ? slot.widget("Bottom") : panel(i), free && mark == FreeMark::Bottom);
+        if (free && mark == FreeMark::Picture) {
+            FlickerEffect(picture(i), true);
+        } else if (IsFlickering(picture(i))) {
+            // A picture that flickered while empty is steady again once it holds a card, or the new card would blink.
+            FlickerEffect(picture(i), false);
+            picture(i)->setOpacity(255);
+        }
     }
 }

@@ -31,8 +31,13 @@ public:
     /// Turns the ring as far as it would go by itself in this time.
     void advance(float seconds);
 
-    void showCards(const CardList& cards);
+    /// What flickers on the first free slot: its "Bottom" (or the slot itself when it has none), or its empty picture.
+    enum class FreeMark { Bottom, Picture };
+
+    void showCards(const CardList& cards, FreeMark mark = FreeMark::Bottom);
     void showProps(const std::vector<int>& propIds);
+    /// Hides the first free slot, and stops its flicker.
+    void hideFree(int filled);
 
     int size() const { return static_cast<int>(m_slots.size()); }
     /// The index of the slot whose panel has this name, or -1.
@@ -46,7 +51,7 @@ private:
         engine::Ref<CardSlot> picture;
     };
 
-    void showFilled(int count);
+    void showFilled(int count, FreeMark mark);
 
     Shape m_shape{};
     std::vector<Slot> m_slots;

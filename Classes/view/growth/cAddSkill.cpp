@@ -77,6 +77,7 @@ CardList cAddSkill::listCards() const {
 }
 
 void cAddSkill::DoSelectCard(stCard& card) {
+    // Without a hero there is no one to teach, so the choice is refused here with the tip the confirm would give.
     if (!m_main) return showTip("messagebox_AddSkill_NeedMainCard");
     m_assists = {&card};
     showChoice();

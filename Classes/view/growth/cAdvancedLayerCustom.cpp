@@ -194,9 +194,15 @@ LayoutBinder cAdvancedLayerCustom::loadLowerPanel(const char* file) {
     return panel;
 }
 
-void cAdvancedLayerCustom::showLowerPanel(const LayoutBinder& panel, bool shown) {
-    panel.root()->setVisible(shown);
-    m_bag.root()->setVisible(!shown);
+void cAdvancedLayerCustom::showLowerPanel(const LayoutBinder& panel, bool shown, Aside aside) {
+    engine::Widget* comes = shown ? panel.root() : m_bag.root();
+    engine::Widget* goes = shown ? m_bag.root() : panel.root();
+    if (comes->isVisible() && !goes->isVisible()) return;
+    comes->setPosition(goes->position());
+    comes->setVisible(true);
+    goes->setVisible(false);
+    const engine::Size size = goes->size();
+    goes->setPosition({-size.width, aside == Aside::Left ? goes->position().y : -size.height});
 }
 
 // Gold
@@ -246,7 +252,7 @@ void cAdvancedLayerCustom::consumeAssists() {
     g_Notify(NotificationId::CurrencyChanged);
 }
 
-void cAdvancedLayerCustom::showDetails(const StatValues& gains) {
+void cAdvancedLayerCustom::showDetails(const StatValues& gains, bool everyGain) {
     using Page = CardDetailPage;
     constexpr std::array kShowGain{&Page::ShowHpIncrease, &Page::ShowAttackIncrease, &Page::ShowDefenceIncrease,
                                    &Page::ShowWisdomIncrease, &Page::ShowAngileIncrease};
@@ -254,6 +260,6 @@ void cAdvancedLayerCustom::showDetails(const StatValues& gains) {
     if (!page) return;
     addChild(page);
     for (int stat = 0; stat < kStatCount; ++stat) {
-        if (gains[stat] != 0) (page->*kShowGain[stat])(gains[stat]);
+        if (everyGain || gains[stat] != 0) (page->*kShowGain[stat])(gains[stat]);
     }
 }

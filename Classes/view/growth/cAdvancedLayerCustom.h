@@ -52,8 +52,10 @@ protected:
                  engine::Point anchor);
     /// Loads a panel that can take the card bag's place. It is hidden until then.
     LayoutBinder loadLowerPanel(const char* file);
-    /// Shows such a panel in the bag's place, or the bag again.
-    void showLowerPanel(const LayoutBinder& panel, bool shown);
+    /// Where the one of the bag and a lower panel that is not shown waits: left of the screen, or below that too.
+    enum class Aside { Left, BelowLeft };
+    /// Shows such a panel in the bag's place, or the bag again in the panel's; the other goes aside, out of view.
+    void showLowerPanel(const LayoutBinder& panel, bool shown, Aside aside = Aside::BelowLeft);
 
     // Gold
     void SetMoney(int cost);
@@ -71,8 +73,8 @@ protected:
     void setBusy(bool busy) { m_busy = busy; }
     /// Takes the assists out of the bag and the cost off the player's gold.
     void consumeAssists();
-    /// Opens the main card's detail page, with its gains beside the stats.
-    void showDetails(const StatValues& gains = {});
+    /// Opens the main card's detail page, with its gains beside the stats: every gain, or those that are not 0.
+    void showDetails(const StatValues& gains = {}, bool everyGain = false);
 
     bool isAssist(const stCard& card) const;
     void showTip(const char* key);

@@ -71,14 +71,11 @@ bool cCompose::init() {
     SetTitle(g_Text("compose"));
     m_mainSlot = CardSlot::addTo(m_panel.root(), "CardImg", kMainCard, {this, &cCompose::OnRemoveCard});
     m_assistSlot = CardSlot::addTo(m_panel.root(), "AssistImg", kAssist, {this, &cCompose::OnRemoveAssist});
-    m_effect = loadLowerPanel("ComposeEffect.json");
-    m_effect.image("ivinherit5");
-    m_effect.image("ivinherit10");
     m_emptyWarning = makeEmptyWarning();
     m_bag.scrollPanel("ScrollView")->addChild(m_emptyWarning);
     LoadComposeCard();
     g_ShowGuide(this, guide::kFusion);
-    return m_panel.complete() && m_effect.complete();
+    return m_panel.complete();
 }
 
 // Choosing
@@ -101,6 +98,7 @@ void cCompose::DisplayCards(const CardList& cards) {
         if (card->level == card->maxLevel)
             addMark(*card, "maxlevel", g_GetUIName("ReFining/maxlevel.png"), kMaxLevelCorner, {1, 1});
     }
+    // An empty grid already leaves its container 550 wide and as high as the view, taking no touches.
     m_emptyWarning->setVisible(cards.empty());
 }
 
@@ -182,17 +180,32 @@ void cCompose::OnComposeRt(Json msg) {
     m_grid.remove(m_main->playerCardId);
     consumeAssists();
     const auto result = FusionResult::read(msg);
+    // With too few gains no effect will end the wait, so choosing goes on at once with the card as it now is.
     if (!result) return resumeChoosing();
     m_result = *result;
-    UpdateMainCard();
-    m_assistSlot->showCard(nullptr);
     DisplayeEffect();
+    m_assistSlot->showCard(nullptr);
+}
+
+bool cCompose::makeEffectPanel() {
+    if (m_effect.root()) return true;
+    LayoutBinder effect = loadLowerPanel("ComposeEffect.json");
+    effect.image("ivinherit5");
+    effect.image("ivinherit10");
+    if (!effect.complete()) {
+        if (effect.root()) effect.root()->removeFromParent();
+        return false;
+    }
+    m_effect = std::move(effect);
+    return true;
 }
 
 void cCompose::DisplayeEffect() {
     using namespace engine::actions;
+    // Without its panel the effect could never end, so the result goes straight to the card's details.
+    if (!makeEffectPanel()) return showResult();
     setBusy(true);
-    showLowerPanel(m_effect, true);
+    showLowerPanel(m_effect, true, Aside::Left);
 
     const StatValues gains = m_result.total();
     const StatValues after{m_main->fullHp, m_main->atk, m_main->def, m_main->mag, m_main->agi};
@@ -210,7 +223,7 @@ void cCompose::DisplayeEffect() {
     }
 
     m_effect.setVisible("ivinherit10", false);
-    m_effect.setImage("ivinherit5", g_GetUIName("ReFining/jc1.png"))
+    m_effect.image("ivinherit5")
         ->runAction(sequence({blink({this, &cCompose::inherit5}), call({this, &cCompose::inherit10})}));
 }
 
@@ -226,8 +239,7 @@ void cCompose::inherit5() {
 void cCompose::inherit10() {
     if (!m_result.isMax) return scheduleOnce({this, &cCompose::switchCardBag}, kResultSeconds);
     m_effect.setVisible("ivinherit10", true);
-    m_effect.setImage("ivinherit10", g_GetUIName("ReFining/zdjc1.png"))
-        ->runAction(blink({this, &cCompose::Changeinherit10}));
+    m_effect.image("ivinherit10")->runAction(blink({this, &cCompose::Changeinherit10}));
 }
 
 void cCompose::Changeinherit10() {
@@ -237,9 +249,15 @@ void cCompose::Changeinherit10() {
 
 void cCompose::switchCardBag() {
     setBusy(false);
-    showLowerPanel(m_effect, false);
-    showDetails(m_result.total());
+    showLowerPanel(m_effect, false, Aside::Left);
+    showResult();
+}
+
+void cCompose::showResult() {
+    if (!m_main || g_GetCardBag()->GetCardByID(m_main->playerCardId) != m_main.get()) return;
+    showDetails(m_result.total(), /*everyGain=*/true);
     resumeChoosing();
+    SetAllMoney(g_GetPlayerData()->gold);
 }
 
 void cCompose::resumeChoosing() {

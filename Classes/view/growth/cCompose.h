@@ -25,11 +25,15 @@ private:
 
     void SureCompose();
     void OnComposeRt(Json msg);
+    /// Loads the effect's panel the first time that it is wanted; false when it cannot be.
+    bool makeEffectPanel();
     void DisplayeEffect();
     void inherit5();
     void inherit10();
     void Changeinherit10();
     void switchCardBag();
+    /// The main card's details with its gains, then the grid again; nothing once the card has left the bag.
+    void showResult();
     /// The main card stays chosen while it is listed and can gain another star.
     void resumeChoosing();
 

@@ -123,6 +123,9 @@ void cIntensify::OnRemoveStone(int slot) {
 
 void cIntensify::showChoice() {
     m_mainSlot->showCard(m_main);
+    // The bag takes no touches while a card is chosen; it takes them again once the card is let go, or no other
+    // card could ever be chosen.
+    m_bag.root()->setEnabled(!m_main);
     FlickerEffect(m_panel.widget("MainCardPanel"), !m_main);
     // A card whose record does not say which stones it has had is chosen, but the stones stay out of reach.
     const bool offersStones = usedCounts().has_value();

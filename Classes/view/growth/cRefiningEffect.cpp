@@ -25,9 +25,14 @@ bool cRefiningEffect::init(const stCard& main, const CardList& assists, const st
     for (int i = 0; i < m_skillsLeft; ++i) showSkill(i, gains[i]);
     if (!m_layout.complete()) return false;
 
-    m_assistsLeft = m_assistCount = std::min<int>(m_ring.size(), std::ssize(assists));
+    m_assistsLeft = std::min<int>(m_ring.size(), std::ssize(assists));
+    consume(0);
     scheduleOnce({this, &cRefiningEffect::SkillExpEffect}, kSecondsBeforeSkills);
-    schedule({this, &cRefiningEffect::AssistEffectNext}, kSecondsBetweenAssists);
+    if (m_assistsLeft < 2) {
+        g_PlayEffectAtRunNode("lianhuatunshi", m_mainSlot->renderer());
+    } else {
+        schedule({this, &cRefiningEffect::AssistEffectNext}, kSecondsBetweenAssists);
+    }
     return true;
 }
 
@@ -38,20 +43,22 @@ bool cRefiningEffect::showCards(const stCard& main, const CardList& assists) {
     for (const char* name : {"RfSelectTip", "Label", "SkillExp", "SkillExpBg", "SkillAddimg"})
         stage.optional().setVisible(name, false);
 
-    m_mainSlot = CardSlot::addTo(stage.widget("MainCardPanel"), "CardImg", refiningStage::kMainCard);
+    m_mainSlot = CardSlot::addTo(stage.widget("MainCardPanel"), "CardImg", refiningStage::kEffectMainCard);
     m_mainSlot->showCard(&main);
     m_ring.attach(stage, refiningStage::kRing);
-    m_ring.start();
     for (int i = 0; i < m_ring.size(); ++i) {
         m_ring.panel(i)->setVisible(false);
         LayoutBinder(m_ring.panel(i)).setVisible("Bottom", false);
     }
-    // Here the assists stand side by side round the ring, the first at its start.
+    // Here the assists stand still at the layout's places, side by side round the ring, the first at its start;
+    // those lower on the screen stand in front.
     for (int assist = 0; assist < std::min<int>(m_ring.size(), std::ssize(assists)); ++assist) {
         const int slot = slotOf(assist);
         if (slot < 0) return false;
+        engine::Widget* panel = m_ring.panel(slot);
         m_ring.picture(slot)->showCard(assists[assist]);
-        m_ring.panel(slot)->setVisible(true);
+        panel->setZOrder(static_cast<int>((100 - panel->position().y) * 0.05f + 17));
+        panel->setVisible(true);
     }
     return stage.complete();
 }
@@ -73,14 +80,18 @@ void cRefiningEffect::SkillExpEffect() {
 }
 
 void cRefiningEffect::AssistEffectNext() {
-    if (m_nextAssist == m_assistCount) {
-        g_PlayEffectAtRunNode("lianhuatunshi", m_mainSlot->renderer());
-        return unschedule({this, &cRefiningEffect::AssistEffectNext});
-    }
-    const int index = m_nextAssist++;
-    engine::Node* picture = m_ring.picture(slotOf(index))->renderer();
+    const int index = ++m_cursor;
+    const int slot = slotOf(index);
+    if (slot >= 0 && m_ring.panel(slot)->isVisible()) return consume(index);
+    g_PlayEffectAtRunNode("lianhuatunshi", m_mainSlot->renderer());
+    unschedule({this, &cRefiningEffect::AssistEffectNext});
+}
+
+void cRefiningEffect::consume(int assistIndex) {
+    m_cursor = assistIndex;
+    engine::Node* picture = m_ring.picture(slotOf(assistIndex))->renderer();
     g_PlayEffectAtRunNode("lianhuaxiaoshi", picture);
-    g_PlayEffectAtRunNode("xiaoshi", picture, {this, [=, this] { RefiningRtEffect(index); }});
+    g_PlayEffectAtRunNode("xiaoshi", picture, {this, [=, this] { RefiningRtEffect(assistIndex); }});
 }
 
 void cRefiningEffect::RefiningRtEffect(int assistIndex) {

@@ -30,7 +30,9 @@ private:
     int slotOf(int assistIndex) const;
 
     void SkillExpEffect();
+    /// The next assist vanishes, or, after the last, the main card takes them in.
     void AssistEffectNext();
+    void consume(int assistIndex);
     void RefiningRtEffect(int assistIndex);
     void CallBackLevelup();
     void closeWhenDone();
@@ -40,8 +42,8 @@ private:
     engine::Ref<CardSlot> m_mainSlot;
     SlotRing m_ring;
     std::vector<SkillBar> m_bars;
-    int m_assistCount = 0;
-    int m_nextAssist = 0;
+    /// The assist that vanished last.
+    int m_cursor = -1;
     int m_assistsLeft = 0;
     int m_skillsLeft = 0;
     OnEnd m_onEnd;

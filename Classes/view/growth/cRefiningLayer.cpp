@@ -13,9 +13,13 @@
 
 namespace {
 
-/// A finger that moves in here spins the ring.
+/// A finger that moves in here, not on its edges, spins the ring.
 constexpr engine::Rect kSpinArea{80, 500, 220, 200};
 constexpr float kSecondsPerMove = 0.2f;
+
+bool isInside(const engine::Rect& area, engine::Point point) {
+    return point.x > area.minX() && point.x < area.maxX() && point.y > area.minY() && point.y < area.maxY();
+}
 
 }  // namespace
 
@@ -34,14 +38,14 @@ bool cRefiningLayer::init() {
 
     DisplayCardsOnSort();
     MarkDeloyment();
-    showChoice();
+    showChoice("SelectMainCardTip");
     g_ShowGuide(this, guide::kRefine);
     g_ShowGuide(this, guide::kToFusion, 2);
     return m_panel.complete();
 }
 
 void cRefiningLayer::onTouchMoved(engine::Touch* touch) {
-    if (kSpinArea.contains(toNodeSpace(touch->location()))) {
+    if (isInside(kSpinArea, toNodeSpace(touch->location()))) {
         OnMoveRing(kSecondsPerMove);
     } else {
         cAdvancedLayerCustom::onTouchMoved(touch);
@@ -59,33 +63,53 @@ bool cRefiningLayer::bEnableCard(const stCard& card) const {
 
 void cRefiningLayer::DoSelectCard(stCard& card) {
     if (&card == m_main) return OnRemovMainCard();
-    if (isAssist(card)) {
-        std::erase(m_assists, &card);
-    } else if (!m_main) {
-        m_main = &card;
-    } else if (std::ssize(m_assists) < m_ring.size()) {
+    if (RemoveSelectByID(card.playerCardId) >= 0) return tookBack();
+    if (m_main && GetFreePos() < 0) return showTip("RefiningMaxTip");
+    if (m_main) {
         m_assists.emplace_back(&card);
+        m_freeMark = SlotRing::FreeMark::Bottom;
     } else {
-        showTip("RefiningMaxTip");
+        m_main = &card;
     }
-    showChoice();
+    showChoice("SelectAssistCardTip");
 }
 
 void cRefiningLayer::OnRemovMainCard() {
     m_main.reset();
-    showChoice();
+    showChoice("SelectMainCardTip");
 }
 
 void cRefiningLayer::OnRemoveCard(int assistIndex) {
-    m_assists.erase(m_assists.begin() + assistIndex);
-    showChoice();
+    if (assistIndex >= std::ssize(m_assists)) return;
+    RemoveSelectByID(m_assists[assistIndex]->playerCardId);
+    tookBack();
 }
 
-void cRefiningLayer::showChoice() {
+int cRefiningLayer::GetFreePos() const {
+    return std::ssize(m_assists) < m_ring.size() ? static_cast<int>(m_assists.size()) : -1;
+}
+
+int cRefiningLayer::RemoveSelectByID(int playerCardId) {
+    const auto found =
+        std::ranges::find(m_assists, playerCardId, [](const engine::Ref<stCard>& card) { return card->playerCardId; });
+    if (found == m_assists.end()) return -1;
+    const auto index = static_cast<int>(found - m_assists.begin());
+    m_assists.erase(found);
+    return index;
+}
+
+void cRefiningLayer::tookBack() {
+    m_freeMark = SlotRing::FreeMark::Picture;
+    // The card's cell takes touches again only if the card could be chosen now: with no main card, one whose skills
+    // are all full would otherwise become a main card that refining cannot raise.
+    showChoice("SelectAssistCardTip");
+}
+
+void cRefiningLayer::showChoice(const char* hint) {
     m_mainSlot->showCard(m_main);
     FlickerEffect(m_panel.in("MainCardPanel").widget("Bottom"), !m_main);
-    m_ring.showCards(m_assists);
-    m_panel.setText("RfSelectTip", g_Text(m_main ? "SelectAssistCardTip" : "SelectMainCardTip"));
+    m_ring.showCards(m_assists, m_freeMark);
+    if (hint) m_panel.setText("RfSelectTip", g_Text(hint));
     UpdateCardsAble();
 
     int experience = 0;
@@ -119,16 +143,17 @@ void cRefiningLayer::OnRefiningRt(Json msg) {
         showDetails();
         EffectFinished();
     };
-    if (auto* effect = gains ? cRefiningEffect::create(*m_main, m_assists, *gains, {this, onEnd}) : nullptr) {
-        addChild(effect);
-    } else {
-        EffectFinished();
-    }
+    auto* effect = gains ? cRefiningEffect::create(*m_main, m_assists, *gains, {this, onEnd}) : nullptr;
+    if (effect) addChild(effect);
+    m_ring.hideFree(static_cast<int>(m_assists.size()));
+    if (!effect) EffectFinished();
 }
 
 void cRefiningLayer::EffectFinished() {
     consumeAssists();
-    if (!hasUnfinishedSkill(*m_main)) m_main.reset();
+    m_freeMark = SlotRing::FreeMark::Bottom;
+    const bool mainDone = !hasUnfinishedSkill(*m_main);
+    if (mainDone) m_main.reset();
     DisplayCardsOnSort();
-    showChoice();
+    showChoice(mainDone ? "SelectMainCardTip" : nullptr);
 }

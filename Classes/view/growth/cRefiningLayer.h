@@ -21,7 +21,14 @@ private:
     void OnMoveRing(float seconds) { m_ring.advance(seconds); }
     void OnRemovMainCard();
     void OnRemoveCard(int assistIndex);
-    void showChoice();
+    /// The number of assists while another may join, else -1.
+    int GetFreePos() const;
+    /// Forgets an assist, keeping the order of the others; its former place, or -1.
+    int RemoveSelectByID(int playerCardId);
+    /// After an assist was taken back: the ring is redrawn from those left, which closes the gap.
+    void tookBack();
+    /// Draws the choice; a hint, when given, replaces the one shown.
+    void showChoice(const char* hint = nullptr);
 
     void SureRefining();
     void OnRefiningRt(Json msg);
@@ -29,4 +36,6 @@ private:
 
     engine::Ref<CardSlot> m_mainSlot;
     SlotRing m_ring;
+    /// After an assist is taken back its emptied picture flickers; otherwise the free slot's "Bottom" does.
+    SlotRing::FreeMark m_freeMark = SlotRing::FreeMark::Bottom;
 };

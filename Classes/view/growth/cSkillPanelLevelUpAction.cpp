@@ -16,7 +16,10 @@ bool cSkillPanelLevelUpAction::init(engine::Widget* panel, const SkillGain& gain
     m_onEnd = onEnd;
     m_level = gain.startLevel;
     m_exp = std::max(gain.startExp, 0);
-    show();
+    // Before it moves the bar measures the skill's present MaxExp when the level stays, else the first step's.
+    const bool levelStays = gain.level == gain.startLevel;
+    const int first = gain.maxima.empty() ? 0 : levelStays ? gain.maxima.back() : gain.maxima.front();
+    show(gain.startLevel >= gain.maxLevel ? 0 : first);
     return true;
 }
 
@@ -27,12 +30,9 @@ void cSkillPanelLevelUpAction::update(float) {
     const int goal = isLastLevel ? std::min(m_gain.exp, full) : full;
     if (full <= 0 || m_exp > full || (isLastLevel && m_exp >= goal)) return FinishedCallBack();
 
-    if (m_exp == full) {
-        levelUp();
-    } else {
-        m_exp += std::clamp(full / kFramesPerBar, 1, goal - m_exp);
-    }
-    show();
+    if (m_exp == full) return levelUp(full);
+    m_exp += std::clamp(full / kFramesPerBar, 1, goal - m_exp);
+    show(full);
 }
 
 int cSkillPanelLevelUpAction::maximum() const {
@@ -40,10 +40,13 @@ int cSkillPanelLevelUpAction::maximum() const {
     return m_level < m_gain.maxLevel && step >= 0 && step < std::ssize(m_gain.maxima) ? m_gain.maxima[step] : 0;
 }
 
-void cSkillPanelLevelUpAction::levelUp() {
+void cSkillPanelLevelUpAction::levelUp(int completed) {
     using namespace engine::actions;
     ++m_level;
-    m_exp = 0;
+    // The new level starts with one point, shown for this frame against the step just completed; the last level
+    // shows a full bar.
+    m_exp = 1;
+    show(m_level >= m_gain.maxLevel ? 1 : completed);
     for (const char* name : {"ivlevelup", "leveluparraw"}) {
         if (engine::Widget* sign = m_panel.widget(name))
             sign->runAction(sequence({fadeIn(0.1f), delay(0.3f), fadeOut(0.1f)}));
@@ -54,12 +57,12 @@ void cSkillPanelLevelUpAction::FinishedCallBack() {
     m_done = true;
     m_level = m_gain.level;
     m_exp = m_gain.exp;
-    show();
+    show(maximum());
     m_onEnd();
 }
 
-void cSkillPanelLevelUpAction::show() {
-    const int64_t full = std::max(maximum(), 0);
+void cSkillPanelLevelUpAction::show(int bar) {
+    const int64_t full = std::max(bar, 0);
     const int64_t filled = std::clamp<int64_t>(m_exp, 0, full);
     m_panel.setText("lalevel", nsCommon::StringFormat("%d/%d", m_level, m_gain.maxLevel));
     m_panel.setPercent("lbExp", g_PercentOf(filled, full));

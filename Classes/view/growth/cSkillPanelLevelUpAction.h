@@ -21,9 +21,10 @@ public:
 private:
     /// What fills the level that is shown; 0 when the reply does not say.
     int maximum() const;
-    void levelUp();
+    void levelUp(int completed);
     void FinishedCallBack();
-    void show();
+    /// The level, and the bar against this maximum.
+    void show(int bar);
 
     LayoutBinder m_panel;
     SkillGain m_gain;

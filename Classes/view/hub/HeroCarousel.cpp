@@ -28,6 +28,7 @@ bool HeroCarousel::init(Widget* shown, Widget* other) {
         panel->onPush({this, &HeroCarousel::onPush});
         panel->onMove({this, &HeroCarousel::onMove});
         panel->onRelease({this, &HeroCarousel::onRelease});
+        // A touch taken away, by a page opening over the hub say, lets the slides go on, or they would stop for good.
         panel->onCancel({this, &HeroCarousel::resumeSliding});
     }
     return true;

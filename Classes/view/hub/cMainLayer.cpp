@@ -154,6 +154,7 @@ void cMainLayer::infoOtherShow() {
     m_layout.setPercent("agLoadingBar", g_PercentOf(hero->exp, hero->maxExp));
 
     engine::Node* frame = m_layout.widget("heroiconPanel")->renderer();
+    // Replaced rather than stacked, as the panel is redrawn after every reward.
     g_RemoveChildNodeByTag(frame, kHeroPictureTag);
     if (auto* picture = cCardSprite::Create(hero->icon, eCardForm::Avatar, eCardBGForm::None)) {
         picture->setAnchor({0, 0});
@@ -204,6 +205,7 @@ void cMainLayer::RequestPlayerPresent() {
 }
 
 void cMainLayer::onPresents(const Reply& reply) {
+    // A reward that the queue refuses never completes, so the guide is told at once or it would wait for ever.
     // The popups go to the running scene: in the hub they would sit under a page that the scene holds, as Recharge,
     // and take its touches. The hub is only their callback's target.
     const bool presenting =
@@ -225,6 +227,7 @@ void cMainLayer::sysMessageInit(int type, const std::string& text, int speed) {
 
     const float lineWidth = m_layout.widget("sysMessagePanel")->size().width;
     const float distance = label->size().width + lineWidth;
+    // A speed below 1 counts as 1: 0 would divide by zero, and a negative speed would never end the move.
     const float seconds = distance * kBroadcastSecondsPerPoint / static_cast<float>(std::max(speed, 1));
     label->stopAllActions();
     label->setPosition({lineWidth, 0});

@@ -55,6 +55,7 @@ void cSelectServerLayer::onServerList(const Reply& reply) {
         reply.root().read("msg", m_versionError);
         return;
     }
+    // A list that follows a refusal means the server takes this version after all, so entering must not quit.
     m_versionError.clear();
     m_servers.LoadJson(reply.root());
     unschedule({this, &cSelectServerLayer::QueryServers});
@@ -95,6 +96,7 @@ void cSelectServerLayer::enter() {
 
 void cSelectServerLayer::onServerDetails(const Reply& reply) {
     if (!parent()) return;
+    // Said to the player, or a press of enter on a server with unusable details would go unanswered.
     if (!ServerConfig::getInstance()->onHttpRequestCompleted(reply.root()))
         return g_ShowToast("server_details_unusable");
     g_SetRequestCompression(true);

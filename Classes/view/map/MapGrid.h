@@ -16,6 +16,10 @@ public:
     /// The tile's lowest tip, where a figure stands.
     engine::Point footOf(engine::Point cell) const { return cornerOf(cell) + engine::Point{kTileSize.width / 2, 0}; }
     engine::Point centerOf(engine::Point cell) const { return cornerOf(cell) + kTileSize.center(); }
+    /// The cell under a point, with fractions.
+    engine::Point cellUnder(engine::Point position) const {
+        return m_ground ? m_ground->coordinateAt(position) : engine::Point{};
+    }
     /// Greater for a cell nearer the viewer: a step along either axis leads down the screen. What stands on the
     /// ground is drawn in this order, so that it covers only what stands behind it.
     static int depthOf(engine::Point cell) { return static_cast<int>(cell.x + cell.y); }

@@ -38,7 +38,7 @@ bool cMapArrowNode::init(const MapGrid& grid) {
         pair = {addArrow(dir, false), addArrow(dir, true)};
         if (!pair[0] || !pair[1]) return false;
     }
-    HideArrows();
+    ShowArrow(false);
     return true;
 }
 
@@ -49,7 +49,7 @@ MenuItem* cMapArrowNode::addArrow(eRouteDir dir, bool selected) {
     if (!normal || !pressed) return nullptr;
 
     const auto onTap = [this, dir] {
-        HideArrows();
+        ShowArrow(false);
         cMapLogic::GetInstance()->DoChangeDir(dir);
     };
     MenuItem* item = engine::SpriteMenuItem::create(normal, pressed, nullptr, {this, onTap});
@@ -62,27 +62,48 @@ void cMapArrowNode::UpdateArrow(Point cell, uint32_t exits) {
     m_menu->setPosition(m_grid.centerOf(cell));
     m_selected = cMapRoute::GetDefaultRouteDir(exits);
     for (const eRouteDir dir : kRouteDirs) {
-        for (const auto& item : m_arrows[static_cast<size_t>(dir)]) {
-            item->stopAllActions();
-            item->setPosition(placeOf(dir));
-            if (exits & exitBit(dir)) item->runAction(bobbing());
+        const bool isExit = exits & exitBit(dir);
+        reset(dir, isExit);
+        if (isExit) {
+            showLook(dir, dir == m_selected);
+        } else {
+            for (const auto& item : m_arrows[static_cast<size_t>(dir)]) item->setVisible(false);
         }
     }
-    show(exits);
 }
 
 void cMapArrowNode::UpdateSelArrowDir(eRouteDir dir) {
-    m_selected = dir;
-    show(m_shown);
+    const eRouteDir old = std::exchange(m_selected, dir);
+    if (old != eRouteDir::None) showLook(old, false);
+    if (dir != eRouteDir::None) showLook(dir, true);
 }
 
-void cMapArrowNode::show(uint32_t exits) {
-    m_shown = exits;
+void cMapArrowNode::ShowArrow(bool show) {
     for (const eRouteDir dir : kRouteDirs) {
-        for (const auto& item : m_arrows[static_cast<size_t>(dir)]) item->setVisible(item == arrow(dir));
+        if (show) reset(dir, true);
+        for (const auto& item : m_arrows[static_cast<size_t>(dir)]) item->setVisible(show);
     }
 }
 
+void cMapArrowNode::reset(eRouteDir dir, bool bobs) {
+    for (const auto& item : m_arrows[static_cast<size_t>(dir)]) {
+        item->stopAllActions();
+        item->setPosition(placeOf(dir));
+        if (bobs) item->runAction(bobbing());
+    }
+}
+
+void cMapArrowNode::showLook(eRouteDir dir, bool selected) {
+    const Pair& pair = m_arrows[static_cast<size_t>(dir)];
+    pair[selected]->setVisible(true);
+    pair[!selected]->setVisible(false);
+}
+
 MenuItem* cMapArrowNode::arrow(eRouteDir dir) const {
-    return m_shown & exitBit(dir) ? m_arrows[static_cast<size_t>(dir)][dir == m_selected].get() : nullptr;
+    if (dir == eRouteDir::None) return nullptr;
+    const Pair& pair = m_arrows[static_cast<size_t>(dir)];
+    for (const bool selected : {true, false}) {
+        if (pair[selected]->isVisible()) return pair[selected].get();
+    }
+    return nullptr;
 }

@@ -13,12 +13,14 @@ public:
 
     /// Shows the exits of a cell, with the first of them selected.
     void UpdateArrow(engine::Point cell, uint32_t exits);
+    /// Gives the selected look to a direction, and the plain one back to the direction that had it.
     void UpdateSelArrowDir(eRouteDir dir);
-    void HideArrows() { show(0); }
+    /// Shows every arrow of both looks, bobbing, or hides them all.
+    void ShowArrow(bool show);
     void SetEnableTouche(bool enabled) { m_menu->setEnabled(enabled); }
 
     eRouteDir selectedDir() const { return m_selected; }
-    /// The arrow on show for a direction, or null.
+    /// The arrow on show for a direction, the selected look first, or null.
     engine::MenuItem* arrow(eRouteDir dir) const;
 
 private:
@@ -26,11 +28,12 @@ private:
     using Pair = std::array<engine::Ref<engine::MenuItem>, 2>;
 
     engine::MenuItem* addArrow(eRouteDir dir, bool selected);
-    void show(uint32_t exits);
+    void reset(eRouteDir dir, bool bobs);
+    /// Shows one look of a direction, and hides the other.
+    void showLook(eRouteDir dir, bool selected);
 
     MapGrid m_grid;
     engine::Ref<engine::Menu> m_menu;
     std::array<Pair, kRouteDirs.size()> m_arrows;
-    uint32_t m_shown = 0;
     eRouteDir m_selected = eRouteDir::None;
 };

@@ -83,6 +83,7 @@ bool cMapLayer::UpdateIni(const std::string& groundFile) {
     addChild(m_ground);
     m_miniMap->UpdateIni(m_grid);
     m_hud->UpdateIni();
+    SetGroundPos({0, 0}, false);
 
     cMapLogic* map = cMapLogic::GetInstance();
     map->MapLoad(eMapLoadType::Effect, map->currentScene(), this);
@@ -149,7 +150,7 @@ void cMapLayer::UpdateMapLayer() {
 void cMapLayer::MoveTo(Point cell) {
     if (!m_ground) return;
     m_objects->MoveTo(cell);
-    m_arrows->HideArrows();
+    m_arrows->ShowArrow(false);
     m_miniMap->MoveTo(cell);
     UpdateLookPos(cell, true);
 }
@@ -204,6 +205,22 @@ void cMapLayer::SwitchMiniMap() {
     if (m_ground) m_arrows->SetEnableTouche(!m_miniMap->isVisible());
 }
 
+Point cMapLayer::GetMapTilePositionAt(Point cell) const {
+    return m_ground ? m_grid.cornerOf(cell) : Point{};
+}
+
+Point cMapLayer::GetMapTileCoordinateAt(Point position) const {
+    return m_ground ? m_grid.cellUnder(position) : Point{};
+}
+
+Size cMapLayer::GetMapTileSize() const {
+    return m_ground ? m_ground->tileSize() : Size{};
+}
+
+Size cMapLayer::GetMapSize() const {
+    return m_ground ? m_ground->mapSize() : Size{};
+}
+
 // The HUD
 
 bool cMapLayer::PlayUIAni(int value, MapGain gain) {
@@ -214,8 +231,16 @@ bool cMapLayer::PlayUIAni(int value, MapGain gain) {
     return true;
 }
 
+bool cMapLayer::PlayUIMagic(const std::string& name) {
+    return m_hud->PlayMagic(name);
+}
+
 void cMapLayer::ActiveUIUpdate() {
     m_hud->markForRedraw();
+}
+
+void cMapLayer::AcceptServiceUpdate() {
+    m_hud->AcceptServiceUpdate();
 }
 
 void cMapLayer::UpdateUIValue() {

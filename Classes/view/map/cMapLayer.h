@@ -38,8 +38,22 @@ public:
     void DealMissRoute(int index);
     void SwitchMiniMap();
 
+    // The ground's geometry, in its unscaled space; zero without a ground.
+
+    /// The bottom left of a cell's tile.
+    engine::Point GetMapTilePositionAt(engine::Point cell) const;
+    /// The cell under a point, with fractions.
+    engine::Point GetMapTileCoordinateAt(engine::Point position) const;
+    engine::Size GetMapTileSize() const;
+    /// In tiles.
+    engine::Size GetMapSize() const;
+
     /// Lets a gain fly from the hero.
     bool PlayUIAni(int value, MapGain gain);
+    /// Has the HUD play a named effect.
+    bool PlayUIMagic(const std::string& name);
+    /// A server's reply may have changed what the HUD shows.
+    void AcceptServiceUpdate();
     /// Has the HUD redrawn by the next `refreshHud`, which the map logic calls every frame.
     void ActiveUIUpdate();
     /// The same, with gold and boxes counted anew.

@@ -6,6 +6,7 @@
 #include "Classes/util/Tags.h"
 #include "common/text/StringFormat.h"
 #include "engine/control/Menu.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/text/Label.h"
@@ -45,6 +46,7 @@ float lengthToFit(uint32_t cells, float cellLength) {
 }  // namespace
 
 bool cMapMiniNode::init() {
+    engine::log("cMapMiniNode::Init() g_cnBorder=%d", static_cast<int>(kBorderCells));
     addShade(*this, {{}, cSceneEx::kContentSize});
     m_panel = addShade(*this, kPanel);
     setTouchPriority(engine::Menu::kTouchPriority);
@@ -88,8 +90,8 @@ void cMapMiniNode::addTitle() {
 }
 
 void cMapMiniNode::UpdateRoute() {
-    if (!m_cells) return;
     const cMapLogic& map = *cMapLogic::GetInstance();
+    if (!m_cells || map.currentScene() == mapId::kNone) return;
     m_cells->removeAllChildren();
     m_markers->removeAllChildren();
 
@@ -97,6 +99,7 @@ void cMapMiniNode::UpdateRoute() {
         for (const auto& [index, node] : map.route().cells(type)) {
             Sprite* cell = Sprite::createWithTexture(m_cells->texture(),
                                                      type == eRouteType::Missed ? kMissedCellPicture : kCellPicture);
+            // On the tile's centre, where the markers stand: on its corner the route would lie half a tile aside.
             cell->setPosition(m_grid.centerOf(map.mapInfo().cellAt(index)));
             m_cells->addChild(cell, 0, index);
             if (node.type == strRouteNodeInfo::kStart) addMarker(Marker::Start, index, index);

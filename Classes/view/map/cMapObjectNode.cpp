@@ -51,6 +51,7 @@ void cMapObjectNode::StandAmongFigures(nsTavixsuport::KxTMXLayerEx& layer) {
 
 void cMapObjectNode::UpdateObject() {
     const cMapLogic& map = *cMapLogic::GetInstance();
+    if (map.currentScene() == mapId::kNone) return;
     for (const engine::Ref<Node>& child : std::vector(m_figures->children())) {
         if (child->tag() != kTileTag) m_figures->removeChild(child.get());
     }
@@ -66,7 +67,7 @@ void cMapObjectNode::UpdateObject() {
                                         addFigure(enemy, map.mapInfo().cellAt(index), index), {}, {}, nullptr, false);
     }
     m_heroCell = map.position();
-    m_hero = addFigure(cCardSprite::Create(g_GetPlayerHeroIcon(), eCardForm::MapFigure), m_heroCell, kHeroTag);
+    m_hero = addFigure(cCardSprite::Create(cMapLogic::GetMainCardIconID(), eCardForm::MapFigure), m_heroCell, kHeroTag);
     m_shadow->setPosition(m_grid.centerOf(map.position()));
 }
 

@@ -24,6 +24,7 @@ bool cMapRouteNode::init(const MapGrid& grid) {
 
 void cMapRouteNode::UpdateRoute() {
     const cMapLogic& map = *cMapLogic::GetInstance();
+    if (map.currentScene() == mapId::kNone) return;
     m_stones->removeAllChildren();
     for (const eRouteType type : {eRouteType::Ahead, eRouteType::Walked}) {
         for (const auto& [index, node] : map.route().cells(type)) {

@@ -6,8 +6,10 @@
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/logic/pvp/PvPLogic.h"
+#include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/NotificationWrapper.h"
+#include "Classes/util/Effects.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Percent.h"
 #include "Classes/util/Texts.h"
@@ -350,6 +352,11 @@ void cMapUINode::updateStatus() {
 }
 
 // Gains
+
+bool cMapUINode::PlayMagic(const std::string& name) {
+    if (name.empty()) return false;
+    return g_PlayEffectAtRunSence(name, {this, [](engine::Node*, void*) { cRewardLogic::GetInstance()->GotoDeal(); }});
+}
 
 void cMapUINode::PlayUIAni(Point from, int value, MapGain gain) {
     using namespace engine::actions;

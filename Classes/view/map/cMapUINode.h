@@ -23,6 +23,10 @@ public:
     /// Where the card of a column stands on the team strip, in the HUD's space; empty when none does.
     engine::Rect stripPlaceOf(int column) const;
 
+    /// Plays an effect over the scene, after which the reward queue goes on. False when none plays.
+    bool PlayMagic(const std::string& name);
+    /// A server's reply may have changed what the HUD shows.
+    void AcceptServiceUpdate() { markForRedraw(); }
     /// Any number of marks cost one redraw.
     void markForRedraw() { m_needsRedraw = true; }
     void redrawIfMarked();

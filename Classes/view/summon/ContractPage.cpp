@@ -121,7 +121,7 @@ void ContractPage::cellShow(const Contract& contract) {
         cell.label(label, g_Text(key), kCellFontSize, engine::colors::kWhite);
         cell.digits(digits, std::to_string(count), nullptr, "labelatlasYellow.png");
     };
-    if (contractLoadingRetrunId(contract.oneTreasureIds) > 0 && contract.limitiNum < 1)
+    if (contractPageRetrunId(contract.oneTreasureIds) > 0 && contract.limitiNum < 1)
         addCount("label_1_%d", "contract_label_1", "numLabelAtlas_%d", heldContractItems(contract));
     if (contract.limitiNum >= 1 && contract.limitiNum <= kLongestShownLimit)
         addCount("label_2_%d", "contract_label_2", "numLabelAtlas_2_%d", contract.limitiNum);
@@ -192,9 +192,8 @@ void ContractPage::pleaseGold() {
 void ContractPage::returnCallback() {
     g_PlaySoundPress(0);
     g_Notify(NotificationId::RefreshMoney);
-    if (!opener()) return removeFromParent();
-    cNewbieGuideLogic::getInstance()->NoticeShowTeamView(opener());
-    parent()->removeFromParent();
+    if (opener()) cNewbieGuideLogic::getInstance()->NoticeShowTeamView(opener());
+    removeFromParent();
 }
 
 void ContractPage::RewardCallBack() {

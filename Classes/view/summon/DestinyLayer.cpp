@@ -78,7 +78,12 @@ void DestinyLayer::DestinyInit(PlayerDestiny& state) {
 void DestinyLayer::lightsShowInit(PlayerDestiny& state) {
     if (const Destiny* lit = nextDestiny(state)) runAminUILabel(*lit);
     m_litCount = std::min(m_litCount + 1, kPointsPerType);
-    for (int point = 0; point < m_litCount; ++point) showLit(point);
+    if (m_litCount < kPointsPerType) {
+        for (int point = 0; point < m_litCount; ++point) showLit(point);
+    } else {
+        // The last point only goes out: the next type's board follows.
+        pointImage(kPointsPerType - 1)->setVisible(false);
+    }
     showTotals(state);
     showNextPoint(state);
 }
@@ -127,6 +132,7 @@ void DestinyLayer::DestinyShowInitDestiny(PlayerDestiny& state) {
     m_litCount = 0;
     const DestinyList* list = state.getDestinyList(m_type);
     for (const Destiny& destiny : list ? list->destinies : std::vector<Destiny>()) {
+        // An id outside the current type has no point on this board, so it is passed over.
         if (destiny.id < firstId() || destiny.id >= firstId() + kPointsPerType) continue;
         const int point = destiny.id - firstId();
         pointImage(point)->setTag(destiny.id);

@@ -3,6 +3,7 @@
 #include "Classes/model/GameData.h"
 #include "Classes/view/cards/cCardSprite.h"
 #include "engine/action/Actions.h"
+#include "tavixsupport/ui/layout/UIImageViewEx.h"
 
 using namespace engine::actions;
 using engine::Point;
@@ -14,7 +15,6 @@ constexpr int kEmptyMark = static_cast<int>(0xAEB32C03);
 constexpr int kPictureTag = 1;
 constexpr float kCardScale = 0.7f;
 constexpr float kLiftedScale = 0.8f;
-constexpr float kLongPress = 0.4f;
 constexpr float kLiftSeconds = 0.1f;
 constexpr float kGlideSeconds = 0.2f;
 /// From a slot's position; a card is dropped on the slot whose box holds the middle of its own.
@@ -37,10 +37,12 @@ DeploymentSlots::DeploymentSlots(const LayoutBinder& panel, const engine::Callba
     : m_panel(panel), m_onTap(onTap), m_onSwap(onSwap) {
     for (int column = 0; column < kColumns; ++column) {
         for (const Row row : {kMainRow, kSubstituteRow}) {
-            Widget* slot = slotAt(column, row);
-            if (!slot) continue;
+            Widget* placeholder = slotAt(column, row);
+            if (!placeholder) continue;
+            UIImageViewEx* slot = rebuild(*placeholder);
             fill(*slot, 0);
             slot->onPush({this, &DeploymentSlots::onPush});
+            slot->addLongTouchEvent({this, [this](Widget* held) { startDrag(*held); }});
             slot->onMove({this, &DeploymentSlots::onMove});
             slot->onRelease({this, [this](Widget* lifted) { onLift(lifted, true); }});
             slot->onCancel({this, [this](Widget* lifted) { onLift(lifted, false); }});
@@ -84,13 +86,27 @@ void DeploymentSlots::fill(Widget& slot, int cardId) {
     slot.addNode(picture, 0, kPictureTag);
 }
 
+UIImageViewEx* DeploymentSlots::rebuild(Widget& placeholder) {
+    UIImageViewEx* slot = UIImageViewEx::create();
+    slot->setName(placeholder.name());
+    slot->setAnchor({0, 0});
+    slot->setIgnoresSize(false);
+    slot->setSize(placeholder.size());
+    slot->setPosition(placeholder.position());
+    slot->setZOrder(placeholder.zOrder());
+    slot->setTouchEnabled(true);
+    Widget* parent = placeholder.parent();
+    placeholder.removeFromParent();
+    parent->addChild(slot);
+    return slot;
+}
+
 // Only a long press picks a card up: a finger that slides before then lets the slot be.
 
 void DeploymentSlots::onPush(Widget* slot) {
     m_start = slot->position();
     m_lastTouch = slot->touchStart();
     m_dragging = false;
-    slot->runAction(sequence({delay(kLongPress), call({slot, [this, slot] { startDrag(*slot); }})}));
 }
 
 void DeploymentSlots::startDrag(Widget& slot) {
@@ -106,7 +122,6 @@ void DeploymentSlots::onMove(Widget* slot) {
 }
 
 void DeploymentSlots::onLift(Widget* slot, bool isClick) {
-    slot->stopAllActions();
     if (m_dragging) {
         if (cardOf(*slot) != 0) drop(*slot);
     } else if (isClick) {

@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "tavixsupport/ui/layout/LayoutBinder.h"
 
+class UIImageViewEx;
+
 /// The formation editor's ten card slots, which can be tapped, or held and dragged onto one another.
 ///
 /// A slot's name says where it is, and its tag which card it shows. Two that are swapped exchange their names.
@@ -26,6 +28,8 @@ public:
 private:
     engine::Widget* slotAt(int column, Row row) const { return m_panel.widget({"item%d_%d", column, row}); }
     static void fill(engine::Widget& slot, int cardId);
+    /// An image widget in the layout's placeholder stead, with its name and place, that reports a long press.
+    static UIImageViewEx* rebuild(engine::Widget& placeholder);
 
     void onPush(engine::Widget* slot);
     void onMove(engine::Widget* slot);

@@ -29,6 +29,12 @@ engine::Color4 colorOf(const litehtml::web_color& color) {
     return {color.red, color.green, color.blue, color.alpha};
 }
 
+/// As in a browser: far more than a page needs, and far less than would use up litehtml's stack, which reads each
+/// import inside the sheet that names it.
+constexpr size_t kDeepestImport = 16;
+/// All the sheets of one page together, at four times the longest page.
+constexpr uintmax_t kMostSheetBytes = 1024 * 1024;
+
 }  // namespace
 
 std::string resolveLink(const std::string& base, const std::string& link) {
@@ -196,12 +202,25 @@ void PagePainter::applyClips(cairo_t* cairo) const {
 }
 
 void PagePainter::import_css(std::string& text, const std::string& url, std::string& base) {
-    // A sheet that imports itself would otherwise never end.
-    const std::string path = resolveLink(base.empty() ? m_path : base, url);
-    if (!m_sheets.insert(path).second || !mayRead(path)) return;
+    const std::string importer = base.empty() ? m_path : base;
+    const std::string path = resolveLink(importer, url);
+    const auto above = m_sheets.find(importer);
+    const size_t depth = above == m_sheets.end() ? 1 : above->second + 1;
+    // A sheet that imports itself would otherwise never end, and litehtml reads an import inside the one before.
+    if (!m_sheets.try_emplace(path, depth).second || !mayRead(path)) return;
+    if (depth > kDeepestImport)
+        return engine::log("The page %s imports sheets too deep at %s", m_path.c_str(), url.c_str());
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMostSheetBytes - m_sheetBytes) {
+        return engine::log("The page %s has too much in its sheets at %s", m_path.c_str(), url.c_str());
+    }
     const auto sheet = engine::readFile(path);
     if (!sheet) engine::reportMissing("file", path);
+    // It may have grown since it was measured.
+    if (sheet && sheet->size() > kMostSheetBytes - m_sheetBytes) return;
     text = sheet.value_or("");
+    m_sheetBytes += text.size();
     base = path;
 }
 

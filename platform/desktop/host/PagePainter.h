@@ -22,7 +22,7 @@ bool liesWithin(const std::string& folder, const std::string& path);
 /// The drawing handle that litehtml passes through is a cairo context.
 ///
 /// A page comes from a server, so it may read only what lies in its folder: a picture or a sheet from elsewhere on
-/// the device is not shown.
+/// the device is not shown. Its sheets are bounded in depth of imports and in bytes.
 class PagePainter final : public litehtml::document_container {
 public:
     using Handle = litehtml::uint_ptr;
@@ -85,7 +85,9 @@ private:
     Position m_client;
     std::string m_title;
     std::list<PageFont> m_fonts;
-    std::set<std::string> m_sheets;
+    /// Each sheet read, with how deep in imports it stands: one for those that the page names itself.
+    std::map<std::string, size_t> m_sheets;
+    uintmax_t m_sheetBytes = 0;
     std::map<std::string, Surface> m_pictures;
     std::vector<std::pair<Box, CornerRadii>> m_clips;
 };

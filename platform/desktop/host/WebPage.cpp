@@ -1,6 +1,7 @@
 #include "desktop/host/WebPage.h"
 
 #include "desktop/host/PageNesting.h"
+#include "desktop/host/PageTrial.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 
@@ -49,6 +50,7 @@ td, th { display: table-cell; padding: 4px; vertical-align: middle; }
 
 constexpr char kMissingPage[] = "<h2>Not found</h2><p>This page could not be opened.</p>";
 constexpr char kRefusedPage[] = "<h2>Not shown</h2><p>This page is too large to be shown.</p>";
+constexpr char kBrokenPage[] = "<h2>Not shown</h2><p>This page is damaged and cannot be shown.</p>";
 
 /// Near a hundred times the longest page that the game has shown. Laying out a page of many small elements takes
 /// some 250 times its size in memory and a second for every 300 kilobytes, all on the main thread.
@@ -64,12 +66,27 @@ void forgetDownload(const std::string& path) {
     std::filesystem::remove_all(liesWithin(root, folder) ? folder : path, error);
 }
 
+/// Whether the page library may parse the text: a parse of its own has come back whole, within `depth`. The tag scan
+/// goes first all the same, since the parser takes some forty seconds to find that a long page of nothing but start
+/// tags is deep, and the scan a hundredth of a second.
+bool parsesWhole(const std::string& html, size_t depth) {
+    const std::optional<size_t> parsed = trialParseDepth(html);
+    return parsed && *parsed <= depth;
+}
+
+/// How many elements stand from the root down to this one, itself among them.
+size_t depthOf(Element element) {
+    size_t depth = 0;
+    for (; element; element = element->parent()) ++depth;
+    return depth;
+}
+
 /// What a page shows: its own text, or why it cannot be shown. A page that is too long is not even read.
 std::string pageText(const std::string& path) {
-    const auto refuse = [&] {
-        engine::log("The page %s is too large or nests too deep to be shown", path.c_str());
+    const auto refuse = [&](const char* page = kRefusedPage) {
+        engine::log("The page %s is too large, nests too deep or is too damaged to be shown", path.c_str());
         forgetDownload(path);
-        return std::string(kRefusedPage);
+        return std::string(page);
     };
     std::error_code error;
     if (std::filesystem::file_size(path, error) > kLargestPage && !error) return refuse();
@@ -79,6 +96,8 @@ std::string pageText(const std::string& path) {
         return kMissingPage;
     }
     if (html->size() > kLargestPage || nestsDeeperThan(*html)) return refuse();
+    // The page's root and its body, which every parsed page has, stand above what the tag scan counts.
+    if (!parsesWhole(*html, kDeepestNesting + 2)) return refuse(kBrokenPage);
     return std::move(*html);
 }
 
@@ -116,12 +135,17 @@ void WebPage::paint(cairo_t* cairo, int top) const {
 void WebPage::setInnerHtml(const std::string& id, const std::string& html) {
     const Element element = find("id", id);
     if (!element) return;
-    while (element->get_children_count() > 0) element->removeChild(element->get_child(0));
     // litehtml parses a fragment as a whole document and appends its root, so that root is made to flow inline.
     const std::string fragment =
         "<html style='display:inline;color:inherit;background:none;margin:0;padding:0;font-size:1em'>"
         "<body style='display:inline;color:inherit;background:none;margin:0;padding:0;font-size:1em'>" +
         html;
+    // What the fragment's root and body leave for its own elements below this one.
+    const size_t room = kDeepestNesting + 2 - std::min(depthOf(element), kDeepestNesting);
+    if (nestsDeeperThan(html, room - 2) || !parsesWhole(fragment, room)) {
+        return engine::log("A text for the page %s nests too deep or is too damaged to be shown", m_path.c_str());
+    }
+    while (element->get_children_count() > 0) element->removeChild(element->get_child(0));
     m_document->append_children_from_utf8(*element, fragment.c_str());
     m_document->render(m_view.width);
 }

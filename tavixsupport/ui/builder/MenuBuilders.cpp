@@ -60,7 +60,7 @@ MenuItem* GGF_AddNullButton(Menu* menu, const Rect& rect, const MenuCallback& ca
 }
 
 MenuItem* GGF_AddEmptyButton(Node* parent, const Rect& rect, const MenuCallback& callback, int tag) {
-    return GGF_AddNullButton(GGF_AddMenu(parent, rect.origin), {{}, rect.size}, callback, tag);
+    return GGF_AddNullButton(GGF_AddMenu(parent, rect.origin), rect, callback, tag);
 }
 
 ImageMenuItem* GGF_AddImageLabelButton(Menu* menu, const std::string& text, Point point, const MenuCallback& callback,

@@ -120,28 +120,31 @@ bool g_IsVisibleRoot(const Node* node) {
     return node && node->isVisibleInTree();
 }
 
-void g_SetPositionScale(Node* node, Point point, Size scale) {
+bool g_SetPositionScale(Node* node, Point point, Size scale) {
     if (node && hasPositivePart(scale)) node->setPosition(point.x * scale.width, point.y * scale.height);
+    return false;
 }
 
-void g_SetPositionScale(Node* node, Point point, Size actual, Size reference) {
-    g_SetPositionScale(node, point, ratio(actual, reference));
+bool g_SetPositionScale(Node* node, Point point, Size actual, Size reference) {
+    return g_SetPositionScale(node, point, ratio(actual, reference));
 }
 
-void g_SetSizeScale(Node* node, Size size, Size scale) {
-    if (!node || !hasPositivePart(scale)) return;
+bool g_SetSizeScale(Node* node, Size size, Size scale) {
+    if (!node || !hasPositivePart(scale)) return false;
     g_GetSizeScale(size, scale);
     node->setContentSize(size);
+    return false;
 }
 
-void g_SetSizeScale(Node* node, Size size, Size actual, Size reference) {
-    g_SetSizeScale(node, size, ratio(actual, reference));
+bool g_SetSizeScale(Node* node, Size size, Size actual, Size reference) {
+    return g_SetSizeScale(node, size, ratio(actual, reference));
 }
 
-void g_GetSizeScale(Size& size, Size scale) {
+bool g_GetSizeScale(Size& size, Size scale) {
     if (hasPositivePart(scale)) size = {size.width * scale.width, size.height * scale.height};
+    return false;
 }
 
-void g_GetSizeScale(Size& size, Size actual, Size reference) {
-    g_GetSizeScale(size, ratio(actual, reference));
+bool g_GetSizeScale(Size& size, Size actual, Size reference) {
+    return g_GetSizeScale(size, ratio(actual, reference));
 }

@@ -43,11 +43,11 @@ bool g_IsParentRoot(const engine::Node* node, const engine::Node* ancestor);
 bool g_IsVisibleRoot(const engine::Node* node);
 
 // These multiply by a factor for each axis, given as such or as the ratio of `actual` to `reference`. They do nothing
-// when neither factor is positive.
+// when neither factor is positive. Each gives false, whatever it did: callers go by the change alone.
 
-void g_SetPositionScale(engine::Node* node, engine::Point point, engine::Size scale);
-void g_SetPositionScale(engine::Node* node, engine::Point point, engine::Size actual, engine::Size reference);
-void g_SetSizeScale(engine::Node* node, engine::Size size, engine::Size scale);
-void g_SetSizeScale(engine::Node* node, engine::Size size, engine::Size actual, engine::Size reference);
-void g_GetSizeScale(engine::Size& size, engine::Size scale);
-void g_GetSizeScale(engine::Size& size, engine::Size actual, engine::Size reference);
+bool g_SetPositionScale(engine::Node* node, engine::Point point, engine::Size scale);
+bool g_SetPositionScale(engine::Node* node, engine::Point point, engine::Size actual, engine::Size reference);
+bool g_SetSizeScale(engine::Node* node, engine::Size size, engine::Size scale);
+bool g_SetSizeScale(engine::Node* node, engine::Size size, engine::Size actual, engine::Size reference);
+bool g_GetSizeScale(engine::Size& size, engine::Size scale);
+bool g_GetSizeScale(engine::Size& size, engine::Size actual, engine::Size reference);

@@ -1,5 +1,6 @@
 #include "tavixsupport/ui/builder/ViewBuilders.h"
 
+#include "engine/core/Immortal.h"
 #include "tavixsupport/ui/builder/Placement.h"
 
 using namespace engine;
@@ -43,38 +44,87 @@ KxAutoAveLayoutLayer* GGF_AddAutoAveLayoutLayer(Node* parent, Point point, Size 
 
 // Records of a grid
 
-stTabelHeadInfo GGF_GetTableHeadFromLabel(const std::string& title, int width, Color3 color, int fontSize,
-                                          HorizontalAlign alignment) {
-    return {eTableKind::Text, width, title, color, fontSize, alignment};
+namespace {
+
+stTabelHeadInfo& sharedHead() {
+    return engine::immortal<stTabelHeadInfo>();
 }
 
-stTabelHeadInfo GGF_GetTableHeadFromSprite(const std::string& title, int width) {
-    return {eTableKind::Sprite, width, title};
+stTabelElement& sharedElement() {
+    return engine::immortal<stTabelElement>();
 }
 
-stTabelHeadInfo GGF_GetTableHeadFromNode(const std::string& title, int width) {
-    return {eTableKind::Node, width, title};
+/// Sets what every column kind has.
+stTabelHeadInfo& headOf(eTableKind kind, const std::string& title, int width) {
+    stTabelHeadInfo& head = sharedHead();
+    head.kind = kind;
+    head.width = width;
+    head.title = title;
+    return head;
 }
 
-stTabelHeadInfo GGF_GetTableHeadFromUserDefine(const std::string& title, int width, TableCellBuilder builder,
-                                               void* userData) {
-    return {.kind = eTableKind::UserDefined,
-            .width = width,
-            .title = title,
-            .builder = std::move(builder),
-            .userData = userData};
+/// The builder, its user data and a check handler take the place of the colour and the style, and go with them.
+void clearTextStyle(stTabelHeadInfo& head) {
+    head.color = head.style = 0;
+    head.builder = nullptr;
+    head.userData = nullptr;
+    head.checkHandler = {};
 }
 
-stTabelElement GGF_GetTableElementFromLabel(const std::string& text) {
-    return {eTableKind::Text, text};
+stTabelElement& elementOf(eTableKind kind) {
+    stTabelElement& element = sharedElement();
+    element.kind = kind;
+    element.node = nullptr;
+    element.heldNode = nullptr;
+    return element;
 }
 
-stTabelElement GGF_GetTableElementFromSprite(const std::string& file) {
-    return {eTableKind::Sprite, file};
+}  // namespace
+
+const stTabelHeadInfo& GGF_GetTableHeadFromLabel(const std::string& title, int width, Color3 color, int fontSize,
+                                                 HorizontalAlign alignment) {
+    stTabelHeadInfo& head = headOf(eTableKind::Text, title, width);
+    clearTextStyle(head);
+    head.color = static_cast<uint32_t>(color.r) << 16 | static_cast<uint32_t>(color.g) << 8 | color.b;
+    head.style = (static_cast<uint32_t>(fontSize) & 0xFF) | static_cast<uint32_t>(alignment) << 8;
+    return head;
 }
 
-stTabelElement GGF_GetTableElementFromNode(Node* node) {
-    return {eTableKind::Node, {}, node, node};
+const stTabelHeadInfo& GGF_GetTableHeadFromSprite(const std::string& title, int width) {
+    stTabelHeadInfo& head = headOf(eTableKind::Sprite, title, width);
+    clearTextStyle(head);
+    return head;
+}
+
+const stTabelHeadInfo& GGF_GetTableHeadFromNode(const std::string& title, int width) {
+    return headOf(eTableKind::Node, title, width);
+}
+
+const stTabelHeadInfo& GGF_GetTableHeadFromUserDefine(const std::string& title, int width, TableCellBuilder builder,
+                                                      void* userData) {
+    stTabelHeadInfo& head = headOf(eTableKind::UserDefined, title, width);
+    clearTextStyle(head);
+    head.builder = std::move(builder);
+    head.userData = userData;
+    return head;
+}
+
+const stTabelElement& GGF_GetTableElementFromLabel(const std::string& text) {
+    stTabelElement& element = elementOf(eTableKind::Text);
+    element.text = text;
+    return element;
+}
+
+const stTabelElement& GGF_GetTableElementFromSprite(const std::string& file) {
+    stTabelElement& element = elementOf(eTableKind::Sprite);
+    element.text = file;
+    return element;
+}
+
+const stTabelElement& GGF_GetTableElementFromNode(Node* node) {
+    stTabelElement& element = elementOf(eTableKind::Node);
+    element.node = node;  // Watched only: the grid holds the node once it is handed over.
+    return element;
 }
 
 // Sizing and paging

@@ -20,15 +20,19 @@ cGameTableView* GGF_AddGameTableView(engine::Node* parent, const engine::Rect& r
 KxAutoAveLayoutLayer* GGF_AddAutoAveLayoutLayer(engine::Node* parent, engine::Point point, engine::Size viewSize,
                                                 engine::Size unitSize);
 
-stTabelHeadInfo GGF_GetTableHeadFromLabel(const std::string& title, int width, engine::Color3 color, int fontSize,
-                                          engine::HorizontalAlign alignment);
-stTabelHeadInfo GGF_GetTableHeadFromSprite(const std::string& title, int width);
-stTabelHeadInfo GGF_GetTableHeadFromNode(const std::string& title, int width);
-stTabelHeadInfo GGF_GetTableHeadFromUserDefine(const std::string& title, int width, TableCellBuilder builder,
-                                               void* userData = nullptr);
-stTabelElement GGF_GetTableElementFromLabel(const std::string& text);
-stTabelElement GGF_GetTableElementFromSprite(const std::string& file);
-stTabelElement GGF_GetTableElementFromNode(engine::Node* node);
+// One column record and one cell record serve every call: each call overwrites what it sets and returns the record,
+// which the caller hands to the grid before the next call. The node form of each leaves the rest as it was.
+
+/// The font size is kept in a byte.
+const stTabelHeadInfo& GGF_GetTableHeadFromLabel(const std::string& title, int width, engine::Color3 color,
+                                                 int fontSize, engine::HorizontalAlign alignment);
+const stTabelHeadInfo& GGF_GetTableHeadFromSprite(const std::string& title, int width);
+const stTabelHeadInfo& GGF_GetTableHeadFromNode(const std::string& title, int width);
+const stTabelHeadInfo& GGF_GetTableHeadFromUserDefine(const std::string& title, int width, TableCellBuilder builder,
+                                                      void* userData = nullptr);
+const stTabelElement& GGF_GetTableElementFromLabel(const std::string& text);
+const stTabelElement& GGF_GetTableElementFromSprite(const std::string& file);
+const stTabelElement& GGF_GetTableElementFromNode(engine::Node* node);
 
 /// Lengthens a `KxAutoAveLayoutLayer`, and the content of the `KxScrollViewEx` around it, to hold `count` items.
 /// With `setViewSize` the view follows, up to `maxViewSize`. False when either node is of another kind.

@@ -87,6 +87,8 @@ int cSGUIReaderEx::getVersionInteger(const char* text) {
     if (!text || std::strlen(text) < std::strlen("0.0.0.0")) return 0;
     int version = 0;
     for (const int weight : {1000, 100, 10, 1}) {
+        // Each field is held to 0-9999: a huge one would overflow the sum, a negative one make a new layout read as
+        // old.
         version += static_cast<int>(std::clamp(std::strtol(text, nullptr, 10), 0L, kLargestVersionPart)) * weight;
         text = std::strchr(text, '.');
         if (!text) break;

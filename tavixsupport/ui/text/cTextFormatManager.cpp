@@ -155,6 +155,8 @@ void cTextFormatManager::ParseText(std::wstring_view text, cSegmentProperty* par
         runs.addTagged(*this, text, *tag);
         consumed = tag->end;
     }
+    // After a tag, even an empty one, only the rest is a run, so "<b></b>" gives none and "<b></b>rest" gives "rest":
+    // the whole-text run for a parent left without children would show the markup of a tag that was read.
     // A text without any tag keeps the place that its parent has in the source.
     runs.addPlain(text.substr(consumed), consumed == 0 ? parent->sourceStart : consumed);
 }

@@ -183,6 +183,7 @@ void KxScrollViewEx::onTouchEnded(engine::Touch* touch) {
     if (isVisible() && holds(touch) && m_touches.size() == 1 && m_touchMoved) {
         schedule({this, &KxScrollViewEx::deaccelerateScrollingEx});
     }
+    // Let go even while hidden, or the view would hold the touch for ever and take no other.
     dropTouch(touch);
 }
 

@@ -159,7 +159,6 @@ bool KxTurnPageLayer::SetShowPoint(bool show) {
         row->setEnabled(false);
         Node::addChild(row, 0, kPointRowTag);  // Beside the container, so that it does not scroll.
     }
-    updatePointRow();
     return true;
 }
 
@@ -184,6 +183,7 @@ void KxTurnPageLayer::registerForTouches() {
 }
 
 bool KxTurnPageLayer::onTouchBegan(engine::Touch* touch) {
+    // Pages under a hidden ancestor are out of sight too, so they refuse presses like every view of the kit.
     if (!isVisibleInTree() || !worldViewRect(*this).contains(touch->location())) return false;
     if (m_touches.size() > 1 || m_touchMoved) return true;
 
@@ -212,6 +212,7 @@ void KxTurnPageLayer::onTouchMoved(engine::Touch* touch) {
 
 void KxTurnPageLayer::onTouchEnded(engine::Touch* touch) {
     const bool endsDrag = holds(touch) && m_touches.size() == 1 && m_touchMoved && m_canScrollToTurn;
+    // Let go even while hidden, or the layer would hold the touch for ever and never turn again.
     dropTouch(touch);
     if (!isVisible()) return;
 
@@ -219,11 +220,6 @@ void KxTurnPageLayer::onTouchEnded(engine::Touch* touch) {
     const engine::Ref<engine::Object> keepAlive = dynamic_cast<engine::Object*>(delegate());
     if (endsDrag) TurnToPageByMove(toNodeSpace(touch->location()), false);
     if (!m_tapMoved && pageDelegate()) pageDelegate()->clickTurnPage(this, m_currentPage);
-}
-
-void KxTurnPageLayer::onTouchCancelled(engine::Touch* touch) {
-    dropTouch(touch);
-    if (m_touches.empty()) TurnToPage(m_currentPage, true, true, false);
 }
 
 void KxTurnPageLayer::visit() {

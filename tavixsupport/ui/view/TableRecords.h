@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,15 +20,21 @@ struct stTabelHeadInfo {
     int width = 0;
     std::string title;
 
-    engine::Color3 color;  ///< Of the texts. Black stands for the default, white.
-    int fontSize = 0;
-    engine::HorizontalAlign alignment = engine::HorizontalAlign::Left;
+    uint32_t color = 0;  ///< Of the texts, as 0xRRGGBB; 0 stands for the default, white.
+    uint32_t style = 0;  ///< Of the texts: the font size in the low byte, the alignment in the bits above.
 
     TableCellBuilder builder;
     void* userData = nullptr;
 
     /// Hears of the check boxes in this column that report to `cGameTableView::CheckBoxSelectCallBack`.
     engine::ControlCallback checkHandler;
+
+    engine::Color3 textColor() const {
+        if (color == 0) return {255, 255, 255};
+        return {static_cast<uint8_t>(color >> 16), static_cast<uint8_t>(color >> 8), static_cast<uint8_t>(color)};
+    }
+    int fontSize() const { return static_cast<int>(style & 0xFF); }
+    engine::HorizontalAlign alignment() const { return static_cast<engine::HorizontalAlign>(style >> 8); }
 };
 
 /// The content of one cell of a `cGameTableView`.

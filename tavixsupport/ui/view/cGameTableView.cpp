@@ -205,6 +205,7 @@ void cGameTableView::CheckBoxSelectCallBack(Node* sender, ControlEvent event) {
 
 void cGameTableView::ScrollToRow(int row) {
     if (!m_table || !hasRow(row)) return;
+    // The filler rows are counted, as they lengthen the list: without them the row would stop short of the top.
     const int rowsBelow = static_cast<int>(numberOfCellsInTableView(m_table)) - row;
     const float y = std::trunc(m_table->viewSize().height - static_cast<float>(rowsBelow * m_rowHeight));
     if (y <= 0) m_table->setContentOffset({0, y});
@@ -232,6 +233,7 @@ unsigned cGameTableView::numberOfCellsInTableView(KxTableViewEx*) {
 TableCell* cGameTableView::tableCellAtIndex(KxTableViewEx* table, unsigned index) {
     TableCell* cell = table->dequeueCell();
     if (!cell) cell = TableCell::create();
+    // Emptied also for a row still to be loaded, or a reused cell would show another row until the data comes.
     emptyCell(*cell);
 
     auto row = static_cast<int>(index);
@@ -282,9 +284,9 @@ Node* cGameTableView::buildNode(TableCell& cell, int row, int column, const Rect
     if (element->text.empty()) return nullptr;
     if (head.kind == eTableKind::Sprite) return addCentered(cell, GGF_AddImage(nullptr, element->text, Point{}), rect);
 
-    const Color3 color = head.color == colors::kBlack ? colors::kWhite : head.color;
-    Label* label = GGF_AddLabel(&cell, element->text, static_cast<float>(head.fontSize), color, rect, kGameFont);
-    label->setHorizontalAlign(head.alignment);
+    Label* label =
+        GGF_AddLabel(&cell, element->text, static_cast<float>(head.fontSize()), head.textColor(), rect, kGameFont);
+    label->setHorizontalAlign(head.alignment());
     return label;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/scene/Sprite.h"
 #include "tavixsupport/bridge/JavaBridge.h"
 #include "tavixsupport/bridge/JniKxLayer.h"
+#include "tavixsupport/http/KxHttpClientEx.h"
+#include "tavixsupport/resource/cResourceManager.h"
 #include "tavixsupport/web/iWebBinding.h"
 #include "tests/peers/Device.h"
 #include "tests/peers/Loopback.h"
@@ -191,8 +193,12 @@ protected:
         server.Get("/news.v2.zip", [archive = test::zipOf({{"news.v2/", ""}, {"news.v2/index.html", "News"}})](
                                        const auto&, auto& response) { response.set_content(archive, "x/y"); });
         server.start();
+        // The purge that ends a test takes the timer of the downloads and the mailbox of their client, and the next
+        // test would wait for ever on either.
+        nsTavixsuport::g_GetResouceManager()->Restart();
         logic.emplace(server.url("/"));
     }
+    ~PageManager() override { nsTavixsuport::KxHttpClientEx::destroyInstance(); }
 
     bool showWeb(const std::string& name, unsigned mask = kWebShown | kWebFailed | kWebClosed) {
         return pages.ShowWeb(name, mask, [this](engine::Node*, void* data) {

@@ -59,9 +59,12 @@ protected:
         for (const char* column : {"key", "middle", "last"})
             table->AddItem({column, "string", 32, nsCommon::eTableItemType::String});
     }
+    /// Nothing passes to the next test: not the table's columns, nor an update still under way, nor the client, nor
+    /// a group refused at once, which goes only with the pool.
     ~Download() override {
         nsCommon::GetTableManager()->RemovePropertyTable(kTable);
-        // A group that is refused at once goes only with the pool, which the next test's count would see go.
+        manager.Restart();
+        KxHttpClientEx::destroyInstance();
         engine::drainAutoreleasePool();
     }
 
@@ -159,6 +162,7 @@ TEST_F(Download, WhatCannotBeStoredEndsInAnErrorAndTheQueueGoesOn) {
     device.put(device.writable("blocked"), "a file where a folder should be");
     host("last", {"x"});
     const std::string absolute = device.outside("escaped");
+    EXPECT_FALSE(manager.LoadRescouce(&waiter, "") || manager.LoadTableItem(&waiter, kTable, ""));
     manager.LoadRescouce(&waiter, Lines{"corrupt.zip", "blocked/small", "blocked/large", "../escaped", absolute, "",
                                         "unbuildable", "last"});
     ASSERT_TRUE(answered(8));

@@ -153,10 +153,9 @@ TEST_F(Http, QueueLetsGoOfTargetsThatWillGetNoAnswer) {
     EXPECT_EQ(seen.lines(), (Lines{"flaky", "cleared"}));
     EXPECT_EQ(player.queue->GetRequestCount(), 1) << "the late reply must not pop another request";
     Singleton<WWHttp>::releaseInstance();
+    ReopenSingletons();  // so that the tests after this one have a queue
     EXPECT_EQ(player.referenceCount(), 1) << "a destroyed queue";
     EXPECT_EQ(player.replies, Lines{});
-    // As a new start of the game does, so that the tests after this one have a queue again.
-    ReopenSingletons();
 }
 
 TEST_F(Http, DownloadClientAnswersEveryKindInOrderOneAFrame) {

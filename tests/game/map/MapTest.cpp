@@ -23,7 +23,7 @@ protected:
         m_route.Init();
         m_route.SetPathInfo(JsonDocument::parse(path).root());
         for (int index = 0; index < 15; ++index) {
-            if (kTypes[index] != 0) m_route.AddMapRoute(index, {kTypes[index]});
+            if (kTypes[index] != 0) m_route.AddMapRoute(eRouteType::Ahead, index, {kTypes[index]});
         }
         ASSERT_TRUE(m_route.Start({0, 0}));
     }
@@ -42,6 +42,17 @@ TEST_F(Route, AForkMissesOnlyWhatTheOtherBranchAloneLeadsTo) {
     EXPECT_TRUE(m_route.WalkToPos({4, 2}));
     EXPECT_TRUE(m_route.isAtEnd());
     EXPECT_FALSE(m_route.WalkToFront());
+
+    ASSERT_TRUE(m_route.RouteToBegin(eRouteType::Missed));
+    EXPECT_EQ(m_route.GetRouteIDToNext(eRouteType::Missed), std::pair(2, 15));
+    EXPECT_EQ(m_route.GetRouteIDToNext(eRouteType::Missed), std::pair(3, 15));
+    EXPECT_EQ(m_route.GetRouteIDToNext(eRouteType::Missed), std::pair(8, 16));
+    EXPECT_EQ(m_route.GetRouteIDToNext(eRouteType::Missed), std::pair(-1, -1));
+    EXPECT_FALSE(m_route.RouteToBegin(eRouteType::Ahead));
+
+    m_route.RecoverRoute();
+    EXPECT_EQ(m_route.position(), (Point{0, 0}));
+    EXPECT_FALSE(m_route.WalkToFront()) << "a route that has ended stays so";
 }
 
 TEST_F(Route, UndoReturnsToAConfirmedCellAtTheOrigin) {
@@ -83,6 +94,13 @@ TEST(MapObjects, KeepTheLastIconAndComeBackByKind) {
     store.RecoverObject(false);
     EXPECT_THAT(store.objects(eObjectType::Role), ElementsAre(Key(3), Key(21)));
     EXPECT_TRUE(store.objects(eObjectType::Treasure).empty());
+
+    ASSERT_TRUE(store.ObjectToBegin(eObjectType::Role));
+    EXPECT_EQ(store.GetObjectIDToNext(eObjectType::Role), std::pair(3, int64_t{16777217}));
+    store.RemoveObject(21);
+    EXPECT_EQ(store.GetObjectIDToNext(eObjectType::Role), std::pair(-1, int64_t{-1}));
+    EXPECT_FALSE(store.ObjectToBegin(eObjectType::Treasure));
+    EXPECT_EQ(store.GetObjectIDToNext(eObjectType::Treasure), std::pair(-1, int64_t{-1}));
 }
 
 TEST(MapUnlocks, OrdinaryScenesOpenInOrderAndActivityScenesByStage) {

@@ -107,6 +107,17 @@ TEST_F(Playback, AnEffectThatMovesItsNodePlaysOnTheRivalsHalfWhileEachTargetIsHi
     EXPECT_EQ(card(7).army().hp, 20);
 }
 
+TEST_F(Playback, AnAllTargetActionWhoseTargetsHaveGoneStillCastsAndGoesOn) {
+    stage(battleType::kMap);
+    const engine::Point home = card(1).position();
+    play(R"([{"round": 1, "op": 1, "index": 1, "type": 2, "target": [{"op": 2, "index": 99, "hp": 0}]},
+        {"round": 1, "op": 1, "index": 2, "type": 1, "target": [{"op": 2, "index": 6, "hp": 390, "dam": -10}]}])");
+    waitFor([&] { return card(1).position() != home; }, "the cast");
+    waitForEnd();
+    EXPECT_EQ(card(6).army().hp, 390);
+    EXPECT_EQ(card(1).position(), home);
+}
+
 TEST_F(Playback, RoundsAgeBuffsAndWaitForTheirDialogueWhileBrokenActionsAreSkipped) {
     stage(battleType::kMap);
     const float size = card(1).scale();

@@ -1,3 +1,5 @@
+#include "Classes/app/MainLogic.h"
+#include "Classes/logic/cards/cCardLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/util/Texts.h"
@@ -152,6 +154,23 @@ TEST_F(Catalogue, AFilterStartsAtItsFirstPageAndUncollectedCardsStayShut) {
     EXPECT_TRUE(waitForWidget("AllCardPanel2/slot2")->isTouchEnabled());
     EXPECT_FALSE(sees("AllCardPanel2/slot12"));
     saveScreen("catalogue-filtered");
+}
+
+TEST_F(Catalogue, SeenCardsAreReadOnlyForAPlayerAndADamagedListIsWrittenAnew) {
+    logIn();
+    cCardLogic& logic = *cCardLogic::GetInstance();
+    logic.AddToLocalIllustrateData(404);
+    MainLogic::getInstance()->SetPlayerValid(false);
+    EXPECT_FALSE(logic.ReadLocalIllustrateData());
+    EXPECT_FALSE(logic.IsNewIllustrate(404)) << "with no player nothing is forgotten";
+    MainLogic::getInstance()->SetPlayerValid(true);
+
+    const std::string key = "IllustrateData_" + std::to_string(g_GetPlayerId());
+    engine::UserDefaults::instance().setText(key, "null");
+    EXPECT_FALSE(logic.ReadLocalIllustrateData());
+    EXPECT_TRUE(logic.IsNewIllustrate(404));
+    logic.SaveLocalIllustrateData();
+    EXPECT_EQ(engine::UserDefaults::instance().text(key), "[]") << "the change not yet saved is saved over it";
 }
 
 }  // namespace

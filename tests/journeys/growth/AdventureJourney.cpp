@@ -1,5 +1,5 @@
 #include "Classes/view/common/cLoadFullScreenNode.h"
-#include "Classes/view/summon/ContractLayer.h"
+#include "Classes/view/summon/ContractPage.h"
 #include "sandbox/services/MapService.h"
 #include "tests/journeys/growth/GrowthJourney.h"
 
@@ -24,7 +24,7 @@ TEST_F(GrowthOnAnAdventure, TheTeamChoiceAndTheMapLeadHereAndCardsInActionAreSpa
     tap("cellPanel_1");
     tap("closeBtn");
     tap("returnBtn");
-    EXPECT_FALSE(screen::find<ContractLayer>());
+    EXPECT_FALSE(screen::find<ContractPage>());
     tap("refine");
     EXPECT_FALSE(sees("deloyment"));
     tap("BackBt");

@@ -59,7 +59,14 @@ TEST_F(Refining, AnAssistTakenBackClosesTheGapAndAFinishedCardIsReleased) {
     tap("AssistPanel2/CardImg");
     EXPECT_EQ(screen::widget("AssistPanel2/CardImg")->tag(), assists[2]);
     EXPECT_FALSE(sees("AssistPanel4"));
-    tap(cell(assists[2]));
+    EXPECT_TRUE(IsFlickering(screen::widget("AssistPanel3/CardImg"))) << "the emptied picture marks the free slot";
+    tap("MainCardPanel/CardImg");
+    tap("AssistPanel2/CardImg");
+    EXPECT_EQ(textOf("RfSelectTip"), g_Text("SelectAssistCardTip")) << "even with no main card";
+    tap(cell(main));
+    tap(cell(assists[1]));
+    EXPECT_FALSE(IsFlickering(screen::widget("AssistPanel2/CardImg"))) << "a card back in the slot is steady";
+    tap(cell(assists[1]));
     EXPECT_EQ(textOf("SkillExp"), "1200");
     EXPECT_EQ(textOf("Money"), "2096");
 
@@ -131,7 +138,10 @@ TEST_F(Refining, TheEffectSetsTheAssistsSideBySideRoundTheRing) {
     EXPECT_EQ(screen::widget("AssistPanel1/CardImg")->tag(), hero->playerCardId);
     EXPECT_EQ(screen::widget("AssistPanel5/CardImg")->tag(), boar);
     EXPECT_FALSE(sees("AssistPanel2"));
+    const engine::Point place = screen::widget("AssistPanel5")->position();
     saveScreen("refining-effect-start");
+    wait(0.5f);
+    EXPECT_EQ(screen::widget("AssistPanel5")->position(), place) << "the effect's slots stand still";
 }
 
 TEST_F(Refining, TheMenuLeadsRoundTheScreensWhichEachKeepASortChoice) {

@@ -59,8 +59,12 @@ TEST_F(Strengthening, ACardThatDoesNotSayItsStonesIsChosenButOfferedNone) {
     EXPECT_FALSE(sees("StonePanel0"));
     saveScreen("strengthening-no-record");
 
+    tap(engine::Point(screen::widget(cell(fox))->worldCenter()));
+    EXPECT_EQ(screen::widget("MainCardPanel/CardImg")->tag(), card)
+        << "the bag takes no touches while a card is chosen";
+    tap("MainCardPanel/CardImg");
     tap(cell(fox));
-    EXPECT_EQ(screen::widget("MainCardPanel/CardImg")->tag(), fox) << "the bag is still at hand";
+    EXPECT_EQ(screen::widget("MainCardPanel/CardImg")->tag(), fox) << "letting the card go gives the bag back";
     EXPECT_TRUE(sees("ivStoneBg0"));
     EXPECT_TRUE(sees("StonePanel0"));
 }

@@ -1,5 +1,7 @@
 // Walking a scene: stops, forks, dialogues, battles, the HUD, and what goes wrong on the way.
 
+#include <algorithm>
+
 #include "Classes/logic/talk/cTalkLogic.h"
 #include "Classes/view/battle/BattleField.h"
 #include "Classes/view/battle/BattleLayer.h"
@@ -133,6 +135,12 @@ TEST_F(Walking, ChoosesAtAForkCollectsAndPassesTheScene) {
         EXPECT_EQ(arrows->selectedDir(), selected);
     }
     tap(kThisWay);
+    const auto anyArrow = [arrows] {
+        return std::ranges::any_of(kRouteDirs, [arrows](eRouteDir dir) { return arrows->arrow(dir) != nullptr; });
+    };
+    waitFor([&] { return !anyArrow(); }, "the hop");
+    EXPECT_FALSE(map().DoWalkToFront());
+    EXPECT_TRUE(anyArrow()) << "a refused walk shows the way on, even during a hop";
     waitForHalt();
     EXPECT_EQ(enemies(), 0u);
     playUntil([] { return map().goldBoxCount() == 1; }, "the gold box");

@@ -24,11 +24,11 @@ protected:
 
     int cardIn(const std::string& slot) { return std::max(0, waitForWidget(slot)->tag()); }
 
-    /// A card is picked up by holding it, then carried.
+    /// A card is picked up by holding it a quarter of a second, then carried.
     void dragSlot(const std::string& from, engine::Point to) {
         const engine::Point start = waitForWidget(from)->worldCenter();
         press(start);
-        wait(0.5f);
+        wait(0.25f);
         constexpr int kMoves = 10;
         for (int i = 1; i <= kMoves; ++i) {
             moveTo(start + (to - start) * (static_cast<float>(i) / kMoves));

@@ -8,6 +8,8 @@
 #include "engine/io/FileSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "tavixsupport/http/KxHttpClientEx.h"
+#include "tavixsupport/resource/cResourceManager.h"
 #include "tests/peers/Device.h"
 #include "tests/peers/Loopback.h"
 #include "tests/peers/PlainDownloadLogic.h"
@@ -19,6 +21,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr char kRefused[] = "too large to be shown";
+constexpr char kDamaged[] = "damaged and cannot be shown";
 
 std::string nested(int depth, const std::string& inside = "") {
     std::string html;
@@ -26,14 +29,21 @@ std::string nested(int depth, const std::string& inside = "") {
     return html + inside;
 }
 
-bool hasRed(const engine::Image& picture) {
+bool hasPixel(const engine::Image& picture, const std::function<bool(engine::Color4)>& wanted) {
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const engine::Color4 pixel = picture.pixel(x, y);
-            if (pixel.r > 200 && pixel.g < 60 && pixel.b < 60) return true;
+            if (wanted(picture.pixel(x, y))) return true;
         }
     }
     return false;
+}
+
+bool hasRed(const engine::Image& picture) {
+    return hasPixel(picture, [](engine::Color4 pixel) { return pixel.r > 200 && pixel.g < 60 && pixel.b < 60; });
+}
+
+bool hasGreen(const engine::Image& picture) {
+    return hasPixel(picture, [](engine::Color4 pixel) { return pixel.g > 200 && pixel.r < 60 && pixel.b < 60; });
 }
 
 std::string times(int count, const std::string& part) {
@@ -95,9 +105,13 @@ protected:
             response.set_content(test::zipOf({{name + "/", ""}, {name + "/index.html", pages.at(name)}}), "x/y");
         });
         server.start();
+        // The purge that ends a test takes the timer of the downloads and the mailbox of their client, and the next
+        // test would wait for ever on either.
+        nsTavixsuport::g_GetResouceManager()->Restart();
         logic.emplace(server.url("/"));
         writeFile("content/html/loading/index.html", "Loading");
     }
+    ~HostilePages() override { nsTavixsuport::KxHttpClientEx::destroyInstance(); }
 
     void putDownloaded(const std::string& name, const std::string& bytes) const {
         test::DeviceFiles::put(writableFolder() / name, bytes);
@@ -180,6 +194,68 @@ TEST_F(HostilePages, APageReadsAndLeadsOnlyWithinItsFolder) {
     putDownloaded("trap/index.html", "<img src='inside.png' width=64>");
     showPage("trap");
     EXPECT_TRUE(hasRed(view.paint())) << "a picture beside the page is shown";
+}
+
+// The page library's parser ends the process on these, and on many more of their shape.
+TEST_F(HostilePages, AMisNestedPageIsNotShownAndTheGameGoesOn) {
+    const std::map<std::string, std::string> broken = {{"svg", "<table><svg><select><desc><select><table>"},
+                                                       {"math", "<table><math><select><mi><select><tr>"}};
+    for (const auto& [name, page] : broken) putDownloaded(name + "/index.html", page);
+    putDownloaded("fine/index.html", "<table><tr><td>Fine<select><option>a</select></table><p id=label>unknown</p>");
+    for (const std::string name : {"svg", "math"}) {
+        showPage(name);
+        EXPECT_THAT(view.text(), HasSubstr(kDamaged)) << name;
+        EXPECT_FALSE(fs::exists(writableFolder() / name)) << "fetched afresh next time";
+    }
+    show(engine::Sprite::createWithTexture(engine::Texture::create(view.paint())), {0, 0});
+    saveScreen("page-mis-nested");
+
+    showPage("fine");
+    EXPECT_THAT(view.text(), HasSubstr("Fine"));
+    // A text bound to the page after opening is parsed apart as well, and shown only when that came back whole.
+    const auto bind = [&](const std::string& html) {
+        view.runScript("document.getElementById(\"label\").innerHTML=\"" + html + "\"");
+        return view.text("label");
+    };
+    EXPECT_EQ(bind(broken.at("svg")), "unknown");
+    EXPECT_EQ(bind(broken.at("math")), "unknown");
+    EXPECT_EQ(bind(nested(600, "Deep")), "unknown");
+    EXPECT_EQ(bind("<b>Rank</b> 3"), "Rank 3");
+    EXPECT_EQ(bind(nested(400, "Deep")), "Deep");
+}
+
+TEST_F(HostilePages, SheetsImportNoDeeperThanSixteenAndHoldAMegabyteInAll) {
+    // A chain long enough to use up the stack, each sheet importing the next; the sixteenth paints green, the
+    // seventeenth red.
+    constexpr int kChain = 14'000;
+    for (int i = 1; i <= kChain; ++i) {
+        const std::string colour = i == 16   ? ".a { background: #00ff00; }"
+                                   : i == 17 ? ".b { background: #ff0000; }"
+                                             : "";
+        putDownloaded("chain/s" + std::to_string(i) + ".css",
+                      "@import url(s" + std::to_string(i + 1) + ".css);\n" + colour);
+    }
+    const std::string boxes = "<div class=a style='height:40px'></div><div class=b style='height:40px'></div>";
+    putDownloaded("chain/index.html", "<link rel='stylesheet' href='s1.css'>" + boxes);
+    showPage("chain");
+    const engine::Image chain = view.paint();
+    EXPECT_TRUE(hasGreen(chain));
+    EXPECT_FALSE(hasRed(chain));
+
+    // Sheets of 300 KB each: the fourth would pass a megabyte.
+    const std::string padding = "/*" + std::string(300'000, 'x') + "*/\n";
+    putDownloaded("heavy/1.css", padding + ".a { background: #00ff00; }");
+    putDownloaded("heavy/2.css", padding);
+    putDownloaded("heavy/3.css", padding);
+    putDownloaded("heavy/4.css", padding + ".b { background: #ff0000; }");
+    putDownloaded("heavy/index.html",
+                  "<link rel='stylesheet' href='1.css'><link rel='stylesheet' href='2.css'>"
+                  "<style>@import url(3.css); @import url(4.css);</style>" +
+                      boxes);
+    showPage("heavy");
+    const engine::Image heavy = view.paint();
+    EXPECT_TRUE(hasGreen(heavy));
+    EXPECT_FALSE(hasRed(heavy));
 }
 
 /// A PNG of black pixels, one bit each, which compresses to almost nothing however large it is.

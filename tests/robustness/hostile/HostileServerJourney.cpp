@@ -100,4 +100,36 @@ TEST_F(Hostile, AFloodOfBroadcastsWaitsInABoundedQueueInTheOrderOfTheirTypes) {
     waitForWidget("setBtn");
 }
 
+TEST_F(Hostile, ALongBroadcastShownManyTimesHoldsNoMoreThanTheTickerShows) {
+    // Three bytes a letter, so that a cut at a whole number of bytes would split one.
+    std::string letters;
+    while (letters.size() < 256 * 1024) letters += "火";
+    logIn();
+    server().push(
+        g_GetPlayerId(),
+        json{{"type", pushId::kBroadcast},
+             {"msg", json::array({{{"id", 1}, {"type", 2}, {"count", 990}, {"speed", 100}, {"context", letters}},
+                                  {{"id", 2}, {"type", 4}, {"count", 2}, {"context", "Later"}},
+                                  {{"id", 3}, {"type", 3}, {"count", 1}, {"context", "Then"}}})}}
+            .dump());
+    receivePushes();
+
+    const auto& waiting = GameData::getInstance()->sysMessageList;
+    ASSERT_NE(waiting, nullptr);
+    size_t bytes = 0;
+    std::vector<int> order;
+    for (const SysMessage& showing : waiting->messages) {
+        bytes += showing.context.size();
+        if (order.empty() || order.back() != showing.id) order.push_back(showing.id);
+    }
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 1})) << "the last is shown first, and is already on the ticker";
+    EXPECT_LE(bytes, 1000u * 1024);
+    const std::string& cut = waiting->messages.back().context;
+    EXPECT_GT(cut.size(), 900u);
+    EXPECT_EQ(cut.size() % 3, 0u) << "no letter is split";
+    EXPECT_TRUE(letters.starts_with(cut));
+    wait(2);
+    saveScreen("broadcast-cut");
+}
+
 }  // namespace

@@ -64,13 +64,13 @@ TEST_F(ControlsTest, AListButtonHasALookForEachState) {
     EXPECT_EQ(title->color(), colors::kGray);
 }
 
-TEST_F(ControlsTest, AnEmptyButtonCoversItsRectangle) {
+TEST_F(ControlsTest, AnEmptyButtonTakesItsRectangleWithinAMenuAtTheRectanglesOrigin) {
     std::vector<int> tags;
     GGF_AddEmptyButton(
         scene(), {100, 200, 50, 50}, [&](Node* item) { tags.push_back(item->tag()); }, 7);
-    tap({225, 425});
-    EXPECT_THAT(tags, ElementsAre());
     tap({125, 225});
+    EXPECT_THAT(tags, ElementsAre());
+    tap({225, 425});
     EXPECT_THAT(tags, ElementsAre(7));
 }
 
@@ -171,7 +171,7 @@ TEST_F(ControlsTest, NodesAreStackedCenteredAndScaled) {
 
     GGF_SetNodeToRefNodeCenter(bottom, GGF_AddLayer(scene(), {300, 400, 100, 100}));
     EXPECT_EQ(bottom->worldBoundingBox().center(), Point(350, 450));
-    g_SetSizeScale(top, {10, 10}, {0, 2});
+    EXPECT_FALSE(g_SetSizeScale(top, {10, 10}, {0, 2}));
     g_SetSizeScale(top, {10, 10}, {50, 50}, {0, 100});
     EXPECT_EQ(top->contentSize(), Size(0, 20));
 }

@@ -137,6 +137,23 @@ TEST_F(GridTableTest, ANodeCellIsHeldOutOfSightAndABuiltOneIsForgotten) {
     EXPECT_EQ(node.get(), nullptr);
 }
 
+TEST_F(GridTableTest, TheRecordBuildersFillOneSharedRecordOfEachKind) {
+    const stTabelHeadInfo& text = GGF_GetTableHeadFromLabel("Name", 200, {255, 0, 0}, 300, HorizontalAlign::Right);
+    EXPECT_EQ(text.color, 0xFF0000u);
+    EXPECT_EQ(text.fontSize(), 300 - 256);
+    EXPECT_EQ(text.alignment(), HorizontalAlign::Right);
+    const stTabelHeadInfo& node = GGF_GetTableHeadFromNode("Face", 100);
+    EXPECT_EQ(&node, &text);
+    EXPECT_EQ(std::tuple(node.kind, node.title, node.color), std::tuple(eTableKind::Node, "Face", 0xFF0000u));
+    EXPECT_EQ(GGF_GetTableHeadFromSprite("Flag", 50).style, 0u);
+
+    GGF_GetTableElementFromLabel("kept");
+    const Ref<Node> picture = GGF_AddNode(nullptr, {0, 0, 10, 10});
+    const stTabelElement& cell = GGF_GetTableElementFromNode(picture);
+    EXPECT_EQ(std::tuple(cell.text, cell.node.get()), std::tuple("kept", picture.get()));
+    EXPECT_EQ(GGF_GetTableElementFromSprite("flag.png").node.get(), nullptr);
+}
+
 TEST_F(GridTableTest, RowsStillToBeLoadedStayEmptyAndAreAskedFor) {
     cGameTableView* grid = addTextGrid(40);
     std::vector<int> asked;
