@@ -21,11 +21,13 @@ function(velmora_layer target)
     target_precompile_headers(${target} PRIVATE ${VELMORA_STANDARD_HEADERS})
 endfunction()
 
-# velmora_test(<program> LABEL <label> [THREADED] [LINK <targets>])
+# velmora_test(<program> LABEL <label> [THREADED] [LINK <targets>] [APART <tests>])
 # A test program of the sources in the current folder. Each test runs in its own process, without a display, and finds
 # its label in VELMORA_TEST_LABEL. THREADED tests also run under the thread sanitizer.
+# The program also runs whole, once, beside them, so that a test that leaves process-wide state behind fails another.
+# APART names the tests that cannot share a process by their nature, each saying why in its fixture.
 function(velmora_test program)
-    cmake_parse_arguments(ARG "THREADED" "LABEL" "LINK" ${ARGN})
+    cmake_parse_arguments(ARG "THREADED" "LABEL" "LINK;APART" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${program} ${sources})
     target_link_libraries(${program} PRIVATE velmora_test_main velmora_test_support ${ARG_LINK})
@@ -43,4 +45,14 @@ function(velmora_test program)
     endif()
     gtest_discover_tests(${program} DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
         PROPERTIES LABELS ${labels} TIMEOUT 600 ENVIRONMENT VELMORA_TEST_LABEL=${ARG_LABEL})
+
+    set(apart)
+    if(ARG_APART)
+        list(JOIN ARG_APART ":" apart)
+        set(apart "--gtest_filter=-${apart}")
+    endif()
+    # Not under the thread sanitizer, which runs the threaded tests alone. The longest runs start first.
+    add_test(NAME ${program}.Whole COMMAND ${program} ${apart})
+    set_tests_properties(${program}.Whole PROPERTIES
+        LABELS "${ARG_LABEL}+whole" TIMEOUT 1800 COST 1000 ENVIRONMENT VELMORA_TEST_LABEL=${ARG_LABEL})
 endfunction()

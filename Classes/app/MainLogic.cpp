@@ -289,7 +289,8 @@ void MainLogic::payFirstPresent() {
 void MainLogic::DealWithpayFirstPresent(const Reply& reply) {
     // An empty answer must not replace the presents that an earlier one is showing.
     if (!reply.okOrShowError() || !m_hub || reply.msg().isNull()) return;
-    cRewardLogic::GetInstance()->UpdateRewardData(reply.msg(), true, {}, nullptr, m_hub);
+    // On the running scene, not in the hub: a payment is made on the recharge page, which the scene holds over the hub.
+    cRewardLogic::GetInstance()->UpdateRewardData(reply.msg());
 }
 
 int MainLogic::GetMoreTipNum() const {

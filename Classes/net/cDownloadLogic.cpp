@@ -117,7 +117,9 @@ bool cDownloadLogic::DealUpdateData(const std::string& name, bool& upToDate, boo
 
 void cDownloadLogic::DealUpdateEnd(bool changed) {
     // Otherwise the player would never learn why nothing new arrives.
-    if (g_GetResouceManager()->GetDownload()->IsServerUnusable()) g_ShowToast("Download_Server_Unusable");
+    const iDownload& download = *g_GetResouceManager()->GetDownload();
+    if (download.IsServerUnusable()) g_ShowToast("Download_Server_Unusable");
+    if (download.IsUpdateRefusedForSize()) g_ShowToast("Download_Update_Too_Large");
     if (!changed) return;
     if (cClientConfig* config = cClientConfig::getInstance()) config->ReloadTableProperty();
 }

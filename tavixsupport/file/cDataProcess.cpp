@@ -4,6 +4,8 @@
 #include <unzip.h>
 #include <zlib.h>
 
+#include <filesystem>
+
 #include "engine/io/FileSystem.h"
 #include "tavixsupport/file/cFileSupport.h"
 
@@ -68,8 +70,21 @@ bool touchesReserved(const std::string& path) {
            engine::FileSystem::instance().touchesReserved(std::string_view(path).substr(root.size()));
 }
 
+/// What an archive has unpacked so far: the files it wrote and the folders it made, in that order.
+using Unpacked = std::vector<std::string>;
+
+/// Takes back what a failed archive unpacked, last first, so that nothing of it passes for present: a page's
+/// index.html without the rest of its folder would show, and the folder would never be fetched again.
+void removeUnpacked(const Unpacked& unpacked) {
+    for (auto path = unpacked.rbegin(); path != unpacked.rend(); ++path) {
+        std::error_code ignored;
+        // A folder that has gained files from elsewhere meanwhile stays; remove does not take a full one.
+        std::filesystem::remove(*path, ignored);
+    }
+}
+
 /// `budget` is what the rest of the archive may still unpack; the entry's declared size comes off it.
-bool extractEntry(unzFile archive, const std::string& destDir, size_t& budget) {
+bool extractEntry(unzFile archive, const std::string& destDir, size_t& budget, Unpacked& unpacked) {
     unz_file_info info{};
     std::string name(kMaxEntryName, '\0');
     if (unzGetCurrentFileInfo(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK) return false;
@@ -79,13 +94,22 @@ bool extractEntry(unzFile archive, const std::string& destDir, size_t& budget) {
     if (!engine::staysBelowRoot(name) || touchesReserved(path) || info.uncompressed_size > budget) return false;
     budget -= info.uncompressed_size;
 
-    if (name.ends_with('/')) return nsTavixsuport::cFileSupport::GetInstance()->CreateDir(path);
+    if (name.ends_with('/')) {
+        std::error_code ignored;
+        const bool isNew = !std::filesystem::exists(path, ignored);
+        if (!nsTavixsuport::cFileSupport::GetInstance()->CreateDir(path)) return false;
+        if (isNew) unpacked.push_back(path);
+        return true;
+    }
     if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
     // A file that is cut or damaged would pass for present from now on, so it gets its name only once it is whole.
     const std::string temporary = path + cDataProcess::kUnpackingSuffix;
     const bool copied = copyOpenEntry(archive, temporary, info.uncompressed_size);
     const bool checksumMatches = unzCloseCurrentFile(archive) == UNZ_OK;
-    if (copied && checksumMatches && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (copied && checksumMatches && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        unpacked.push_back(path);
+        return true;
+    }
     std::remove(temporary.c_str());
     return false;
 }
@@ -116,9 +140,14 @@ bool cDataProcess::unPack(const std::string& zipPath, const std::string& destDir
     unz_global_info contents{};
     if (!archive || unzGetGlobalInfo(archive.get(), &contents) != UNZ_OK) return false;
     size_t budget = cDataProcess::kMostUnpacked;
+    Unpacked unpacked;
     for (uLong entry = 0; entry < contents.number_entry; ++entry) {
-        if (entry > 0 && unzGoToNextFile(archive.get()) != UNZ_OK) return false;
-        if (!extractEntry(archive.get(), destDir, budget)) return false;
+        const bool extracted = (entry == 0 || unzGoToNextFile(archive.get()) == UNZ_OK) &&
+                               extractEntry(archive.get(), destDir, budget, unpacked);
+        if (!extracted) {
+            removeUnpacked(unpacked);
+            return false;
+        }
     }
     return true;
 }

@@ -24,7 +24,7 @@ public:
 
     /// Extracts an archive under `destDir`, which ends in "/". The archive must list folders before their files.
     /// An entry that would land outside `destDir` or on a reserved name of the writable root, or that holds more than
-    /// it declares, fails the extraction, and so does an archive that declares more than kMostUnpacked in all. 0 is the
-    /// only mode.
+    /// it declares, fails the extraction, and so does an archive that declares more than kMostUnpacked in all. A failed
+    /// extraction takes back the files and folders that it had unpacked. 0 is the only mode.
     static bool unPack(const std::string& zipPath, const std::string& destDir, int mode = 0);
 };

@@ -53,6 +53,18 @@ bool cDownload::RemoveDownload(cLoadDelegate* delegate, uint32_t key) {
     return true;
 }
 
+void cDownload::Release() {
+    m_released = true;
+    m_logic = nullptr;
+    m_waitingKeys.clear();
+    m_resume.reset();
+    m_pendingFiles.clear();
+    m_updateList.clear();
+    m_updating = false;
+    // Taken out before the delegates go, since a dying delegate may come back here.
+    std::exchange(m_downloads, {}).clear();
+}
+
 void cDownload::Update(float dt) {
     if (m_resume) {
         m_resumeIn -= dt;
@@ -141,9 +153,27 @@ std::string cDownload::GetDownloadURL(eResType type) const {
 
 // The version update
 
+void cDownload::RefuseUpdateForSize(uint32_t inFlightKey) {
+    m_refusedForSize = true;
+    std::vector<uint32_t> waiting;
+    for (const auto& [key, entries] : m_pendingFiles) {
+        if (key != inFlightKey) waiting.push_back(key);
+    }
+    for (const uint32_t key : waiting) {
+        // Each is taken out of the queue and answered; the last one's answer ends the update.
+        if (findDownload(key)) {
+            DealDownloadEnd(key, false, engine::kHttpNoStatus);
+        } else {
+            onUpdateFile(key, false);
+        }
+    }
+}
+
 bool cDownload::DealUpdateVersion() {
     if (m_updating) return true;
     m_updating = true;
+    m_refusedForSize = false;
+    m_updateBytes = 0;
     if (!m_inFlight && m_downloads.empty()) PartialFile::removeStale();
     return AddDownload(nullptr, fileNamed(GetVersionNewFile()));
 }

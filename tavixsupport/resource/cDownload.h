@@ -31,11 +31,13 @@ public:
     bool AddDownload(cLoadDelegate* delegate, const strResInfo& info) override;
     bool RemoveDownload(uint32_t key) override;
     bool RemoveDownload(cLoadDelegate* delegate, uint32_t key) override;
+    void Release() override;
     void Update(float dt) override;
 
     bool DealUpdateVersion() override;
     bool IsUpdateing() const override { return m_updating; }
     bool IsServerUnusable() const override { return m_serverUnusable; }
+    bool IsUpdateRefusedForSize() const override { return m_refusedForSize; }
 
     bool SetDownloadURL(const std::string& url, eResType type) override;
     std::string GetDownloadURL(eResType type) const override;
@@ -55,6 +57,20 @@ protected:
     void SetServerUnusable() { m_serverUnusable = true; }
     /// Null when the resource is not, or no longer, queued.
     strDownloadInfo* findDownload(uint32_t key);
+    /// What the transfers of the running update have written so far, kept or not.
+    int64_t UpdateBytesWritten() const { return m_updateBytes; }
+    void AddUpdateBytes(int64_t bytes) { m_updateBytes += bytes; }
+    /// Whether the running update waits for this file.
+    bool IsUpdateFile(uint32_t key) const { return m_pendingFiles.contains(key); }
+    /// Drops the files that the running update still waits for, answering each as failed, so that the update ends
+    /// without them once the download in flight has ended.
+    void RefuseUpdateForSize(uint32_t inFlightKey);
+    /// Whether `Release` has been called: what a transfer then brings is no one's.
+    bool IsReleased() const { return m_released; }
+    /// The download in flight, if its transfer has not been answered.
+    std::optional<uint32_t> inFlight() const {
+        return m_inFlight && !m_resume ? std::optional(m_started.key) : std::nullopt;
+    }
 
 private:
     struct Start {
@@ -82,6 +98,9 @@ private:
     int m_cuts = 0;        ///< of the download in flight so far
     int m_fruitlessCuts = 0;
     bool m_serverUnusable = false;
+    bool m_released = false;
+    bool m_refusedForSize = false;
+    int64_t m_updateBytes = 0;
 
     bool m_updating = false;
     std::map<uint32_t, strUpdateData> m_updateList;               ///< by the key of the name

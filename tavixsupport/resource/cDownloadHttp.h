@@ -9,6 +9,8 @@ class cDownloadHttp : public cDownload {
 public:
     cDownloadHttp();
 
+    void Update(float dt) override;
+
 protected:
     bool DealDownload(strDownloadInfo& info, int64_t offset, bool lengthOnly) override;
     void DealTableCallBack(const std::optional<std::string>& text, const strResInfo& info, int code) override;
@@ -25,6 +27,10 @@ private:
     void onReply(Transfer& transfer, KxHttpResponseEx& reply);
     void onLength(strDownloadInfo& record, const KxHttpResponseEx& reply);
     void onFile(Transfer& transfer, const KxHttpResponseEx& reply, const std::optional<std::string>& body);
+
+    /// The transfer in flight, held by its completion alone: it goes unanswered when its client is destroyed.
+    std::weak_ptr<Transfer> m_awaited;
+    bool m_awaiting = false;
 };
 
 }  // namespace nsTavixsuport

@@ -32,6 +32,7 @@ engine::Ref<iDownload> CreateDownload(eDownloadWay way) {
 
 bool DestroyDownload(engine::Ref<iDownload>* download) {
     if (!download || !*download) return false;
+    (*download)->Release();
     download->reset();
     return true;
 }

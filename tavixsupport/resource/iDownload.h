@@ -31,11 +31,18 @@ public:
     virtual bool PauseDownload(cLoadDelegate*, const strResInfo&) { return false; }
     virtual bool Pause() { return false; }
 
+    /// Drops every download and the policy, answering nobody. A downloader that is let go may still hear of a
+    /// transfer in flight, whose waiters and policy belong to what let it go.
+    virtual void Release() = 0;
+
     /// The per-frame step: starts or resumes at most one transfer.
     virtual void Update(float dt) = 0;
     /// Starts the version update, unless one is running.
     virtual bool DealUpdateVersion() = 0;
     virtual bool IsUpdateing() const = 0;
+    /// Whether the last update stopped because it would have stored more than an update may, or left too little free
+    /// disk. It clears when the next update starts.
+    virtual bool IsUpdateRefusedForSize() const { return false; }
     /// Whether the download server can be of no use now: its address is none that can be asked, or it keeps breaking
     /// off without a byte. It clears once a download gets through, or an address is set.
     virtual bool IsServerUnusable() const { return false; }

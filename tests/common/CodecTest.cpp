@@ -72,6 +72,8 @@ TEST(RC4, SuccessiveCallsContinueOneStream) {
     EXPECT_EQ(MD5::bytesToHexString(bytes.data(), bytes.size()), "bbf316e8d940af0ad3");
 }
 
+// Apart from the whole run: the fixed start shows only to the first use of the generator in a process, and the
+// generator has no reset, as the game never wants one.
 TEST(Random, StartsFixedAndKeepsToItsBounds) {
     EXPECT_EQ(RandomAUnsignedInt(), 2530958u);
     EXPECT_EQ(RandomAUnsignedInt(), 505918005u);

@@ -9,6 +9,8 @@ using namespace nsCommon;
 
 TEST(Singleton, IsNotMadeAgainAndOutlivesItsReleaseWhileHeld) {
     struct Logic : engine::Object, Singleton<Logic> {};
+    // As a start of the game does: a repeat of this test in the process finds it released by the last.
+    ReopenSingletons();
     engine::Ref<Logic> held = Logic::getInstance();
     const engine::Weak<Logic> watched = held;
     EXPECT_EQ(Logic::getInstance(), held);

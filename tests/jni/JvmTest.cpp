@@ -24,11 +24,29 @@ protected:
         std::vector<JavaVMOption> options;
         for (std::string& argument : arguments) options.push_back({argument.data()});
         JavaVMInitArgs setup{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data()};
-        ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &setup), JNI_OK);
+        // A process can make one virtual machine only, ever: the tests share it, as a phone's process shares its one.
+        jsize made = 0;
+        ASSERT_EQ(JNI_GetCreatedJavaVMs(&vm, 1, &made), JNI_OK);
+        if (made == 0) {
+            ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &setup), JNI_OK);
+        } else {
+            ASSERT_EQ(vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8), JNI_OK);
+        }
         env->PushLocalFrame(1 << 15);
         provider = env->FindClass("com/tolmek/jni/ApiProvider");
         ASSERT_FALSE(jni::failed(env)) << "the library did not load";
         renderer = env->FindClass("com/tolmek/jni/GameRenderer");
+        call(provider, "forget", "()V");
+    }
+
+    void TearDown() override {
+        if (env) env->PopLocalFrame(nullptr);
+    }
+
+    /// The library stays loaded, and the next start comes through the same entry.
+    void endGame() {
+        notify("GAME_OVER");
+        EXPECT_FALSE(frame());
     }
 
     template <class Result = void, class... Args>
@@ -117,8 +135,7 @@ TEST_F(Jvm, TheGameStartsDrawsAndLogsInThroughAStore) {
 
     call(renderer, "nativeBackKey", "()V");
     EXPECT_TRUE(hasReceived("GAME_EXIT"));
-    notify("GAME_OVER");
-    EXPECT_FALSE(frame());
+    endGame();
 
     // The process outlives the game, and the next start comes through the same entry.
     call(renderer, "nativeInit", "(II)V", 640, 960);
@@ -126,6 +143,8 @@ TEST_F(Jvm, TheGameStartsDrawsAndLogsInThroughAStore) {
     runUntil([] { return false; }, 20);
     EXPECT_TRUE(frame());
     EXPECT_GT(coloursDownTheMiddle(), 20u);
+    // For the next test, or the next repeat, in this process.
+    endGame();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "tavixsupport/http/KxHttpClientEx.h"
 #include "tavixsupport/resource/cResourceManager.h"
 
 namespace test {
@@ -12,9 +13,14 @@ public:
     using Request = nsTavixsuport::KxHttpRequestEx;
     using Info = nsTavixsuport::strDownloadInfo;
 
-    /// Becomes the downloader's policy, fetching from `url`.
-    explicit PlainDownloadLogic(std::string url) : m_url(std::move(url)) { downloader().SetDownloadLogic(this); }
-    ~PlainDownloadLogic() { downloader().SetDownloadLogic(nullptr); }
+    /// Becomes the policy of a fresh downloader and download client, fetching from `url`, as in a new start of the
+    /// game: an earlier test's queue is gone, and so are the per-frame steps that a purge of the director dropped.
+    explicit PlainDownloadLogic(std::string url) : m_url(std::move(url)) {
+        startAfresh();
+        downloader().SetDownloadLogic(this);
+    }
+    /// Lets go of everything queued meanwhile, while those who wait for it still live.
+    ~PlainDownloadLogic() { startAfresh(); }
 
     engine::Ref<Request> DealDownLoadPreData(Info* info, unsigned, bool) override {
         auto request = engine::make<Request>();
@@ -43,6 +49,10 @@ public:
     std::vector<bool> updateEnds;
 
 private:
+    static void startAfresh() {
+        nsTavixsuport::KxHttpClientEx::destroyHttpClient(nsTavixsuport::eHttpType::Download);
+        nsTavixsuport::g_GetResouceManager()->Restart();
+    }
     static nsTavixsuport::iDownload& downloader() { return *nsTavixsuport::g_GetResouceManager()->GetDownload(); }
 
     std::string m_url;

@@ -163,7 +163,8 @@ bool cRewardLogic::UpdateRewardData(Json reward, bool showView, const Completion
 
 bool cRewardLogic::GenerateLayer(engine::Node* parent) {
     dropLayer();
-    engine::Node* host = parent ? parent : engine::Director::instance().runningScene();
+    // Not the running scene: during a fade that is the transition, which would take the popups away with it.
+    engine::Node* host = parent ? parent : engine::Director::instance().topScene();
     if (!host) return false;
     m_layer = cRewardLayer::Create();
     host->addChild(m_layer, parent ? kZOrderInParent : zOrderInScene(*host));

@@ -238,13 +238,17 @@ bool cActivityViewManager::PlayTextEffectByNode(Node* parent, const std::string&
 
     // Each text keeps its own sequel: were the last one's called at every end, two texts at once would run it twice,
     // a fight or a reward among them, and never the first one's.
-    const auto finish = [this, holder = engine::Weak<Node>(stage.holder), onEnd, data] {
-        TextEffectCallBack(holder.get(), onEnd, data);
+    // A text that cannot show is still answered by the effects a frame later; that answer must neither release the
+    // hold that it never took nor run the sequel, which the caller, told false, takes over.
+    const auto shown = std::make_shared<bool>(false);
+    const auto finish = [this, holder = engine::Weak<Node>(stage.holder), onEnd, data, shown] {
+        if (*shown) TextEffectCallBack(holder.get(), onEnd, data);
     };
     if (!g_PlayEffectAtRunNode("wordappare", stage.label, {this, finish})) {
         stage.holder->removeFromParent();
         return false;
     }
+    *shown = true;
     g_PlayEffectAtRunNode("whiteshuiwen", stage.holder);
     map().RetainWaitExternal();
     m_textEffectRunning = true;

@@ -79,7 +79,7 @@ public:
     void WebBtnRank();
     void WebBtnClose();
     bool OnSuccess(cLoadDelegate* other, const nsTavixsuport::strResInfo& info) override;
-    bool OnError(cLoadDelegate*, const nsTavixsuport::strResInfo&, unsigned) override { return true; }
+    bool OnError(cLoadDelegate* other, const nsTavixsuport::strResInfo& info, unsigned code) override;
 
 private:
     /// What follows a text on the map.

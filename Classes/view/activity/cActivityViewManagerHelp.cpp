@@ -67,10 +67,19 @@ bool cActivityViewManager::OnSuccess(cLoadDelegate* other, const nsTavixsuport::
     return true;
 }
 
+// The loading page says that the page will open by itself: once it cannot, it says so instead of waiting for ever.
+bool cActivityViewManager::OnError(cLoadDelegate* other, const nsTavixsuport::strResInfo&, unsigned) {
+    const auto activityId = static_cast<int>(reinterpret_cast<intptr_t>(other->GetUserData()));
+    const cActivity* activity = cActivityLogic::getInstance()->GetActivity(activityId);
+    if (activity && cWebViewManager::getInstance()->isWaitingFor(activity->helpFile))
+        cWebViewManager::getInstance()->ShowUnavailableWeb();
+    return true;
+}
+
 void cActivityViewManager::AcivityHelpDownCallBack(int activityId) {
     closeHelpPage();
     const std::string page = pageOf(*cActivityLogic::getInstance()->GetActivity(activityId));
-    if (!g_GetResouceManager()->HaveResouce(page)) return;
+    if (!g_GetResouceManager()->HaveResouce(page)) return cWebViewManager::getInstance()->ShowUnavailableWeb();
     GetWebBinding()->BindWeb(engine::FileSystem::instance().fullPath(page), "", true);
     bindButton(kClose, "Close", {this, &cActivityViewManager::WebBtnClose});
 

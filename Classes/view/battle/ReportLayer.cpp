@@ -239,10 +239,12 @@ void ReportLayer::onResultClose() {
 }
 
 void ReportLayer::onLevelUpReward(const Reply& reply) {
-    if (!reply.parsed()) return;
-    const bool presenting = reply.okOrShowError() && !reply.msg().isNull() &&
-                            cRewardLogic::GetInstance()->UpdateRewardData(
-                                reply.msg(), true, {this, &ReportLayer::showNewFeature}, nullptr, this);
+    // An answer that cannot be read is ended as a refused one is, or the report would stay for ever.
+    if (!reply.parsed()) g_ShowToast("battle_reply_unreadable");
+    // The popups go to the running scene, over any page that it holds; the report is only their callback's target.
+    const bool presenting =
+        reply.okOrShowError() && !reply.msg().isNull() &&
+        cRewardLogic::GetInstance()->UpdateRewardData(reply.msg(), true, {this, &ReportLayer::showNewFeature});
     if (!presenting) showNewFeature();
 }
 

@@ -206,9 +206,11 @@ void cMainLayer::RequestPlayerPresent() {
 
 void cMainLayer::onPresents(const Reply& reply) {
     // A reward that the queue refuses never completes, so the guide is told at once or it would wait for ever.
-    const bool presenting = reply.okOrShowError() && !reply.msg().isNull() &&
-                            cRewardLogic::GetInstance()->UpdateRewardData(
-                                reply.msg(), true, {this, &cMainLayer::resumeGuide}, nullptr, this);
+    // The popups go to the running scene: in the hub they would sit under a page that the scene holds, as Recharge,
+    // and take its touches. The hub is only their callback's target.
+    const bool presenting =
+        reply.okOrShowError() && !reply.msg().isNull() &&
+        cRewardLogic::GetInstance()->UpdateRewardData(reply.msg(), true, {this, &cMainLayer::resumeGuide});
     if (!presenting) resumeGuide();
 }
 

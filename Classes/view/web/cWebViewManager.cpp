@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kHelpPage[] = "content/html/help/index.html";
 constexpr char kLoadingPage[] = "content/html/loading/index.html";
+constexpr char kUnavailablePage[] = "content/html/unavailable/index.html";
 constexpr std::string_view kArchiveExtension = ".zip";
 /// By eHelpTopic.
 constexpr std::array kHelpAnchors{"Activity", "help_lottery", "help_mart", "help_invite_learn", ""};
@@ -58,6 +59,12 @@ void cWebViewManager::ShowLoadingWeb() {
     m_state = State::Loading;
 }
 
+void cWebViewManager::ShowUnavailableWeb() {
+    openPage(kUnavailablePage, "");
+    GetWebBinding()->SetButtonlPara(kWebCloseId, {this, &cWebViewManager::WebCallBack});
+    m_state = State::Idle;
+}
+
 void cWebViewManager::ShowActivityWeb(int activityId) {
     m_state = State::Idle;
     if (auto* pages = cActivityViewManager::getInstance()) pages->ShowActivityIntroduce(activityId);
@@ -89,7 +96,11 @@ bool cWebViewManager::OnSuccess(cLoadDelegate*, const strResInfo& info) {
 }
 
 bool cWebViewManager::OnError(cLoadDelegate*, const strResInfo& info, unsigned) {
-    if (const std::string page = pageOf(info); isWaitingFor(page)) FireEvent(kWebFailed, page);
+    const std::string page = pageOf(info);
+    if (!isWaitingFor(page)) return true;
+    FireEvent(kWebFailed, page);
+    // The loading page says that the page will open by itself, which it now never will.
+    if (isWaitingFor(page)) ShowUnavailableWeb();
     return true;
 }
 
@@ -98,7 +109,10 @@ void cWebViewManager::WebLoadSuccess(const std::string& name) {
     iWebBinding& web = *GetWebBinding();
     web.ClearAllBind();
     const std::string file = name + "/index.html";
-    if (!g_GetResouceManager()->HaveResouce(file)) return FireEvent(kWebFailed, name);
+    if (!g_GetResouceManager()->HaveResouce(file)) {
+        FireEvent(kWebFailed, name);
+        return ShowUnavailableWeb();
+    }
 
     FireEvent(kWebShown, name);
     web.BindWeb(engine::FileSystem::instance().fullPath(file), "", true);

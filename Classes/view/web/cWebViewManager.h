@@ -30,6 +30,9 @@ public:
 
     void ShowHelpWeb(eHelpTopic topic);
     void ShowLoadingWeb();
+    /// In place of the loading page, once the page that it waits for cannot come; closing it is reported as closing
+    /// that page.
+    void ShowUnavailableWeb();
     void ShowActivityWeb(int activityId);
     /// Shows "index.html" of the folder `name`. `callback` hears of the events in `mask`, until it is replaced.
     bool ShowWeb(const std::string& name, unsigned mask = 0, const PageCallback& callback = {});

@@ -1,6 +1,7 @@
 #include "desktop/host/DesktopHost.h"
 
 #include "Classes/view/web/cWebViewManager.h"
+#include "engine/core/Immortal.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -102,6 +103,7 @@ protected:
         writeFile("page/more/next.html", "The next page");
         writeImage("page/red.png", 8, 8, kRed);
         writeFile("content/html/loading/index.html", "Loading");
+        writeFile("content/html/unavailable/index.html", "Not shown");
     }
 
     void click(Point point) {
@@ -123,6 +125,9 @@ protected:
         saveScreen(name);
     }
 
+    // As at a new start of the game: the web binding's mailbox is a per-frame step, which the last test's purge of
+    // the director dropped.
+    const bool renewed = engine::renewAll();
     desktop::DesktopHost host{{}};
     desktop::WebView& view = host.webView();
     iWebBinding& web = *GetWebBinding();
@@ -220,6 +225,8 @@ TEST_F(PageManager, TheSamplePacksHelpOpensAtEachTopic) {
     savePicture("web_help");
     pages.ShowLoadingWeb();
     savePicture("web_loading");
+    pages.ShowUnavailableWeb();
+    savePicture("web_not_shown");
 }
 
 TEST_F(PageManager, AMissingPageReplacesTheLoadingPageWhenItArrives) {
@@ -245,13 +252,13 @@ TEST_F(PageManager, FailuresAreReportedAsTheMaskAsks) {
     EXPECT_FALSE(showWeb("../package/page"));
     EXPECT_FALSE(showWeb(packagedFolder() / "page", kWebShown));
     EXPECT_TRUE(showWeb("page/css"));
-    EXPECT_FALSE(view.isOpen());
+    EXPECT_EQ(view.text(), "Not shown") << "a folder without its page";
     EXPECT_TRUE(showWeb("page", kWebFailed | kWebClosed));
     EXPECT_THAT(view.path(), EndsWith("page/index.html"));
     EXPECT_TRUE(showWeb("absent"));
     ASSERT_TRUE(test::tickUntil([&] { return events.size() == 3; }));
     EXPECT_EQ(events, (Lines{"2 ../package/page", "2 page/css", "2 absent"}));
-    EXPECT_EQ(view.text(), "Loading");
+    EXPECT_EQ(view.text(), "Not shown") << "in place of the loading page, which would wait for ever";
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ private:
 
 class TouchDispatcherTest : public EngineTest {
 protected:
+    // The dispatcher is the process's: a test that turns it off must not leave the next one without touches.
+    ~TouchDispatcherTest() override { dispatcher.setEnabled(true); }
+
     Probe* probe(const char* name, int priority = 0, bool swallows = true) {
         const auto layer = make<Probe>(name, heard);
         layer->setTouchPriority(priority);

@@ -131,8 +131,11 @@ TEST_F(TextTest, OtherFontsSupplyWhatTheFontLacks) {
 TEST_F(TextTest, AFontFileIsUsedAndAMissingOneFallsBack) {
     std::filesystem::copy_file(findFont("Liberation Mono").value().path, packagedFolder() / "mono.ttf");
     EXPECT_EQ(measureText("iii", {"mono.ttf", 24}), measureText("WWW", {"mono.ttf", 24}));
-    EXPECT_EQ(measureText("iii", {"absent.ttf", 24}), measure("iii"));
-    EXPECT_THAT(takeMissing(), ElementsAre("font absent.ttf"));
+    // A missing font is reported once in a process: a repeat of the test asks for another.
+    static int repeat = 0;
+    const std::string absent = "absent" + std::to_string(repeat++) + ".ttf";
+    EXPECT_EQ(measureText("iii", {absent, 24}), measure("iii"));
+    EXPECT_THAT(takeMissing(), ElementsAre("font " + absent));
 }
 
 TEST_F(TextTest, ALabelIsRasterisedOnlyToShowAChange) {

@@ -59,11 +59,13 @@ protected:
         for (const char* column : {"key", "middle", "last"})
             table->AddItem({column, "string", 32, nsCommon::eTableItemType::String});
     }
-    /// Nothing passes to the next test: not the table's columns, nor an update still under way, nor the client.
+    /// Nothing passes to the next test: not the table's columns, nor an update still under way, nor the client, nor
+    /// a group refused at once, which goes only with the pool.
     ~Download() override {
         nsCommon::GetTableManager()->RemovePropertyTable(kTable);
         manager.Restart();
         KxHttpClientEx::destroyInstance();
+        engine::drainAutoreleasePool();
     }
 
     void serve(const Request& request, Response& response) {
@@ -263,7 +265,9 @@ TEST_F(Download, AGroupAnswersOnceForFilesAndRows) {
 
 TEST_F(Download, AGroupEndsAtItsFirstFailureAndForgetsAnEarlierBatch) {
     for (const char* name : {"withdrawn", "old", "new", "unheard", "last"}) host(name, {"x"});
-    engine::drainAutoreleasePool();  // what an earlier test left for the frame's end
+    // What earlier tests left to the pool or to the clients is not counted.
+    KxHttpClientEx::destroyInstance();
+    engine::drainAutoreleasePool();
     const size_t objects = engine::Object::liveCount();
     cLoad::s_LoadStatue(&waiter, Lines{"absent", "withdrawn"});
     cLoad* restarted = cLoad::Create();

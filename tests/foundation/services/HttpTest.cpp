@@ -227,7 +227,9 @@ TEST_F(Http, DownloadClientDestroyedInFlightStaysSilentAndItsSuccessorWorks) {
 }
 
 TEST_F(Http, DownloadWritersOutliveTheClientOfTheirType) {
-    static size_t written = 0;
+    // A plain function counts; set afresh, since a repeat of the test finds it as the last one left it.
+    static size_t written;
+    written = 0;
     const auto count = [](const void*, size_t size, size_t items, KxHttpResponseEx*) {
         written += size * items;
         return size * items;
@@ -248,6 +250,9 @@ TEST_F(Http, DownloadWritersOutliveTheClientOfTheirType) {
     EXPECT_TRUE(responses[eHttpType::Download]->body.empty()) << "the default writer ran for the new client";
     EXPECT_FALSE(responses[eHttpType::Download]->header.empty()) << "a null header writer must keep the default";
     EXPECT_EQ(responses[eHttpType::General]->body.size(), 3000u) << "the other type lost its default writer";
+    // The writers are the type's, for every test after this one.
+    KxHttpClientEx::getHttpClient(eHttpType::Download)
+        ->SetWriteCallBack(KxHttpClientEx::writeData, KxHttpClientEx::writeHeader, nullptr, nullptr);
 }
 
 TEST_F(Http, BlockingPostReportsTheStatus) {

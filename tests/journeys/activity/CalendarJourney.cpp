@@ -3,11 +3,13 @@
 #include "Classes/util/TimeText.h"
 #include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/summon/ContractLayer.h"
+#include "common/table/iTableManager.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/WebView.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "tavixsupport/ui/effect/stMagicEffectProperty.h"
 #include "tests/journeys/activity/ActivityJourney.h"
 #include "tests/journeys/cards/OwnCards.h"
 
@@ -239,6 +241,19 @@ TEST_F(Calendar, TextsThatOverlapEachEndInTheirOwnWayAndAnEmptyOneShowsNothing) 
     EXPECT_THAT(ends, ElementsAre("hark", "behold"));
     EXPECT_FALSE(map().IsWaitExternal());
     EXPECT_FALSE(seesText("Behold!"));
+}
+
+TEST_F(Calendar, ATextThatCannotShowRunsNoSequelAndReleasesNoHold) {
+    logIn();
+    ASSERT_TRUE(nsCommon::GetTableManager()->GetPropertyTable(kMagicEffectTable)->DeleteProperty("wordappare"));
+    map().RetainWaitExternal();
+    int ends = 0;
+    EXPECT_FALSE(pages().PlayTextEffect("Hark!", {&pages(), [&] { ++ends; }}));
+    wait(1);
+    EXPECT_EQ(ends, 0) << "the caller was told that it did not start";
+    EXPECT_TRUE(map().IsWaitExternal()) << "the hold of another";
+    EXPECT_FALSE(pages().isTextEffectRunning());
+    map().ReleaseWaitExternal();
 }
 
 TEST_F(Calendar, AListThatArrivesAfterTheLogoutIsDropped) {

@@ -166,6 +166,19 @@ TEST_F(Battles, AHeroWhoReachesLevelTwentyIsCelebrated) {
     waitForMap();
 }
 
+TEST_F(Battles, ALevelUpRewardThatCannotBeReadIsToldAndTheBattleGoesOn) {
+    arrangeLoner(5);
+    walkIntoBattle("loner");
+    fight();
+    server().setRewriter([](const std::string& method, const std::string& text) {
+        return method == "getRewardMsg" ? std::string("{\"errorCode\": 0, \"msg\": [") : text;
+    });
+    waitFor([] { return screen::widget("confirm_Button")->isTouchEnabled(); }, "the report to be read");
+    tap("confirm_Button");
+    waitForText("could not be read");
+    waitForNode<CaptureLayer>();
+}
+
 TEST_F(Battles, BeatenCardsAreCapturedWithABoughtChain) {
     reachCapture(0);
     const int owned = g_GetCardBag()->GetCardNumber();

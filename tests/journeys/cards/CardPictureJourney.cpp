@@ -80,6 +80,8 @@ TEST_F(CardPictures, AnEtc1DeviceTakesAZipAllTheWayToPixels) {
     EXPECT_THAT(pixelAt(ContentPoint{30, 64}), IsColor({77, 77, 77, 255}, 4));
     EXPECT_THAT(pixelAt(ContentPoint{100, 64}), IsColor(kBlue, 4));
     EXPECT_TRUE(shows(cCardSprite::Create(101, eCardForm::Card), "content/card/card_png/role/101.png"));
+    // The device is the process's: the journeys after this one play on one without the format.
+    engine::setReportsTextureCompression(false);
 }
 
 TEST_F(CardPictures, ChangingThePictureOrTheBackgroundLeavesNothingBehind) {

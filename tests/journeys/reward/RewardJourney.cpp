@@ -1,9 +1,11 @@
+#include "Classes/app/MainLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
 #include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/cards/CardDetailPage.h"
 #include "Classes/view/goods/ExchangePage.h"
+#include "Classes/view/hub/cMainLayer.h"
 #include "Classes/view/reward/SimpleGainNodes.h"
 #include "Classes/view/reward/cRewardLayer.h"
 #include "engine/scene/Scene.h"
@@ -27,9 +29,9 @@ class Rewards : public Journey {
 public:
     static cRewardLogic& queue() { return *cRewardLogic::GetInstance(); }
 
-    void post(const sandbox::Reward& reward, const std::string& account = "veteran") {
-        server().arrange(account,
-                         [&](Game& game, Player& player) { postReward(game, player, sandbox::Occasion::Hub, reward); });
+    void post(const sandbox::Reward& reward, const std::string& account = "veteran",
+              sandbox::Occasion occasion = sandbox::Occasion::Hub) {
+        server().arrange(account, [&](Game& game, Player& player) { postReward(game, player, occasion, reward); });
     }
     bool start(const std::string& json, bool showView = true) {
         return queue().UpdateRewardData(JsonDocument::parse(json).root(), showView, [this] { ++completions; });
@@ -243,6 +245,28 @@ TEST_F(Rewards, APopupThatComesOverTheRechargePageIsDrawnAboveIt) {
     waitFor([] { return !screen::find<cRewardLayer>(); }, "the last popup to close");
     tap("returnBtn");
     waitUntilGone("exchangePagePanel");
+}
+
+TEST_F(Rewards, PendingRewardsThatArriveWhileTheRechargePageIsOpenComeOverItAndLeaveItsBackButtonWorking) {
+    logIn();
+    const std::pair<sandbox::Occasion, std::function<void()>> arrivals[] = {
+        {sandbox::Occasion::Hub, [] { g_GetMainLayer()->RequestPlayerPresent(); }},
+        {sandbox::Occasion::Payment, [] { MainLogic::getInstance()->payFirstPresent(); }},
+    };
+    for (const auto& [occasion, ask] : arrivals) {
+        tap("chargeBtn");
+        waitForWidget("exchangePagePanel");
+        post({.gold = 300}, "veteran", occasion);
+        ask();
+        waitForWidget(kName);
+        const std::vector<engine::Node*> drawn = screen::nodes();
+        const auto place = [&](const engine::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+        EXPECT_GT(place(screen::find<cRewardLayer>()), place(screen::find<ExchangePage>()));
+        accept("300 Gold");
+        waitFor([] { return !screen::find<cRewardLayer>(); }, "the popup to close");
+        tap("returnBtn");
+        waitUntilGone("exchangePagePanel");
+    }
 }
 
 TEST_F(Rewards, OverlappingTextEffectsEachCallTheirOwnCallerOnceEvenWhenTheirScreenGoes) {

@@ -31,6 +31,10 @@ constexpr uint64_t kInFlightBytes = 8 << 20;
 /// A hostile peer here gives up after this much, so that a client without bounds still ends.
 constexpr uint64_t kPeerGivesUpAfter = 4 * uint64_t(kMostFileBytes);
 constexpr size_t kBlock = 64 << 10;
+/// What one update may write in all.
+constexpr uint64_t kMostUpdateBytes = 4 * uint64_t(kMostFileBytes);
+/// The size that a hostile partial reply declares for its whole file, well below what it sends.
+constexpr uint64_t kDeclaredBytes = 10'000'000;
 constexpr int kBlocksPerResume = 256;
 const std::string kNewList = "config/version/version_new.ver";
 const std::string kNowList = "config/version/version_now.ver";
@@ -48,7 +52,9 @@ struct Waiter : engine::Object, cLoadDelegate {
 class HostilePeer : public testing::Test {
 protected:
     HostilePeer() {
-        for (const char* name : {"endless", "endless-row", "endless.png", "resumed-for-ever.png"}) sent[name] = 0;
+        for (const char* name :
+             {"endless", "endless-row", "endless.png", "resumed-for-ever.png", "beyond-its-range.png", "huge"})
+            sent[name] = 0;
         server.Get("/endless", [this](const Request&, Response& response) { endless(response, "endless"); });
         server.Post("/endless", [this](const Request&, Response& response) { endless(response, "endless"); });
         server.Get("/files/(.*)", [this](const Request& request, Response& response) { serveFile(request, response); });
@@ -60,6 +66,7 @@ protected:
         for (const char* column : {"key", "middle", "last"})
             table->AddItem({column, "string", 32, nsCommon::eTableItemType::String});
     }
+    ~HostilePeer() override { nsCommon::GetTableManager()->RemovePropertyTable(kTable); }
 
     /// Sends noise until the client hangs up, counting what left.
     void endless(Response& response, const std::string& name) {
@@ -75,10 +82,26 @@ protected:
         const std::string name = request.matches[1];
         asked.add(name + " " + request.get_header_value("Range"));
         if (name == "endless-row" || name == "endless.png") return endless(response, name);
-        if (name == "resumed-for-ever.png") {
-            // Whatever the range, a 206 that promises 64 MiB more, sends a quarter and breaks off.
+        if (name.starts_with("huge/")) {
+            // Each the most that one file may be, which alone is allowed.
+            const auto bytes = static_cast<size_t>(kMostFileBytes - 1);
+            return response.set_content_provider(bytes, "x/y", [this](size_t, size_t length, DataSink& sink) {
+                const std::string block = noise(std::min(length, kBlock));
+                sent["huge"] += block.size();
+                return sent["huge"] < 2 * kMostUpdateBytes && sink.write(block.data(), block.size());
+            });
+        }
+        if (name == "resumed-for-ever.png" || name == "beyond-its-range.png") {
+            // Whatever the range, a 206 that promises 64 MiB more, sends a quarter and breaks off. The second says
+            // that the whole file is smaller than that.
             const_cast<Request&>(request).ranges.clear();
             response.status = 206;
+            if (name == "beyond-its-range.png") {
+                const uint64_t from = std::stoull("0" + request.get_header_value("Range").substr(6));
+                response.set_header("Content-Range", "bytes " + std::to_string(from) + "-" +
+                                                         std::to_string(from + kBlock * 1024 - 1) + "/" +
+                                                         std::to_string(kDeclaredBytes));
+            }
             auto blocksLeft = std::make_shared<int>(kBlocksPerResume);
             response.set_content_provider(kBlock * 1024, "x/y",
                                           [this, name, blocksLeft](size_t, size_t, DataSink& sink) {
@@ -168,6 +191,37 @@ TEST_F(HostilePeer, ADownloadStaysWithinItsBoundOnDisk) {
               kMostFileBytes / (kBlock * kBlocksPerResume) + 2);
 }
 
+TEST_F(HostilePeer, AResumedFileStaysWithinTheTotalThatItsRangeDeclares) {
+    manager.LoadRescouce(&waiter, "beyond-its-range.png");
+    ASSERT_TRUE(answered(1));
+    EXPECT_EQ(waiter.answers.lines(), Lines{"failed beyond-its-range.png"});
+    EXPECT_LE(sent["beyond-its-range.png"], kDeclaredBytes + kInFlightBytes);
+    EXPECT_FALSE(exists(device.writable("beyond-its-range.png.tmp")));
+}
+
+TEST_F(HostilePeer, AnUpdateStopsAtItsBoundInAllAndSaysSo) {
+    JsonDocument names = JsonDocument::array();
+    JsonDocument versions = JsonDocument::array();
+    for (int i = 0; i < 40; ++i) {
+        names.append("huge/" + std::to_string(i) + ".png");
+        versions.append(1);
+    }
+    update(JsonDocument::object().set("name", names).set("version", versions).print());
+    EXPECT_TRUE(manager.GetDownload()->IsUpdateRefusedForSize());
+    EXPECT_EQ(logic->updateEnds.size(), 1u);
+    EXPECT_LE(sent["huge"], kMostUpdateBytes + kInFlightBytes);
+    uint64_t stored = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(device.writable("huge")))
+        stored += entry.is_regular_file() ? entry.file_size() : 0;
+    EXPECT_LE(stored, kMostUpdateBytes);
+    EXPECT_LE(asked.lines().size(), 7u) << "the list, the files that fit, and the first that does not";
+
+    files[kNewList] = R"({"name":[],"version":[]})";
+    manager.UpdateRes();
+    ASSERT_TRUE(tickUntil([&] { return !manager.IsUpdateing(); }));
+    EXPECT_FALSE(manager.GetDownload()->IsUpdateRefusedForSize()) << "a later update starts afresh";
+}
+
 TEST_F(HostilePeer, StalePartialFilesGoWhenAnUpdateStarts) {
     engine::FileSystem::instance().reserve("sandbox");
     for (const char* name : {"content/card/a.png.tmp", "content/html/page/index.html.unpacking", "b.zip.tmp",
@@ -236,10 +290,11 @@ TEST_F(HostilePeer, ResumesComeFurtherApartAndAServerThatNeverAnswersIsOfNoUse) 
 }
 
 TEST_F(HostilePeer, AnAddressThatCannotBeAskedFailsAtOnce) {
-    iDownload& downloader = *manager.GetDownload();
     for (const std::string& address : {std::string("file:///etc/"), std::string("ftp://127.0.0.1/"), std::string()}) {
         const size_t before = waiter.answers.lines().size();
         logic.emplace(address);
+        // A fresh one with each policy.
+        const iDownload& downloader = *manager.GetDownload();
         manager.SetDownloadURL(address, eResType::File);
         manager.LoadRescouce(&waiter, "content/card/a.png");
         ASSERT_TRUE(answered(before + 1)) << address;
@@ -247,7 +302,7 @@ TEST_F(HostilePeer, AnAddressThatCannotBeAskedFailsAtOnce) {
         EXPECT_TRUE(downloader.IsServerUnusable()) << address;
     }
     // An empty address replaces the one before, rather than leave the built-in one in its place.
-    EXPECT_EQ(downloader.GetDownloadURL(eResType::File), "");
+    EXPECT_EQ(manager.GetDownload()->GetDownloadURL(eResType::File), "");
     EXPECT_EQ(asked.lines(), Lines{});
 }
 

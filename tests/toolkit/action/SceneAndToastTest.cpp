@@ -94,6 +94,8 @@ TEST_F(SceneAndToastTest, AToastRisesFromTheContentsCentreAndCallsBackAsItGoes) 
     stepSeconds(0.1f);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(toast.get());
+    // The format is the process's, and its picture goes with this test's folder.
+    KxTweenText::IniTextFormat("", {});
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ TEST_F(KitLayer, APageStillSettlesAfterASlide) {
 }
 
 TEST_F(KitLayer, ThePressHookHearsOfHitsOnly) {
+    // A plain function hears the presses; emptied, since a repeat of the test finds it as the last one left it.
     static Events pressed;
+    pressed.clear();
     UILayerEx::setDealWedgetEventBeginFunc([](const Widget::Children& touched) {
         for (const Ref<Widget>& widget : touched) pressed.push_back(widget->name());
         return true;

@@ -19,7 +19,9 @@ namespace {
 using ControlsTest = KitTest;
 
 TEST_F(ControlsTest, AButtonFiresForATapInsideItsClipNodeOnly) {
-    static int presses = 0;
+    // A plain function hears the presses; set afresh, since a repeat of the test finds it as the last one left it.
+    static int presses;
+    presses = 0;
     KxControlButtonEx::setDealNodeEventBeginFunc([](unsigned) { return ++presses > 0; });
     Node* window = GGF_AddNode(scene(), {100, 100, 100, 100});
     std::vector<ControlEvent> events;

@@ -109,7 +109,9 @@ TEST_F(TurnPageTest, TurningByItselfGoesToAndFro) {
 using TabsTest = KitTest;
 
 TEST_F(TabsTest, ARadioMenuKeepsOneItemSelected) {
-    static int presses = 0;
+    // A plain function hears the presses; set afresh, since a repeat of the test finds it as the last one left it.
+    static int presses;
+    presses = 0;
     KxRadioMenu::setDealNodeEventBeginFunc([](unsigned) { return ++presses > 0; });
     Node* window = GGF_AddNode(scene(), {100, 100, 300, 40});
     KxRadioMenu* menu = GGF_AddRadioMenu(window, {}, true, {100, 40}, eRadioMenu::Row);

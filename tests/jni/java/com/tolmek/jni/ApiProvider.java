@@ -27,6 +27,11 @@ public final class ApiProvider {
         return received.contains(command);
     }
 
+    /** What was received so far is the last test's. */
+    static void forget() {
+        received.clear();
+    }
+
     static void answerLogin() {
         notifyOrderNo("JNI_GAME_UC_GET_UCID", USER);
     }
