@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gumbo.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,9 +11,9 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -24,24 +25,59 @@ using Clock = std::chrono::steady_clock;
 /// The longest page that may be shown parses in well under a second; a parse that takes this long has stopped.
 constexpr std::chrono::milliseconds kLongestTrial{10'000};
 
+/// What the parse in the child may take in all: far more than the longest page that may be shown needs.
+constexpr size_t kTrialMemory = size_t(1) << 30;
+
+/// Memory for the child, handed out in order and never given back. The child owns no lock of the parent's
+/// allocator: a thread of the parent may have held one at the fork, and the child would wait on it for ever.
+struct Arena {
+    char* next = nullptr;
+    char* end = nullptr;
+};
+
+void* take(void* arena, size_t size) {
+    auto& free = *static_cast<Arena*>(arena);
+    const size_t rounded = (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    if (rounded < size || rounded > size_t(free.end - free.next)) return nullptr;
+    return std::exchange(free.next, free.next + rounded);
+}
+
+void leave(void*, void*) {}
+
 const GumboVector* childrenOf(const GumboNode& node) {
     if (node.type == GUMBO_NODE_DOCUMENT) return &node.v.document.children;
     if (node.type == GUMBO_NODE_ELEMENT || node.type == GUMBO_NODE_TEMPLATE) return &node.v.element.children;
     return nullptr;
 }
 
-/// Walked without recursion, since finding a tree too deep to recurse through is the point.
-size_t depthOf(const GumboNode& document) {
-    std::vector<std::pair<const GumboNode*, size_t>> waiting{{&document, 0}};
+/// Walked without recursion, since finding a tree too deep to recurse through is the point. Its list of nodes to
+/// visit is taken from the arena too; none is larger than the number of nodes.
+std::optional<size_t> depthOf(const GumboNode& document, Arena& arena) {
+    struct Visit {
+        const GumboNode* node;
+        size_t depth;
+    };
+    size_t capacity = 1024;
+    auto* waiting = static_cast<Visit*>(take(&arena, capacity * sizeof(Visit)));
+    if (!waiting) return std::nullopt;
+    size_t count = 0;
+    waiting[count++] = {&document, 0};
     size_t deepest = 0;
-    while (!waiting.empty()) {
-        const auto [node, depth] = waiting.back();
-        waiting.pop_back();
-        const GumboVector* children = childrenOf(*node);
+    while (count > 0) {
+        const Visit visit = waiting[--count];
+        const GumboVector* children = childrenOf(*visit.node);
         if (!children) continue;
-        deepest = std::max(deepest, depth);
+        deepest = std::max(deepest, visit.depth);
+        if (count + children->length > capacity) {
+            const size_t grown = std::max(capacity * 2, count + children->length);
+            auto* larger = static_cast<Visit*>(take(&arena, grown * sizeof(Visit)));
+            if (!larger) return std::nullopt;
+            std::memcpy(larger, waiting, count * sizeof(Visit));
+            waiting = larger;
+            capacity = grown;
+        }
         for (unsigned i = 0; i < children->length; ++i) {
-            waiting.emplace_back(static_cast<const GumboNode*>(children->data[i]), depth + 1);
+            waiting[count++] = {static_cast<const GumboNode*>(children->data[i]), visit.depth + 1};
         }
     }
     return deepest;
@@ -51,10 +87,19 @@ size_t depthOf(const GumboNode& document) {
 [[noreturn]] void parseAndReport(const std::string& html, int report) {
     // A crash is this process's answer, not one for the parent's own handlers to report.
     for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE}) std::signal(signal, SIG_DFL);
-    // As the page library calls it: the text ends at its first zero byte.
-    const GumboOutput* output = gumbo_parse(html.c_str());
-    const size_t depth = depthOf(*output->document);
-    const bool written = write(report, &depth, sizeof depth) == sizeof depth;
+    void* memory =
+        mmap(nullptr, kTrialMemory, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (memory == MAP_FAILED) _exit(1);
+    Arena arena{static_cast<char*>(memory), static_cast<char*>(memory) + kTrialMemory};
+    // The page library's own options, but for where the memory comes from. Out of memory, the parse fails and so does
+    // the trial. As the page library calls it, the text ends at its first zero byte.
+    GumboOptions options = kGumboDefaultOptions;
+    options.allocator = take;
+    options.deallocator = leave;
+    options.userdata = &arena;
+    const GumboOutput* output = gumbo_parse_with_options(&options, html.c_str(), std::strlen(html.c_str()));
+    const std::optional<size_t> depth = output ? depthOf(*output->document, arena) : std::nullopt;
+    const bool written = depth && write(report, &*depth, sizeof *depth) == sizeof *depth;
     _exit(written ? 0 : 1);
 }
 
