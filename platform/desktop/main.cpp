@@ -71,6 +71,8 @@ void play(const desktop::Options& options) {
 
     AppDelegate::launch(launch);
     window->run(options.frames);
+    if (!window->frameMismatch().empty())
+        throw std::runtime_error("a frame drawn in part differs: " + window->frameMismatch());
 
     const bool saved = options.screenshot.empty() || window->capture().save(options.screenshot);
     if (!engine::Director::instance().hasEnded()) engine::Director::instance().purge();

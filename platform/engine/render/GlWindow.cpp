@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/render/TextureCompression.h"
 #include "engine/render/View.h"
@@ -34,7 +36,26 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
     if (!window->m_context) return fail("cannot start OpenGL ES 2");
 
     View::instance().setFrameSize(window->drawableSize());
+    if (!options.headless) window->findBoxCopy();
     return window;
+}
+
+/// An X server's GL can copy a box of the back buffer to the window, which leaves the back buffer as it was. A swap
+/// leaves it undefined, and Mesa's software renderer says so: the age of a swapped buffer reads as unknown.
+void GlWindow::findBoxCopy() {
+    using Current = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using Extensions = const char* (*)(void* display, int screen);
+    const auto current = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto display = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (!current || !display || !drawable || !extensions || !current() || !display()) return;
+    const char* offered = extensions(display(), 0);
+    if (!offered || !std::strstr(offered, "GLX_MESA_copy_sub_buffer")) return;
+    m_copyBoxes = reinterpret_cast<CopyBoxes>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    m_display = display();
+    m_drawable = drawable();
 }
 
 GlWindow::~GlWindow() {
@@ -52,6 +73,11 @@ Size GlWindow::drawableSize() const {
 
 void GlWindow::present() {
     SDL_GL_SwapWindow(m_window);
+}
+
+void GlWindow::present(const Damage& drawn) {
+    if (!verify(m_copyBoxes)) return present();
+    for (const PixelBox& box : drawn.boxes()) m_copyBoxes(m_display, m_drawable, box.x, box.y, box.width, box.height);
 }
 
 void showMessageBox(const std::string& text, const std::string& title) {
