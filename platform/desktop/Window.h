@@ -33,6 +33,8 @@ public:
     int presentedFrames() const { return m_presentedFrames; }
     /// With the frame check on, the first pixel where a frame drawn in part differed from the whole; the run ends.
     const std::string& frameMismatch() const { return m_painter.mismatch(); }
+    /// The frames drawn in part that the frame check compared.
+    int checkedFrames() const { return m_painter.checkedFrames(); }
 
 private:
     void fitToDisplay();

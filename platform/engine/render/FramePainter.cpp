@@ -97,7 +97,6 @@ Damage FramePainter::paint(const std::function<void()>& content) {
     if (window != m_window) {
         m_window = window;
         m_forgotten = true;
-        m_reference.reset();
         if (m_keeping == Keeping::Texture) m_kept = std::make_unique<Picture>(window);
     }
     bool whole = std::exchange(m_forgotten, false) || m_keeping == Keeping::Nothing;
@@ -116,14 +115,15 @@ Damage FramePainter::paint(const std::function<void()>& content) {
     return damage;
 }
 
+/// The whole frame is drawn where the part was, so that both meet the same pixel format and the same blending: the
+/// window's buffer and a texture may round differently. If they match, the picture kept is as it was.
 void FramePainter::check(const Damage& drawn, const std::function<void()>& content) {
-    if (!m_reference) m_reference = std::make_unique<Picture>(m_window);
     const std::vector<unsigned char> partial = pixelsOf(framebuffer(), m_window);
     Renderer& renderer = Renderer::instance();
-    renderer.beginFrame(std::nullopt, m_reference->framebuffer);
+    renderer.beginFrame(std::nullopt, framebuffer());
     content();
     renderer.endTarget();
-    const std::vector<unsigned char> whole = pixelsOf(m_reference->framebuffer, m_window);
+    const std::vector<unsigned char> whole = pixelsOf(framebuffer(), m_window);
     ++m_checked;
 
     const auto [mine, theirs] = std::mismatch(partial.begin(), partial.end(), whole.begin());
@@ -135,7 +135,6 @@ void FramePainter::check(const Damage& drawn, const std::function<void()>& conte
     m_mismatch = "the pixel at (" + std::to_string(x) + ", " + std::to_string(y) + ") from the top left is " +
                  rgba(at(partial)) + " drawn in part and " + rgba(at(whole)) + " drawn whole; the part was " +
                  describe(drawn) + " from the bottom left";
-    forget();
 }
 
 }  // namespace engine

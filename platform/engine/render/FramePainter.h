@@ -28,7 +28,7 @@ public:
     static constexpr size_t kMostBoxes = 8;
     static constexpr double kWholeShare = 0.7;
 
-    /// With `check`, a frame drawn in part is drawn whole too, elsewhere, and the two are compared.
+    /// With `check`, a frame drawn in part is drawn whole too, over it, and the two are compared.
     explicit FramePainter(Keeping keeping, bool check = checkAsked());
     ~FramePainter();
     FramePainter(const FramePainter&) = delete;
@@ -44,7 +44,8 @@ public:
     /// The framebuffer the frames are drawn into.
     unsigned framebuffer() const;
 
-    /// Whether VELMORA_CHECK_FRAMES=1 asks every painter to check its frames.
+    /// Whether VELMORA_CHECK_FRAMES=1 asks every painter to check its frames. After a difference, the frame drawn
+    /// whole is what is kept.
     static bool checkAsked();
     /// The first difference that the check found, empty while there is none.
     const std::string& mismatch() const { return m_mismatch; }
@@ -59,7 +60,6 @@ private:
     Keeping m_keeping;
     bool m_checking;
     std::unique_ptr<Picture> m_kept;
-    std::unique_ptr<Picture> m_reference;
     PixelBox m_window;
     bool m_forgotten = true;
     bool m_paintedWhole = true;

@@ -143,9 +143,11 @@ TEST_F(PartialFrameTest, TheCheckFindsAPixelLeftStale) {
         painter.mismatch(),
         "the pixel at (500, 909) from the top left is rgba(255, 0, 0, 255) drawn in part and rgba(0, 0, 255, 255) "
         "drawn whole; the part was 22 x 12 at (99, 99) from the bottom left");
+    const std::string first = painter.mismatch();
     walker->setPosition(120, 100);
     paint();
-    EXPECT_TRUE(painter.paintedWhole()) << "after a difference, the picture kept is not trusted";
+    EXPECT_EQ(painter.checkedFrames(), 2);
+    EXPECT_EQ(painter.mismatch(), first) << "the frame drawn whole was kept, and the first difference stays";
 }
 
 TEST_F(PartialFrameTest, ANewWindowSizeOrForgettingDrawsWhole) {
