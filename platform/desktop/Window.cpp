@@ -159,7 +159,8 @@ void Window::runFrame(float seconds) {
 
     updateKeyboard();
     const engine::Scene* scene = Director::instance().runningScene();
-    if (std::exchange(m_pictureLost, false) || std::exchange(m_shownScene, scene) != scene) m_painter.forget();
+    const bool anotherScene = std::exchange(m_shownScene, scene) != scene;
+    if (std::exchange(m_pictureLost, false) || anotherScene) m_painter.forget();
     // Only what differs from the picture on show is drawn again, if anything: often only the timers have run.
     const engine::Damage drawn = m_painter.paint([this] { drawContent(); });
     if (drawn.empty()) return;

@@ -73,7 +73,7 @@ long Damage::area() const {
     return sum;
 }
 
-void Damage::simplify(size_t most) {
+void Damage::simplify(size_t most, long cheaper) {
     most = std::max<size_t>(most, 1);
     if (m_boxes.size() > kMostToSearch) {
         std::sort(m_boxes.begin(), m_boxes.end(),
@@ -86,7 +86,7 @@ void Damage::simplify(size_t most) {
             m_boxes = std::move(pairs);
         }
     }
-    while (m_boxes.size() > most) {
+    while (m_boxes.size() > 1) {
         size_t first = 0;
         size_t second = 1;
         long cheapest = std::numeric_limits<long>::max();
@@ -99,6 +99,7 @@ void Damage::simplify(size_t most) {
                 }
             }
         }
+        if (m_boxes.size() <= most && cheapest >= cheaper) return;
         const PixelBox merged = m_boxes[first].united(m_boxes[second]);
         m_boxes.erase(m_boxes.begin() + static_cast<std::ptrdiff_t>(second));
         m_boxes.erase(m_boxes.begin() + static_cast<std::ptrdiff_t>(first));

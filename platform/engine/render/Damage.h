@@ -30,8 +30,9 @@ public:
     const std::vector<PixelBox>& boxes() const { return m_boxes; }
     /// The pixels covered, those where boxes overlap counted once for each.
     long area() const;
-    /// Merges boxes, each time the two whose union costs the fewest pixels more, until `most` are left.
-    void simplify(size_t most);
+    /// Merges boxes, each time the two whose union costs the fewest pixels more, until `most` are left and no
+    /// union would cost fewer than `cheaper` pixels more.
+    void simplify(size_t most, long cheaper = 0);
 
 private:
     std::vector<PixelBox> m_boxes;

@@ -99,9 +99,10 @@ Damage FramePainter::paint(const std::function<void()>& content) {
         m_forgotten = true;
         if (m_keeping == Keeping::Texture) m_kept = std::make_unique<Picture>(window);
     }
-    bool whole = std::exchange(m_forgotten, false) || m_keeping == Keeping::Nothing;
-    if (!whole && damage.empty()) return damage;
-    damage.simplify(kMostBoxes);
+    const bool forgotten = std::exchange(m_forgotten, false);
+    if (!forgotten && damage.empty()) return damage;
+    bool whole = forgotten || m_keeping == Keeping::Nothing;
+    damage.simplify(kMostBoxes, kPixelsOfAVisit);
     whole = whole || static_cast<double>(damage.area()) > kWholeShare * static_cast<double>(window.area());
     if (whole) damage = Damage::whole(window);
 

@@ -27,6 +27,8 @@ public:
     /// Each frame is drawn in at most this many boxes; beyond this share of the window, it is drawn whole.
     static constexpr size_t kMostBoxes = 8;
     static constexpr double kWholeShare = 0.7;
+    /// Two boxes are drawn as one when that costs fewer pixels more than this: each box visits the scene again.
+    static constexpr long kPixelsOfAVisit = 128 * 128;
 
     /// With `check`, a frame drawn in part is drawn whole too, over it, and the two are compared.
     explicit FramePainter(Keeping keeping, bool check = checkAsked());

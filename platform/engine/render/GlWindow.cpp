@@ -1,6 +1,7 @@
 #include "engine/render/GlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstring>
 
@@ -41,21 +42,28 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
 }
 
 /// An X server's GL can copy a box of the back buffer to the window, which leaves the back buffer as it was. A swap
-/// leaves it undefined, and Mesa's software renderer says so: the age of a swapped buffer reads as unknown.
+/// leaves it undefined, and Mesa's software renderer says so: the age of a swapped buffer reads as unknown. SDL may
+/// have made the context through EGL instead, in which case the X server's GL was never loaded.
 void GlWindow::findBoxCopy() {
+    void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    const auto find = [library](const char* name) { return dlsym(library, name); };
     using Current = void* (*)();
     using CurrentDrawable = unsigned long (*)();
     using Extensions = const char* (*)(void* display, int screen);
-    const auto current = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
-    const auto display = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
-    const auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-    if (!current || !display || !drawable || !extensions || !current() || !display()) return;
-    const char* offered = extensions(display(), 0);
-    if (!offered || !std::strstr(offered, "GLX_MESA_copy_sub_buffer")) return;
-    m_copyBoxes = reinterpret_cast<CopyBoxes>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    m_display = display();
-    m_drawable = drawable();
+    const auto current = reinterpret_cast<Current>(find("glXGetCurrentContext"));
+    const auto display = reinterpret_cast<Current>(find("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<CurrentDrawable>(find("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<Extensions>(find("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopyBoxes>(find("glXCopySubBufferMESA"));
+    const bool ours = current && display && drawable && extensions && copy && current() == m_context && display();
+    const char* offered = ours ? extensions(display(), 0) : nullptr;
+    if (offered && std::strstr(offered, "GLX_MESA_copy_sub_buffer")) {
+        m_copyBoxes = copy;
+        m_display = display();
+        m_drawable = drawable();
+    }
+    dlclose(library);
 }
 
 GlWindow::~GlWindow() {

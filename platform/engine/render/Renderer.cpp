@@ -124,13 +124,17 @@ void Renderer::drawQuads(std::span<const Quad> quads, Texture* texture, ShaderPr
 
     const Texture::Placement& placement = texture->placement();
     if (texture->isOnSharedPage() && std::any_of(quads.begin(), quads.end(), overreaches)) texture->leaveSharedPage();
+    const Target& target = m_targets.back();
     for (const Quad& quad : quads) {
+        const Quad placed{place(quad.bottomLeft, m_matrix, placement), place(quad.bottomRight, m_matrix, placement),
+                          place(quad.topLeft, m_matrix, placement), place(quad.topRight, m_matrix, placement)};
+        // A frame drawn in part leaves out what cannot reach its box, which spares GL the shading of its corners.
+        if (target.only && !cornersReach(placed, target).meets(*target.only)) continue;
         if (m_batch.empty() || m_batch.size() == kQuadsPerBatch || placement.storage != m_batchTexture ||
             program != m_batchProgram.get() || blend != m_batchBlend) {
             startBatch(placement.storage, program, blend);
         }
-        m_batch.push_back({place(quad.bottomLeft, m_matrix, placement), place(quad.bottomRight, m_matrix, placement),
-                           place(quad.topLeft, m_matrix, placement), place(quad.topRight, m_matrix, placement)});
+        m_batch.push_back(placed);
     }
 }
 
@@ -208,12 +212,15 @@ void Renderer::noteBatch() {
     for (const Quad& quad : m_batch) m_record.addQuad(quad, reachOf(quad));
 }
 
-PixelBox Renderer::reachOf(const Quad& quad) const {
-    const Target& target = m_targets.back();
+PixelBox Renderer::cornersReach(const Quad& quad, const Target& target) {
     const auto [minX, maxX] = std::minmax({quad.bottomLeft.x, quad.bottomRight.x, quad.topLeft.x, quad.topRight.x});
     const auto [minY, maxY] = std::minmax({quad.bottomLeft.y, quad.bottomRight.y, quad.topLeft.y, quad.topRight.y});
-    const Rect pixels = toPixels(target.viewport, target.size).apply(Rect{minX, minY, maxX - minX, maxY - minY});
-    PixelBox reach = engine::reachOf(pixels).intersection(engine::reachOf(target.viewport));
+    return engine::reachOf(toPixels(target.viewport, target.size).apply(Rect{minX, minY, maxX - minX, maxY - minY}));
+}
+
+PixelBox Renderer::reachOf(const Quad& quad) const {
+    const Target& target = m_targets.back();
+    PixelBox reach = cornersReach(quad, target).intersection(engine::reachOf(target.viewport));
     if (m_sketchState.scissor && !m_sketchState.maskBit) reach = reach.intersection(*m_sketchState.scissor);
     return reach;
 }

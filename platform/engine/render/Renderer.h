@@ -123,6 +123,8 @@ private:
     void noteStep(const PixelBox& reach);
     bool recording() const;
     PixelBox reachOf(const Quad& quad) const;
+    /// The pixels of the target that the corners of a placed quad can reach.
+    static PixelBox cornersReach(const Quad& quad, const Target& target);
     template <class T>
     void note(const T& value);
 
