@@ -12,7 +12,7 @@ constexpr int kHealth = 1000;
 /// More than any run gets through.
 constexpr int kActionCount = 5000;
 
-void drawBattle(benchmark::State& state) {
+void drawBattle(benchmark::State& state, bool painted) {
     const bench::GameStage stage(kColumns);
     engine::Sprite* background = engine::Sprite::create("content/battle/battle_bg_1.png");
     background->setAnchor({0, 0});
@@ -35,9 +35,10 @@ void drawBattle(benchmark::State& state) {
     const auto playback = engine::make<BattlePlayback>(Battle(), *field, engine::Callback<>());
     stage.scene()->addChild(playback);
     playback->play(std::vector(kActionCount, volley));
-    bench::Stage::measureFrames(state);
+    bench::Stage::measureFrames(state, painted);
 }
 
-BENCHMARK(drawBattle)->Name("Frame/Battle")->Apply(bench::byWallClock);
+BENCHMARK_CAPTURE(drawBattle, , false)->Name("Frame/Battle")->Apply(bench::byWallClock);
+BENCHMARK_CAPTURE(drawBattle, , true)->Name("Painted/Battle")->Apply(bench::byWallClock);
 
 }  // namespace

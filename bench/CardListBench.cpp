@@ -18,7 +18,7 @@ void usePackagedPictures() {
     for (size_t i = kPackagedKinds; i < cards.size(); ++i) cards[i]->icon = cards[i % kPackagedKinds]->icon;
 }
 
-void scrollList(benchmark::State& state) {
+void scrollList(benchmark::State& state, bool painted) {
     const bench::GameStage stage(kCardCount);
     usePackagedPictures();
     auto* page = cMyCardShow::create(eMyCardShowFrom::StandAlone);
@@ -26,10 +26,10 @@ void scrollList(benchmark::State& state) {
     stage.scene()->addChild(page);
 
     auto* view = page->rootWidget()->find<engine::ScrollPanel>("AllCardScrollView");
-    bench::measureWarm(state, [view] {
+    bench::measureWarm(state, [view, painted] {
         view->container()->setPosition(view->container()->position() + engine::Point{0, kScrollPerFrame});
         if (view->container()->position().y > 0) view->scrollToTop();
-        bench::Stage::runFrame();
+        painted ? bench::Stage::paintFrame() : bench::Stage::runFrame();
     });
     state.counters["draws"] = engine::Renderer::instance().drawCallCount();
 }
@@ -45,7 +45,8 @@ void openList(benchmark::State& state) {
     });
 }
 
-BENCHMARK(scrollList)->Name("Frame/CardList")->Apply(bench::byWallClock);
+BENCHMARK_CAPTURE(scrollList, , false)->Name("Frame/CardList")->Apply(bench::byWallClock);
+BENCHMARK_CAPTURE(scrollList, , true)->Name("Painted/CardList")->Apply(bench::byWallClock);
 BENCHMARK(openList)->Name("Open/CardList")->Arg(75)->Arg(300)->Arg(1200)->Apply(bench::byWallClock);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/io/FileSystem.h"
+#include "engine/render/FramePainter.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -54,8 +55,16 @@ void Stage::runFrame() {
     glFinish();
 }
 
-void Stage::measureFrames(benchmark::State& state) {
-    measureWarm(state, runFrame);
+void Stage::paintFrame() {
+    // Its picture lasts from one stage to the next, as the window's does from one scene to the next.
+    static FramePainter painter(FramePainter::Keeping::Texture, false);
+    Director::instance().step(kFrame);
+    painter.paint([] { Director::instance().runningScene()->visit(); });
+    glFinish();
+}
+
+void Stage::measureFrames(benchmark::State& state, bool painted) {
+    measureWarm(state, painted ? paintFrame : runFrame);
     state.counters["draws"] = Renderer::instance().drawCallCount();
 }
 

@@ -29,8 +29,11 @@ public:
 
     /// Steps and draws one frame, and waits until its pixels exist.
     static void runFrame();
-    /// Times `runFrame`, and reports the draw calls of a frame.
-    static void measureFrames(benchmark::State& state);
+    /// A frame as the window draws it: sketched, and drawn only where it differs from the last, over a picture kept
+    /// between frames.
+    static void paintFrame();
+    /// Times `runFrame`, or `paintFrame`, and reports the draw calls of a frame.
+    static void measureFrames(benchmark::State& state, bool painted = false);
 
 private:
     std::filesystem::path m_folder;

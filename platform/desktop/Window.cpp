@@ -58,7 +58,10 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
     return window;
 }
 
-Window::Window(std::unique_ptr<engine::GlWindow> surface) : m_surface(std::move(surface)) {
+Window::Window(std::unique_ptr<engine::GlWindow> surface)
+    : m_surface(std::move(surface)),
+      m_painter(m_surface->keepsPicture() ? engine::FramePainter::Keeping::Window
+                                          : engine::FramePainter::Keeping::Nothing) {
     SDL_StopTextInput();  // an input method must not pop up before there is something to type into
     measure();
 }
@@ -92,6 +95,7 @@ engine::Image Window::capture() {
     drawContent();
     engine::Image picture = Renderer::instance().readPixels();
     Renderer::instance().endTarget();
+    m_painter.forget();  // the picture kept for the next frame was drawn over
     return picture;
 }
 
@@ -154,20 +158,19 @@ void Window::runFrame(float seconds) {
     if (m_headless) return;
 
     updateKeyboard();
-    // A picture that would come out as the one on show is not drawn again: only the timers have run.
-    const bool changed = pictureChanged();
-    if (!std::exchange(m_pictureLost, false) && !changed) return;
-    Renderer::instance().beginFrame();
-    drawContent();
-    Renderer::instance().endTarget();
-    m_surface->present();
+    const engine::Scene* scene = Director::instance().runningScene();
+    const bool anotherScene = std::exchange(m_shownScene, scene) != scene;
+    if (std::exchange(m_pictureLost, false) || anotherScene) m_painter.forget();
+    // Only what differs from the picture on show is drawn again, if anything: often only the timers have run.
+    const engine::Damage drawn = m_painter.paint([this] { drawContent(); });
+    if (drawn.empty()) return;
+    if (m_surface->keepsPicture()) {
+        m_surface->present(drawn);
+    } else {
+        m_surface->present();
+    }
     ++m_presentedFrames;
-}
-
-bool Window::pictureChanged() {
-    Renderer::instance().beginSketch();
-    drawContent();
-    return Renderer::instance().endSketch();
+    if (!m_painter.mismatch().empty()) m_closing = true;
 }
 
 void Window::drawContent() {

@@ -7,6 +7,7 @@
 
 #include "desktop/InputRouter.h"
 #include "desktop/Options.h"
+#include "engine/render/FramePainter.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Image.h"
 
@@ -30,6 +31,10 @@ public:
     engine::Image capture();
     /// How many frames have been drawn and shown: those that showed no change were not.
     int presentedFrames() const { return m_presentedFrames; }
+    /// With the frame check on, the first pixel where a frame drawn in part differed from the whole; the run ends.
+    const std::string& frameMismatch() const { return m_painter.mismatch(); }
+    /// The frames drawn in part that the frame check compared.
+    int checkedFrames() const { return m_painter.checkedFrames(); }
 
 private:
     void fitToDisplay();
@@ -38,11 +43,12 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void setInBackground(bool inBackground);
     void runFrame(float seconds);
-    bool pictureChanged();
     void drawContent();
     void updateKeyboard();
 
     std::unique_ptr<engine::GlWindow> m_surface;
+    engine::FramePainter m_painter;
+    const void* m_shownScene = nullptr;  // the scene of the last frame drawn; only compared
     std::vector<Overlay*> m_overlays;
     InputRouter m_input{m_overlays};
     std::function<void(bool)> m_onBackground;

@@ -92,6 +92,11 @@ void play(const desktop::Options& options) {
 
     AppDelegate::launch(launch);
     window->run(options.frames);
+    if (engine::FramePainter::checkAsked())
+        std::cerr << window->checkedFrames() << " frames drawn in part were checked\n";
+    if (!window->frameMismatch().empty()) {
+        throw std::runtime_error("a frame drawn in part differs: " + window->frameMismatch());
+    }
 
     const bool saved = options.screenshot.empty() || window->capture().save(options.screenshot);
     if (!engine::Director::instance().hasEnded()) engine::Director::instance().purge();

@@ -3,6 +3,11 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -18,19 +23,64 @@ void bindForUpload(GLuint name) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-uint64_t& changes() {
-    static uint64_t count = 0;
-    return count;
+/// A quad may sample this far beyond its corners, where smooth sampling blends neighbours in.
+constexpr int kSamplingReach = 1;
+constexpr size_t kMostBlocks = 256;
+
+TextureChanges& changes() {
+    static TextureChanges pending;
+    return pending;
+}
+
+/// The size of each texture's storage, kept for the changes to be told in texels.
+std::unordered_map<unsigned, std::pair<int, int>>& sizes() {
+    static std::unordered_map<unsigned, std::pair<int, int>> byName;
+    return byName;
+}
+
+TextureChanges::Change& changeOf(unsigned name) {
+    TextureChanges::Change& change = changes().byName[name];
+    if (const auto size = sizes().find(name); size != sizes().end()) {
+        std::tie(change.width, change.height) = size->second;
+    }
+    return change;
 }
 
 }  // namespace
 
-uint64_t GlTexture::changeCount() {
-    return changes();
+bool TextureChanges::touches(unsigned texture, float minU, float minV, float maxU, float maxV) const {
+    const auto found = byName.find(texture);
+    if (found == byName.end()) return false;
+    const Change& change = found->second;
+    // Beyond its edges a texture repeats or clamps, which shows texels from anywhere along them.
+    if (change.whole || change.width <= 0 || change.height <= 0 || minU < 0 || minV < 0 || maxU > 1 || maxV > 1) {
+        return true;
+    }
+    const int left = static_cast<int>(std::floor(minU * change.width)) - kSamplingReach;
+    const int top = static_cast<int>(std::floor(minV * change.height)) - kSamplingReach;
+    const int right = static_cast<int>(std::ceil(maxU * change.width)) + kSamplingReach;
+    const int bottom = static_cast<int>(std::ceil(maxV * change.height)) + kSamplingReach;
+    const PixelBox sampled{left, top, right - left, bottom - top};
+    return std::any_of(change.blocks.begin(), change.blocks.end(),
+                       [&](const PixelBox& block) { return block.meets(sampled); });
 }
 
-void GlTexture::noteChange() {
-    ++changes();
+TextureChanges GlTexture::takeChanges() {
+    return std::exchange(changes(), {});
+}
+
+void GlTexture::noteChange(unsigned name) {
+    TextureChanges::Change& change = changeOf(name);
+    change.whole = true;
+    change.blocks.clear();
+}
+
+void GlTexture::noteBlock(unsigned name, int x, int y, int width, int height) {
+    TextureChanges::Change& change = changeOf(name);
+    if (change.whole) return;
+    // Where nobody asks for a while, as where nothing is drawn, a few blocks stand for many.
+    if (change.blocks.size() == kMostBlocks) return noteChange(name);
+    change.blocks.push_back({x, y, width, height});
 }
 
 GlTexture::GlTexture(const TextureParameters& parameters) {
@@ -39,11 +89,13 @@ GlTexture::GlTexture(const TextureParameters& parameters) {
 }
 
 GlTexture::~GlTexture() {
+    sizes().erase(m_name);
+    noteChange(m_name);  // GL gives the name to the next texture
     glDeleteTextures(1, &m_name);
 }
 
 void GlTexture::setParameters(const TextureParameters& parameters) {
-    noteChange();
+    noteChange(m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
     const GLint filter = parameters.smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -53,7 +105,8 @@ void GlTexture::setParameters(const TextureParameters& parameters) {
 }
 
 void GlTexture::store(PixelFormat format, int width, int height, const void* pixels) {
-    noteChange();
+    sizes()[m_name] = {width, height};
+    noteChange(m_name);
     bindForUpload(m_name);
     if (format == PixelFormat::Etc1) {
         const auto size = static_cast<GLsizei>(byteCount(format, width, height));
@@ -65,7 +118,8 @@ void GlTexture::store(PixelFormat format, int width, int height, const void* pix
 }
 
 void GlTexture::storeCopy(const GlTexture& source, int x, int y, int width, int height) {
-    noteChange();
+    sizes()[m_name] = {width, height};
+    noteChange(m_name);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     {
@@ -79,7 +133,7 @@ void GlTexture::storeCopy(const GlTexture& source, int x, int y, int width, int 
 
 void GlTexture::replaceBlock(unsigned name, PixelFormat format, const void* pixels, int x, int y, int width,
                              int height) {
-    noteChange();
+    noteBlock(name, x, y, width, height);
     bindForUpload(name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, glFormat(format), GL_UNSIGNED_BYTE, pixels);
 }

@@ -1,10 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
+#include "engine/render/Damage.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+/// The texels of textures that changed over a time, so that a frame can tell which of its quads look different.
+struct TextureChanges {
+    struct Change {
+        int width = 0;
+        int height = 0;
+        /// Rows count from the first stored; empty with `whole`.
+        std::vector<PixelBox> blocks;
+        bool whole = false;
+    };
+    std::unordered_map<unsigned, Change> byName;
+
+    /// Whether a quad that samples `texture` between these corners, from 0 to 1, can show a changed texel.
+    bool touches(unsigned texture, float minU, float minV, float maxU, float maxV) const;
+};
 
 /// Owns one GL texture object, which starts without storage.
 class GlTexture {
@@ -24,13 +42,15 @@ public:
                              int height);
     static size_t byteCount(PixelFormat format, int width, int height);
 
-    /// Counts every change to any texture's pixels or sampling, so that a picture drawn of the same quads can tell
-    /// that it would look different.
-    static uint64_t changeCount();
-    /// For those who draw into a texture.
-    static void noteChange();
+    /// Every change to a texture's pixels or sampling since the last call, so that a picture drawn of the same quads
+    /// can tell where it would look different.
+    static TextureChanges takeChanges();
+    /// For those who draw into a texture: all of it may have changed.
+    static void noteChange(unsigned name);
 
 private:
+    static void noteBlock(unsigned name, int x, int y, int width, int height);
+
     unsigned m_name = 0;
 };
 

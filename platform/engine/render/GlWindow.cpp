@@ -1,6 +1,9 @@
 #include "engine/render/GlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/TextureCompression.h"
@@ -34,7 +37,33 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
     if (!window->m_context) return fail("cannot start OpenGL ES 2");
 
     View::instance().setFrameSize(window->drawableSize());
+    if (!options.headless) window->findBoxCopy();
     return window;
+}
+
+/// An X server's GL can copy a box of the back buffer to the window, which leaves the back buffer as it was. A swap
+/// leaves it undefined, and Mesa's software renderer says so: the age of a swapped buffer reads as unknown. SDL may
+/// have made the context through EGL instead, in which case the X server's GL was never loaded.
+void GlWindow::findBoxCopy() {
+    void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    const auto find = [library](const char* name) { return dlsym(library, name); };
+    using Current = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using Extensions = const char* (*)(void* display, int screen);
+    const auto current = reinterpret_cast<Current>(find("glXGetCurrentContext"));
+    const auto display = reinterpret_cast<Current>(find("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<CurrentDrawable>(find("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<Extensions>(find("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopyBoxes>(find("glXCopySubBufferMESA"));
+    const bool ours = current && display && drawable && extensions && copy && current() == m_context && display();
+    const char* offered = ours ? extensions(display(), 0) : nullptr;
+    if (offered && std::strstr(offered, "GLX_MESA_copy_sub_buffer")) {
+        m_copyBoxes = copy;
+        m_display = display();
+        m_drawable = drawable();
+    }
+    dlclose(library);
 }
 
 GlWindow::~GlWindow() {
@@ -52,6 +81,11 @@ Size GlWindow::drawableSize() const {
 
 void GlWindow::present() {
     SDL_GL_SwapWindow(m_window);
+}
+
+void GlWindow::present(const Damage& drawn) {
+    if (!verify(m_copyBoxes)) return present();
+    for (const PixelBox& box : drawn.boxes()) m_copyBoxes(m_display, m_drawable, box.x, box.y, box.width, box.height);
 }
 
 void showMessageBox(const std::string& text, const std::string& title) {

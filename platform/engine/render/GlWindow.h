@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/Damage.h"
 
 struct SDL_Window;
 
@@ -31,10 +32,21 @@ public:
     Size drawableSize() const;
     /// Shows what was drawn.
     void present();
+    /// Whether the window can show boxes of what was drawn and keep its picture for the next frame to draw over.
+    bool keepsPicture() const { return m_copyBoxes != nullptr; }
+    /// Shows these boxes of what was drawn, and keeps the picture. Only when `keepsPicture`.
+    void present(const Damage& drawn);
 
 private:
+    using CopyBoxes = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    void findBoxCopy();
+
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    CopyBoxes m_copyBoxes = nullptr;
+    void* m_display = nullptr;
+    unsigned long m_drawable = 0;
 };
 
 /// Tells the player of a problem in a system dialog, and the log; without a display, only the log.

@@ -26,8 +26,10 @@ constexpr int kStencilBits = 8;
 /// Depth never hides anything: the range only has to hold whatever a tile layer asks for.
 constexpr float kDepthRange = 1e6f;
 
-/// What a sketch notes before the particulars of each step.
-enum class Step : uint8_t { Draw, Mask, Unmask, Clip, Target, EndTarget, Clear };
+/// What a sketch notes first in the state of each piece.
+enum class Step : uint8_t { Draw, Mask, Clear };
+/// A piece may touch this many pixels beyond the box of its corners, as pixels are whole.
+constexpr int kReachSlack = 1;
 
 /// What untextured quads are drawn with. It lies on a shared page, so that they do not break a batch.
 struct WhiteTexture : Texture {
@@ -59,16 +61,32 @@ Vertex place(const Vertex& vertex, const Affine& matrix, const Texture::Placemen
             placement.offsetV + vertex.v * placement.scaleV};
 }
 
-/// A scissor of the target's points as GL's left, bottom, width and height in pixels.
-std::array<GLint, 4> inPixels(const Rect& scissor, bool texture, const Rect& viewport, const Size& size) {
+Affine toPixels(const Rect& viewport, const Size& size) {
+    return {
+        viewport.size.width / size.width, 0, 0, viewport.size.height / size.height, viewport.minX(), viewport.minY()};
+}
+
+/// A scissor of the target's points as GL's box of pixels.
+PixelBox inPixels(const Rect& scissor, bool texture, const Rect& viewport, const Size& size) {
     Rect box = scissor.intersection({{}, size});
     if (texture) box.origin.y = size.height - box.maxY();
-    const Affine toPixels{
-        viewport.size.width / size.width, 0, 0, viewport.size.height / size.height, viewport.minX(), viewport.minY()};
-    box = toPixels.apply(box);
-    const auto whole = [](float pixels) { return static_cast<GLint>(std::lround(pixels)); };
+    box = toPixels(viewport, size).apply(box);
+    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
     return {whole(box.minX()), whole(box.minY()), whole(box.maxX()) - whole(box.minX()),
             whole(box.maxY()) - whole(box.minY())};
+}
+
+/// The pixels that a box of points can reach, whatever the rounding.
+PixelBox reachOf(const Rect& pixels) {
+    const int left = static_cast<int>(std::floor(pixels.minX())) - kReachSlack;
+    const int bottom = static_cast<int>(std::floor(pixels.minY())) - kReachSlack;
+    return {left, bottom, static_cast<int>(std::ceil(pixels.maxX())) + kReachSlack - left,
+            static_cast<int>(std::ceil(pixels.maxY())) + kReachSlack - bottom};
+}
+
+void scissorTo(const std::optional<PixelBox>& box) {
+    (box ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    if (box) glScissor(box->x, box->y, std::max(box->width, 0), std::max(box->height, 0));
 }
 
 GLuint stencilBits(int maskDepth) {
@@ -106,13 +124,17 @@ void Renderer::drawQuads(std::span<const Quad> quads, Texture* texture, ShaderPr
 
     const Texture::Placement& placement = texture->placement();
     if (texture->isOnSharedPage() && std::any_of(quads.begin(), quads.end(), overreaches)) texture->leaveSharedPage();
+    const Target& target = m_targets.back();
     for (const Quad& quad : quads) {
+        const Quad placed{place(quad.bottomLeft, m_matrix, placement), place(quad.bottomRight, m_matrix, placement),
+                          place(quad.topLeft, m_matrix, placement), place(quad.topRight, m_matrix, placement)};
+        // A frame drawn in part leaves out what cannot reach its box, which spares GL the shading of its corners.
+        if (target.only && !cornersReach(placed, target).meets(*target.only)) continue;
         if (m_batch.empty() || m_batch.size() == kQuadsPerBatch || placement.storage != m_batchTexture ||
             program != m_batchProgram.get() || blend != m_batchBlend) {
             startBatch(placement.storage, program, blend);
         }
-        m_batch.push_back({place(quad.bottomLeft, m_matrix, placement), place(quad.bottomRight, m_matrix, placement),
-                           place(quad.topLeft, m_matrix, placement), place(quad.topRight, m_matrix, placement)});
+        m_batch.push_back(placed);
     }
 }
 
@@ -160,24 +182,54 @@ template <class T>
 void Renderer::note(const T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
     const auto* bytes = reinterpret_cast<const std::byte*>(&value);
-    m_sketch.insert(m_sketch.end(), bytes, bytes + sizeof value);
+    m_state.insert(m_state.end(), bytes, bytes + sizeof value);
 }
 
-/// A batch is known by everything that decides its pixels: the page, the program and its settings, the blend, and
-/// the corners as placed.
+/// Only the window's frame is noted piece by piece: what is drawn into a texture within it shows through the
+/// pieces that show the texture.
+bool Renderer::recording() const {
+    return m_sketching && m_targets.size() == 1;
+}
+
+/// A piece of a batch is known by everything that decides its pixels: the page, the program and its settings, the
+/// blend, the clip and stencil, and its corners as placed.
 void Renderer::noteBatch() {
-    static_assert(sizeof(Vertex) == 5 * sizeof(float) + sizeof(Color4), "no padding may be noted");
+    if (!recording()) return;
+    m_state.clear();
     note(Step::Draw);
-    note(m_batchTexture->name());
     note(m_batchProgram->serial());
     for (const auto& [name, value] : m_batchProgram->uniforms()) {
-        m_sketch.insert(m_sketch.end(), reinterpret_cast<const std::byte*>(name.data()),
-                        reinterpret_cast<const std::byte*>(name.data() + name.size() + 1));
+        m_state.insert(m_state.end(), reinterpret_cast<const std::byte*>(name.data()),
+                       reinterpret_cast<const std::byte*>(name.data() + name.size() + 1));
         note(value);
     }
     note(m_batchBlend);
-    const auto* corners = reinterpret_cast<const std::byte*>(m_batch.data());
-    m_sketch.insert(m_sketch.end(), corners, corners + m_batch.size() * sizeof(Quad));
+    note(m_targets.back().viewport);
+    note(m_sketchState.scissor.value_or(PixelBox{-1, -1, -1, -1}));
+    note(m_sketchState.stencilBits);
+    note(m_sketchState.maskBit);
+    m_record.setState(m_state, m_batchTexture->name());
+    for (const Quad& quad : m_batch) m_record.addQuad(quad, reachOf(quad));
+}
+
+PixelBox Renderer::cornersReach(const Quad& quad, const Target& target) {
+    const auto [minX, maxX] = std::minmax({quad.bottomLeft.x, quad.bottomRight.x, quad.topLeft.x, quad.topRight.x});
+    const auto [minY, maxY] = std::minmax({quad.bottomLeft.y, quad.bottomRight.y, quad.topLeft.y, quad.topRight.y});
+    return engine::reachOf(toPixels(target.viewport, target.size).apply(Rect{minX, minY, maxX - minX, maxY - minY}));
+}
+
+PixelBox Renderer::reachOf(const Quad& quad) const {
+    const Target& target = m_targets.back();
+    PixelBox reach = cornersReach(quad, target).intersection(engine::reachOf(target.viewport));
+    if (m_sketchState.scissor && !m_sketchState.maskBit) reach = reach.intersection(*m_sketchState.scissor);
+    return reach;
+}
+
+/// A step that touches the whole of `reach` whatever was drawn before, in the state noted so far.
+void Renderer::noteStep(const PixelBox& reach) {
+    if (!recording()) return;
+    m_record.setState(m_state, 0);
+    m_record.addStep(reach);
 }
 
 Renderer::Clip Renderer::currentClip() const {
@@ -210,11 +262,16 @@ void Renderer::beginMask(float alphaThreshold) {
 
     const GLuint bit = stencilBits(clip.maskDepth) & ~stencilBits(clip.maskDepth - 1);
     if (m_sketching) {
+        // The stencil's bit is cleared everywhere.
+        m_sketchState = {std::nullopt, 0, bit};
+        m_state.clear();
         note(Step::Mask);
         note(bit);
-        return;
+        note(m_surface);
+        return noteStep(m_surface);
     }
-    glDisable(GL_SCISSOR_TEST);
+    // Beyond the frame's box the stencil is never read.
+    scissorTo(m_targets.back().only);
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -227,7 +284,7 @@ void Renderer::endMask() {
     flush();
     m_drawingMask = false;
     if (m_sketching) {
-        note(Step::Unmask);
+        m_sketchState.maskBit = 0;
     } else {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
@@ -261,6 +318,10 @@ Rect Renderer::visibleArea() const {
     Rect area{{}, target.size};
     if (const Clip clip = currentClip(); clip.scissor) area = area.intersection(*clip.scissor);
     if (target.scissor) area = area.intersection(*target.scissor);
+    if (target.only) {
+        const Rect pixels{target.only->x, target.only->y, target.only->width, target.only->height};
+        area = area.intersection(toPixels(target.viewport, target.size).inverse().apply(pixels));
+    }
     return m_matrix.inverse().apply(area);
 }
 
@@ -270,53 +331,60 @@ void Renderer::applyClip() {
     Clip clip = currentClip();
     const GLuint bits = stencilBits(clip.maskDepth);
     if (target.scissor) clip.scissor = clip.scissor.value_or(*target.scissor).intersection(*target.scissor);
-    std::optional<std::array<GLint, 4>> scissor;
-    if (clip.scissor) scissor = inPixels(*clip.scissor, target.framebuffer != 0, target.viewport, target.size);
+    std::optional<PixelBox> scissor;
+    if (clip.scissor) scissor = inPixels(*clip.scissor, !target.window, target.viewport, target.size);
 
     if (m_sketching) {
-        note(Step::Clip);
-        note(bits);
-        note(scissor.has_value());
-        return note(scissor.value_or(std::array<GLint, 4>{}));
+        m_sketchState.scissor = scissor;
+        m_sketchState.stencilBits = bits;
+        return;
     }
+    if (target.only) scissor = scissor ? scissor->intersection(*target.only) : *target.only;
     (bits ? glEnable : glDisable)(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(bits), bits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    (scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
-    if (scissor) glScissor((*scissor)[0], (*scissor)[1], (*scissor)[2], (*scissor)[3]);
+    scissorTo(scissor);
 }
 
-void Renderer::beginFrame() {
+void Renderer::beginFrame(const std::optional<PixelBox>& only, unsigned framebuffer) {
     m_drawCallCount = 0;
     m_quadCount = 0;
-    pushTarget(0, View::instance().viewport(), View::instance().designSize());
+    const View& view = View::instance();
+    pushTarget({.framebuffer = framebuffer,
+                .viewport = view.viewport(),
+                .size = view.designSize(),
+                .window = true,
+                .only = only});
     clear({0, 0, 0, 255});
 }
 
 void Renderer::beginSketch() {
     verify(m_targets.empty());
     m_sketching = true;
-    m_sketch.clear();
-    pushTarget(0, View::instance().viewport(), View::instance().designSize());
+    m_sketchState = {};
+    m_record.clear();
+    const View& view = View::instance();
+    m_surface = {0, 0, static_cast<int>(view.surfaceSize().width), static_cast<int>(view.surfaceSize().height)};
+    pushTarget({.viewport = view.viewport(), .size = view.designSize(), .window = true});
     clear({0, 0, 0, 255});
 }
 
-bool Renderer::endSketch() {
+Damage Renderer::endSketch() {
     endTarget();
     m_sketching = false;
-    note(GlTexture::changeCount());
-    const bool changed = m_sketch != m_lastSketch;
-    std::swap(m_sketch, m_lastSketch);
-    return changed;
+    Damage damage = m_record.damageSince(m_lastRecord, GlTexture::takeChanges());
+    std::swap(m_record, m_lastRecord);
+    return damage;
 }
 
-void Renderer::beginTarget(unsigned framebuffer, const Size& size) {
-    pushTarget(framebuffer, {{}, size}, size);
+void Renderer::beginTarget(unsigned framebuffer, const Size& size, unsigned texture) {
+    pushTarget({.framebuffer = framebuffer, .viewport = {{}, size}, .size = size, .texture = texture});
 }
 
-void Renderer::pushTarget(unsigned framebuffer, const Rect& viewport, const Size& size) {
+void Renderer::pushTarget(const Target& target) {
     flush();
-    m_targets.push_back({framebuffer, viewport, size, std::nullopt, m_clips.size()});
+    m_targets.push_back(target);
+    m_targets.back().firstClip = m_clips.size();
     pushMatrix();
     m_matrix = {};
     bindTarget();
@@ -326,14 +394,10 @@ void Renderer::endTarget() {
     if (!verify(!m_targets.empty())) return;
     flush();
     m_clips.resize(m_targets.back().firstClip);
-    const bool texture = m_targets.back().framebuffer != 0;
+    const Target ended = m_targets.back();
     m_targets.pop_back();
     popMatrix();
-    if (m_sketching) {
-        note(Step::EndTarget);
-    } else if (texture) {
-        GlTexture::noteChange();
-    }
+    if (!ended.window) GlTexture::noteChange(ended.texture);
     if (!m_targets.empty()) {
         bindTarget();
     } else if (!m_sketching) {
@@ -342,19 +406,15 @@ void Renderer::endTarget() {
 }
 
 void Renderer::bindTarget() {
-    const auto& [framebuffer, viewport, size, scissor, firstClip] = m_targets.back();
-    if (m_sketching) {
-        note(Step::Target);
-        note(framebuffer);
-        note(viewport);
-        note(size);
-        return applyClip();
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const Target& target = m_targets.back();
+    if (m_sketching) return applyClip();
+    const Rect& viewport = target.viewport;
+    const Size& size = target.size;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(static_cast<GLint>(viewport.minX()), static_cast<GLint>(viewport.minY()),
                static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
     // A texture is drawn upside down, so that its first row is the top, as in every other texture.
-    const float bottom = framebuffer ? size.height : 0;
+    const float bottom = target.window ? 0 : size.height;
     const glm::mat4 projection = glm::ortho(0.0f, size.width, bottom, size.height - bottom, -kDepthRange, kDepthRange);
     std::memcpy(m_projection, glm::value_ptr(projection), sizeof m_projection);
 
@@ -369,9 +429,12 @@ void Renderer::clear(const Color4& color) {
     flush();
     const Color4 fill = premultiplied(color);
     if (m_sketching) {
+        m_state.clear();
         note(Step::Clear);
         note(fill);
-        return;
+        note(m_surface);
+        note(m_sketchState.scissor.value_or(PixelBox{-1, -1, -1, -1}));
+        return noteStep(m_sketchState.scissor ? m_sketchState.scissor->intersection(m_surface) : m_surface);
     }
     glClearColor(fill.r / 255.0f, fill.g / 255.0f, fill.b / 255.0f, fill.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -384,7 +447,7 @@ Image Renderer::readPixels() {
     Image image(static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height));
     glReadPixels(static_cast<GLint>(viewport.minX()), static_cast<GLint>(viewport.minY()), image.width(),
                  image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.data());
-    if (!m_targets.back().framebuffer) image.flipVertically();
+    if (m_targets.back().window) image.flipVertically();
     return image;
 }
 

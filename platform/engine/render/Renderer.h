@@ -9,6 +9,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Affine.h"
+#include "engine/render/Damage.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/Quad.h"
 #include "engine/render/ShaderProgram.h"
 
@@ -57,22 +59,25 @@ public:
     /// One plain scissor in world points. It replaces the previous one, and leaves pushed clips in force.
     void setScissor(const Rect& rect);
     void disableScissor();
-    /// The box, in the current space, around the part of the target that the scissors leave open: a quad that does
-    /// not meet it shows nothing. Masks are not counted.
+    /// The box, in the current space, around the part of the target that the scissors and the frame's box leave
+    /// open: a quad that does not meet it shows nothing. Masks are not counted.
     Rect visibleArea() const;
 
     // Targets
 
-    /// Starts a frame in the window, cleared to black.
-    void beginFrame();
-    /// Starts a frame of the window that is only noted down: what it would draw is kept for `endSketch` to compare,
-    /// and GL is left alone. Drawing into textures within it is noted likewise.
+    /// Starts a frame of the window, cleared to black. With `only`, a box of the window's pixels, nothing is drawn
+    /// or cleared beyond it. `framebuffer` may hold a picture of the window's size, drawn as the window is.
+    void beginFrame(const std::optional<PixelBox>& only = std::nullopt, unsigned framebuffer = 0);
+    /// Starts a frame of the window that is only noted down, piece by piece, for `endSketch` to compare; GL is left
+    /// alone. Drawing into textures within it is noted as a change to them.
     void beginSketch();
-    /// Ends the sketch. True when it differs from the one before it, or textures have changed meanwhile: that is,
-    /// when a frame drawn now would not look like the one drawn after the last sketch.
-    bool endSketch();
+    /// Ends the sketch, and returns where a frame drawn now would look different from the one drawn after the last
+    /// sketch: where pieces appeared, vanished or changed, or show texels that have changed since.
+    Damage endSketch();
+    /// The pieces of the last sketch.
+    size_t sketchedPieces() const { return m_lastRecord.pieceCount(); }
     /// Draws into a texture, one pixel per point, with a fresh matrix and no clips, until `endTarget`.
-    void beginTarget(unsigned framebuffer, const Size& size);
+    void beginTarget(unsigned framebuffer, const Size& size, unsigned texture);
     /// Ends a frame or a texture.
     void endTarget();
     void clear(const Color4& color);
@@ -94,15 +99,32 @@ private:
         Size size;
         std::optional<Rect> scissor;
         size_t firstClip = 0;
+        /// A frame of the window, upright, rather than a texture, which is drawn upside down.
+        bool window = false;
+        /// The texture drawn into.
+        unsigned texture = 0;
+        /// For a frame drawn in part: the box of pixels it is drawn within.
+        std::optional<PixelBox> only;
+    };
+    /// What GL would hold while a sketch is drawn, so that each piece is noted with what decides its pixels.
+    struct SketchState {
+        std::optional<PixelBox> scissor;
+        uint32_t stencilBits = 0;
+        uint32_t maskBit = 0;
     };
 
-    void pushTarget(unsigned framebuffer, const Rect& viewport, const Size& size);
+    void pushTarget(const Target& target);
     void bindTarget();
     void applyClip();
     Clip currentClip() const;
     void startBatch(const std::shared_ptr<GlTexture>& texture, ShaderProgram* program, Blend blend);
     void drawBatch();
     void noteBatch();
+    void noteStep(const PixelBox& reach);
+    bool recording() const;
+    PixelBox reachOf(const Quad& quad) const;
+    /// The pixels of the target that the corners of a placed quad can reach.
+    static PixelBox cornersReach(const Quad& quad, const Target& target);
     template <class T>
     void note(const T& value);
 
@@ -124,8 +146,11 @@ private:
     int m_quadCount = 0;
 
     bool m_sketching = false;
-    std::vector<std::byte> m_sketch;
-    std::vector<std::byte> m_lastSketch;
+    SketchState m_sketchState;
+    PixelBox m_surface;
+    std::vector<std::byte> m_state;
+    FrameRecord m_record;
+    FrameRecord m_lastRecord;
 };
 
 }  // namespace engine

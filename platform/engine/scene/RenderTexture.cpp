@@ -34,7 +34,7 @@ bool RenderTexture::init(int width, int height) {
 }
 
 void RenderTexture::begin() {
-    Renderer::instance().beginTarget(m_framebuffer, m_texture->size());
+    Renderer::instance().beginTarget(m_framebuffer, m_texture->size(), m_texture->glName());
 }
 
 void RenderTexture::end() {

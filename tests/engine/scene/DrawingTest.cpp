@@ -209,7 +209,7 @@ TEST_F(DrawingTest, NineSliceKeepsItsCapsAndShrinksThemWhenItMust) {
 bool frameWouldChange() {
     Renderer::instance().beginSketch();
     Director::instance().runningScene()->visit();
-    return Renderer::instance().endSketch();
+    return !Renderer::instance().endSketch().empty();
 }
 
 TEST_F(DrawingTest, ASketchTellsWhatWouldChangeTheFrame) {
@@ -239,11 +239,11 @@ TEST_F(DrawingTest, ASketchTellsWhatWouldChangeTheFrame) {
              sprite->setTextureRect({0, 0, 10, 10});
          }},
         {"new pixels", [&] { Texture::uploadBlock(ownTexture, PixelFormat::Rgba8888, &kBlue, 0, 0, 1, 1); }},
-        {"hidden", [&] { clipped->setVisible(false); }},
         {"clipped otherwise",
          [&] {
-             clip->setContentSize({90, 100});
+             clip->setContentSize({2, 100});
          }},
+        {"hidden", [&] { clipped->setVisible(false); }},
         {"a setting of its program", [&] { masked->program()->setUniform(ShaderProgram::kAlphaThreshold, 0.2f); }},
         {"a new node",
          [&] {

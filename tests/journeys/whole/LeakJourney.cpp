@@ -5,6 +5,7 @@
 
 #include "Classes/logic/arena/cArenaLogic.h"
 #include "Classes/model/GameData.h"
+#include "engine/render/FramePainter.h"
 #include "engine/render/TextureCache.h"
 #include "tests/journeys/contests/ContestJourney.h"
 #include "tests/support/journey/ContentPoint.h"
@@ -97,7 +98,9 @@ TEST_P(Revisits, LeaveNothingBehind) {
     EXPECT_EQ(restingObjects(), objects);
     const double growth = residentPages() / pages - 1;
     std::printf("The process grew by %.2f %%\n", 100 * growth);
-    if (!kSanitized) EXPECT_LT(growth, kMostGrowth);
+    // The frame check draws every tenth frame, where this test draws every tenth round; drawing that often grows the
+    // process by about 4 % here whether frames are drawn whole or in part, so the bound is for runs without it.
+    if (!kSanitized && !engine::FramePainter::checkAsked()) EXPECT_LT(growth, kMostGrowth);
 }
 
 const MainScreen kMainScreens[] = {
@@ -171,7 +174,9 @@ TEST_F(ArenaBattles, LeaveNothingBehind) {
     EXPECT_LE(textures(), texturesBefore);
     const double growth = residentPages() / pages - 1;
     std::printf("The process grew by %.2f %%\n", 100 * growth);
-    if (!kSanitized) EXPECT_LT(growth, kMostGrowth);
+    // The frame check draws every tenth frame, where this test draws every tenth round; drawing that often grows the
+    // process by about 4 % here whether frames are drawn whole or in part, so the bound is for runs without it.
+    if (!kSanitized && !engine::FramePainter::checkAsked()) EXPECT_LT(growth, kMostGrowth);
 }
 
 }  // namespace

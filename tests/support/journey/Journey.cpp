@@ -14,6 +14,7 @@
 #include "engine/input/TextInput.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/HttpWorker.h"
+#include "engine/render/FramePainter.h"
 #include "engine/text/TextHolder.h"
 #include "engine/widget/ScrollPanel.h"
 #include "sandbox/core/Game.h"
@@ -35,6 +36,8 @@ constexpr int kFramesPerSecond = 60;
 /// Pushes travel in real time. Catching up this often keeps heartbeats answered, however fast game time runs.
 constexpr int kFramesBetweenPushChecks = 20 * kFramesPerSecond;
 constexpr int kFramesBeforeExpectingPush = 2 * kFramesPerSecond;
+/// Checking every frame would take the journeys several times as long.
+constexpr int kFramesBetweenChecks = 10;
 constexpr auto kRealPatience = 60s;
 constexpr auto kRealPatienceAfterDamage = 5s;
 constexpr uint32_t kMarkerType = 999;
@@ -98,10 +101,14 @@ Journey::Journey() {
     } else {
         m_layouts = std::make_unique<LayoutWatch>(pack, packagedFolder());
         engine::FileSystem::instance().setPackagedRoot(packagedFolder());
+        if (engine::FramePainter::checkAsked()) {
+            m_painter = std::make_unique<engine::FramePainter>(engine::FramePainter::Keeping::Texture);
+        }
     }
 }
 
 void Journey::TearDown() {
+    if (m_painter) std::printf("%d frames drawn in part were checked\n", m_painter->checkedFrames());
     if (m_damage) endDamagedRun();
     saveOpenedLayouts();
 }
@@ -220,8 +227,17 @@ void Journey::frame() {
     step();
     if (m_layouts) m_layouts->poll();
     ++m_frames;
+    if (m_painter && m_frames % kFramesBetweenChecks == 0) checkFrame();
     if (m_frames % kFramesPerSecond == 0) server().advanceTime(1);
     if (m_frames % kFramesBetweenPushChecks == 0) receivePushes();
+}
+
+void Journey::checkFrame() {
+    engine::Scene* scene = Director::instance().runningScene();
+    if (!scene) return;
+    if (std::exchange(m_paintedScene, scene) != scene) m_painter->forget();
+    m_painter->paint([scene] { scene->visit(); });
+    if (!m_painter->mismatch().empty()) fail("a frame drawn in part differs from the whole: " + m_painter->mismatch());
 }
 
 void Journey::wait(float seconds) {

@@ -10,6 +10,10 @@
 class Damage;
 class LayoutWatch;
 
+namespace engine {
+class FramePainter;
+}
+
 /// Plays the real game against a sandbox of its own, the way a player would:
 ///
 ///     TEST_F(Journey, BuysAPotion) {
@@ -110,6 +114,9 @@ private:
     /// Lets the game run on with what it was told, taps about, and ends the process as a success.
     [[noreturn]] void endDamagedRun();
     void frame();
+    /// With the frame check asked for, draws a frame in part over the last one checked, and fails where it differs
+    /// from the frame drawn whole.
+    void checkFrame();
     void touch(engine::Point point, engine::Widget* expected);
     void quit();
     std::string report();
@@ -120,6 +127,8 @@ private:
     std::unique_ptr<Damage> m_damage;
     /// Not for damaged replies, which show screens that the journey did not ask for.
     std::unique_ptr<LayoutWatch> m_layouts;
+    std::unique_ptr<engine::FramePainter> m_painter;
+    const void* m_paintedScene = nullptr;  // only compared
     std::optional<sandbox::Sandbox> m_server;
     std::optional<desktop::DesktopHost> m_host;
     int m_visits = 0;
