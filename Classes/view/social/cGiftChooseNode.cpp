@@ -95,7 +95,8 @@ Node* cGiftChooseNode::makeOfferCell(const strGiftData& offer, Node& list) {
     GGF_AddLabel(cell, "X", 32, social::kBrightGold, Point{240, 36}, kGameFont);
     GGF_AddLabel(cell, std::to_string(offer.num), 32, engine::colors::kWhite, Point{264, 36}, kGameFont);
 
-    constexpr Point kButtonCorner{382, 46};
+    // Lower and further right than (382, 46), where the button would hide the end of a longer name.
+    constexpr Point kButtonCorner{410, 16};
     if (KxControlButtonEx* button =
             g_AddTextButton(cell, g_Text("GiftSelBtn"), kButtonCorner, TextButtonStyle::Plain)) {
         button->setTag(offer.id);
