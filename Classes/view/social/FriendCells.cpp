@@ -43,11 +43,14 @@ std::string rankText(const cFriend& record) {
 }
 
 /// What a cell's button asks for the player of its tag.
-enum class Ask { None, MsgBoard, Info, Cancel, Accept, Refuse, Invite };
+enum class Ask { None, MsgBoard, Info, Answer };
 
 struct CellButton {
     const char* captionKey = nullptr;
     Ask ask = Ask::None;
+    // Of an answer: the one list in which it may be given, and the request that gives it.
+    eFriendStatue onlyIn = eFriendStatue::None;
+    bool (cFriendLogic::*request)(eFriendType, int) = nullptr;
 };
 
 /// For each status, in order.
@@ -56,9 +59,10 @@ constexpr struct {
     CellButton left;
 } kCellButtons[] = {
     {{"FriendMsgboardBtn", Ask::MsgBoard}, {"FriendInfoBtn", Ask::Info}},
-    {{"FriendCancelBtn", Ask::Cancel}, {}},
-    {{"FriendAcceptBtn", Ask::Accept}, {"FriendRefuseBtn", Ask::Refuse}},
-    {{"FriendInviteBtn", Ask::Invite}, {}},
+    {{"FriendCancelBtn", Ask::Answer, eFriendStatue::Sent, &cFriendLogic::RequestRemoveInvite}, {}},
+    {{"FriendAcceptBtn", Ask::Answer, eFriendStatue::Received, &cFriendLogic::RequestAgreeInvite},
+     {"FriendRefuseBtn", Ask::Answer, eFriendStatue::Received, &cFriendLogic::RequestRefuseInvite}},
+    {{"FriendInviteBtn", Ask::Answer, eFriendStatue::Stranger, &cFriendLogic::RequestAddInvite}, {}},
 };
 
 /// The board of the player named beside the button.
@@ -67,30 +71,14 @@ void onSearchMsgBoard(const LayoutBinder& cell, int id) {
 }
 
 /// Acts on the player of the tag as the list that the page shows now holds them, and only when it holds them.
-void onFriendButton(const cFriendNode& page, Ask ask, int id) {
+void onFriendButton(const cFriendNode& page, const CellButton& button, int id) {
     const eFriendType type = page.GetFriendType();
     const eFriendStatue status = g_GetFriendStatueByTab(page.GetFriendTab());
     if (!g_GetFriendManager()->GetFriendById(type, status, id)) return;
 
     cFriendLogic& logic = *cFriendLogic::GetInstance();
-    const auto on = [status](eFriendStatue only) { return status == only; };
-    switch (ask) {
-        case Ask::Info: logic.RequestGetPlayerInfo(id, type == eFriendType::Activity); return;
-        case Ask::Cancel:
-            if (on(eFriendStatue::Sent)) logic.RequestRemoveInvite(type, id);
-            return;
-        case Ask::Accept:
-            if (on(eFriendStatue::Received)) logic.RequestAgreeInvite(type, id);
-            return;
-        case Ask::Refuse:
-            if (on(eFriendStatue::Received)) logic.RequestRefuseInvite(type, id);
-            return;
-        case Ask::Invite:
-            if (on(eFriendStatue::Stranger)) logic.RequestAddInvite(type, id);
-            return;
-        case Ask::MsgBoard:
-        case Ask::None: return;
-    }
+    if (button.ask == Ask::Info) logic.RequestGetPlayerInfo(id, type == eFriendType::Activity);
+    if (button.ask == Ask::Answer && status == button.onlyIn) (logic.*button.request)(type, id);
 }
 
 void bindButton(const LayoutBinder& layout, const char* name, const char* caption, CellButton button,
@@ -104,7 +92,7 @@ void bindButton(const LayoutBinder& layout, const char* name, const char* captio
         name,
         [=] {
             if (button.ask == Ask::MsgBoard) return onSearchMsgBoard(layout, id);
-            if (shown) onFriendButton(*shown, button.ask, id);
+            if (shown) onFriendButton(*shown, button, id);
         },
         id);
 }
