@@ -186,8 +186,8 @@ bool MarketLoading::canGiveAll(const std::vector<WantedItem>& items) {
     return enough;
 }
 
-int MarketLoading::unpickedCount(int treasureId) const {
-    int unpicked = g_GetBackpack()->countOf(treasureId);
+int64_t MarketLoading::unpickedCount(int treasureId) const {
+    int64_t unpicked = g_GetBackpack()->countOf(treasureId);
     for (const PropCount& picked : m_propsToGive) {
         if (picked.treasureId == treasureId) unpicked -= picked.count;
     }
@@ -205,10 +205,10 @@ MarketLoading::Cover MarketLoading::pickCard(int cardId) {
 MarketLoading::Cover MarketLoading::pickProp(int treasureId, int count) {
     if (!g_GetBackpack()->findById(treasureId)) return {};
     const int held = g_GetBackpack()->countOf(treasureId);
-    const int unpicked = unpickedCount(treasureId);
+    const int64_t unpicked = unpickedCount(treasureId);
     if (count < 0 || count > unpicked) return {};
     m_propsToGive.push_back({treasureId, count});
-    return {.enough = true, .held = held, .left = unpicked - count};
+    return {.enough = true, .held = held, .left = static_cast<int>(unpicked - count)};
 }
 
 std::string MarketLoading::givenCardsText() const {

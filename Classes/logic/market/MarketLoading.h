@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "Classes/model/market/PlayerTradeLog.h"
 #include "common/Singleton.h"
@@ -102,7 +103,8 @@ private:
     Cover pickCard(int cardId);
     Cover pickProp(int treasureId, int count);
     /// The backpack's count of a prop less what the tally already holds of it.
-    int unpickedCount(int treasureId) const;
+    /// Wide enough for a tally that holds counts which the backpack could never pay.
+    int64_t unpickedCount(int treasureId) const;
 
     engine::Weak<MyDealPage> m_myDealPage;
     engine::Weak<MarketAllDLogPage> m_marketAllDLogPage;
