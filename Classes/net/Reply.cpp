@@ -3,8 +3,12 @@
 #include "Classes/net/ErrorMessage.h"
 
 bool Reply::okOrShowError() const {
-    if (errorCode() != 0) ErrorMessage(root()).show();
+    showError();
     return ok();
+}
+
+void Reply::showError() const {
+    if (errorCode() != 0) ErrorMessage(root()).show();
 }
 
 RoutingTag Reply::route() const {

@@ -24,6 +24,8 @@ public:
     bool ok() const { return parsed() && errorCode() == 0; }
     /// Like `ok`, and shows the server's text when it has refused.
     bool okOrShowError() const;
+    /// Shows the server's text when it has refused.
+    void showError() const;
 
     Json root() const { return m_document.root(); }
     Json msg() const { return root()["msg"]; }

@@ -43,7 +43,9 @@ void sendRequest(ActivityRequest request, std::initializer_list<int> parameters,
     for (const int parameter : parameters) command->AddParam(parameter);
     // A reply that comes after a logout would give the next account this one's activity, bosses or rewards.
     const auto unlessLoggedOut = [onReply, player = g_GetPlayerId()](const Reply& reply) {
-        if (player == g_GetPlayerId()) onReply(reply);
+        if (player != g_GetPlayerId()) return;
+        if (onReply) onReply(reply);
+        reply.showError();
     };
     command->Submit(ComposeTag(method.service, request, subject ? std::to_string(*subject) : ""), unlessLoggedOut);
 }

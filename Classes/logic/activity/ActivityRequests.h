@@ -29,6 +29,7 @@ enum class ActivityRequest {
 };
 
 /// `subject` is the activity or the boss that the request is about, which its tag brings back with the reply.
+/// A refusal still reaches `onReply`, and its text is shown once that has run.
 void sendRequest(ActivityRequest request, std::initializer_list<int> parameters, const ReplyCallback& onReply,
                  std::optional<int> subject = {});
 int subjectOf(const Reply& reply);

@@ -37,6 +37,7 @@ void cActivityLogic::ClearData() {
     m_current = nullptr;
     m_waitingForInfo.clear();
     m_activities.clear();
+    // The next account must not be shown this one's message or reward, nor carry on its chain.
     m_timedMessage.reset();
     m_killReward = {};
     m_pendingReward = RewardKind::None;
@@ -96,7 +97,7 @@ void cActivityLogic::RequestCurrentActivity() {
 }
 
 void cActivityLogic::onActivityList(const Reply& reply) {
-    if (reply.okOrShowError()) ReceiveCurrentActivity(reply.msg());
+    if (reply.ok()) ReceiveCurrentActivity(reply.msg());
 }
 
 void cActivityLogic::ReceiveCurrentActivity(Json msg) {
@@ -127,6 +128,7 @@ Json cActivityLogic::takeInList(Json list) {
             if (id == 0) break;
             candidate = json;
         }
+        // A known one does not end the walk: login asks twice, and the second list would leave none current.
         if (!GetActivity(id) && !AddActivity(json)) break;
     }
     return candidate;
@@ -162,7 +164,7 @@ bool cActivityLogic::RequestActivityInfo(int activityId, const InfoCallback& onK
 }
 
 void cActivityLogic::onActivity(const Reply& reply) {
-    if (!reply.okOrShowError()) return;
+    if (!reply.ok()) return;
     AddActivity(reply.msg());
     const int id = reply.msg()["activityId"].integer();
     if (const auto waiting = m_waitingForInfo.extract(id); waiting && GetActivity(id)) waiting.mapped()(id);
@@ -239,7 +241,7 @@ void cActivityLogic::RequestActivityScoreReward(int activityId) {
 
 void cActivityLogic::onScoreAwards(const Reply& reply) {
     cActivityBig* activity = GetScoredActivity(subjectOf(reply));
-    if (!reply.okOrShowError() || !activity) return;
+    if (!reply.ok() || !activity) return;
     activity->UpdateScoreAwardWithJson(reply.msg());
     pages().UpdateActivityNode(eActivitySlot::InfoBar);
     pages().UpdateActivityNode(eActivitySlot::ScoreReward);
@@ -257,7 +259,7 @@ void cActivityLogic::RefleshMyActivityRank(int activityId) {
 void cActivityLogic::onRanks(const Reply& reply) {
     cActivityBig* activity = GetScoredActivity(subjectOf(reply));
     const bool mine = static_cast<Request>(reply.route().kind) == Request::MyRanks;
-    if (reply.okOrShowError() && activity) activity->UpdateRankPlayerWithJson(reply.msg(), mine);
+    if (reply.ok() && activity) activity->UpdateRankPlayerWithJson(reply.msg(), mine);
     pages().UpdateActivityNode(eActivitySlot::Rank);
     pages().UpdateActivityNode(eActivitySlot::InfoBar);
 }
@@ -277,7 +279,7 @@ void cActivityLogic::RequestActivityFriend() {
 }
 
 void cActivityLogic::onFriends(const Reply& reply) {
-    if (reply.okOrShowError() && towerState()) towerState()->UpdateMapFriendWithJson(reply.msg());
+    if (reply.ok() && towerState()) towerState()->UpdateMapFriendWithJson(reply.msg());
     pages().UpdateActivityNode(eActivitySlot::Data);
 }
 
@@ -288,7 +290,7 @@ void cActivityLogic::RequestGetShareScore() {
 
 void cActivityLogic::onShareScore(const Reply& reply) {
     const int received = reply.msg()["receive"].integer();
-    if (!reply.okOrShowError() || !towerState() || received == 0) return;
+    if (!reply.ok() || !towerState() || received == 0) return;
     towerState()->UpdateShareScore(reply.msg()["score"].integer(towerState()->shareScore));
     m_pendingReward = RewardKind::ShareScore;
     pages().ShowGetShareScore(received);
@@ -300,7 +302,7 @@ void cActivityLogic::RequestPVPGroup() {
 }
 
 void cActivityLogic::onGroup(const Reply& reply) {
-    if (reply.okOrShowError() && pvpState()) pvpState()->UpdateGrouperWithJson(reply.msg());
+    if (reply.ok() && pvpState()) pvpState()->UpdateGrouperWithJson(reply.msg());
     pages().UpdateActivityNode(eActivitySlot::Data);
 }
 
@@ -330,7 +332,7 @@ void cActivityLogic::DealWithFightOver(int) {
 }
 
 void cActivityLogic::onFightScore(const Reply& reply) {
-    if (!reply.okOrShowError() || !reply.msg().isObject()) return;
+    if (!reply.ok() || !reply.msg().isObject()) return;
     const Json reward = reply.msg()["reward"];
     if (reward.isNull()) return ActivityScoreArrivalOver();
     if (currentKind() == eActivityKind::Tower) ShowReward(reward, RewardKind::TowerFight);
@@ -345,7 +347,7 @@ void cActivityLogic::RequestPlayerScore() {
 
 void cActivityLogic::onPlayerScore(const Reply& reply) {
     const Json msg = reply.msg();
-    if (!reply.okOrShowError() || !m_current || !msg.isObject()) return;
+    if (!reply.ok() || !m_current || !msg.isObject()) return;
     m_current->SetPlayerRanking(msg["playerRank"].integer(m_current->playerRank));
     m_current->SetPlayerScore(msg["playerScore"].integer(m_current->playerScore));
     pages().UpdateActivityNode(eActivitySlot::InfoBar);
@@ -356,6 +358,7 @@ void cActivityLogic::onPlayerScore(const Reply& reply) {
 void cActivityLogic::ShowReward(Json reward, RewardKind kind) {
     m_pendingReward = kind;
     const engine::Callback<> followUp{this, [this, kind] { RewardShowCallBack(kind); }};
+    // With nothing to show no popup calls the chain on, and the score and the boss rewards would stop there.
     if (!map().PlayActiveRewardData(reward, true, followUp)) followUp();
 }
 

@@ -151,7 +151,6 @@ private:
     void onBossRewards(const Reply& reply);
     void onBossList(const Reply& reply);
     void onHelpCandidates(const Reply& reply);
-    void onHelpCalled(const Reply& reply);
     void onKillReward(const Reply& reply);
     void onBossBattle(const Reply& reply);
 

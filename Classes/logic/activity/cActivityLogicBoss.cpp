@@ -53,7 +53,7 @@ void cActivityLogic::RequestBossList() {
 }
 
 void cActivityLogic::onBossList(const Reply& reply) {
-    if (!reply.okOrShowError() || !bossState()) return;
+    if (!reply.ok() || !bossState()) return;
     bossState()->UpdateBossWithJson(reply.msg());
     bossState()->UpdateBossRequestWithJson(reply.msg());
     recountBosses();
@@ -78,7 +78,7 @@ void cActivityLogic::RequestBossInfoByQueueId(int queueId) {
 
 void cActivityLogic::onBossInfo(const Reply& reply) {
     cMapLogic::GetInstance()->ReleaseWaitExternal();
-    if (!reply.okOrShowError() || !bossState()) return;
+    if (!reply.ok() || !bossState()) return;
     const cActivityBoss* boss = bossState()->AddBossInfoWithJson(reply.msg());
     if (!boss || boss->queueId != subjectOf(reply)) return;
     cActivityViewManager::getInstance()->ShowBossNode(eBossPage::Info, boss->queueId);
@@ -91,7 +91,7 @@ void cActivityLogic::RequestBossChallengerByQueueId(int queueId) {
 }
 
 void cActivityLogic::onChallengers(const Reply& reply) {
-    if (!reply.okOrShowError() || !bossState()) return;
+    if (!reply.ok() || !bossState()) return;
     bossState()->UpdateBossChallengerInfoWithJson(subjectOf(reply), reply.msg());
     cActivityViewManager::getInstance()->ShowBossNode(eBossPage::Challengers, subjectOf(reply));
 }
@@ -105,7 +105,7 @@ void cActivityLogic::RequestBossReward(int bossId) {
 }
 
 void cActivityLogic::onBossRewards(const Reply& reply) {
-    if (!reply.okOrShowError() || !bossState()) return;
+    if (!reply.ok() || !bossState()) return;
     bossState()->UpdateBossRewardWithJson(subjectOf(reply), reply.msg());
     if (const cActivityBoss* boss = bossState()->GetActivityBossById(subjectOf(reply))) {
         cActivityViewManager::getInstance()->ShowBossNode(eBossPage::Rewards, boss->queueId);
@@ -122,7 +122,7 @@ void cActivityLogic::RequestBossFight(int queueId, bool fullPower) {
 }
 
 void cActivityLogic::onBossBattle(const Reply& reply) {
-    if (reply.okOrShowError()) cActivityViewManager::getInstance()->ShowBossFightView(reply.msg());
+    if (reply.ok()) cActivityViewManager::getInstance()->ShowBossFightView(reply.msg());
 }
 
 /// Once the score has been shown: offers to call for help with a living boss, and pays for a dead one.
@@ -139,7 +139,7 @@ void cActivityLogic::finishBossFight() {
 }
 
 void cActivityLogic::onHelpCandidates(const Reply& reply) {
-    if (!reply.okOrShowError() || !bossState() || !reply.msg().isObject()) return;
+    if (!reply.ok() || !bossState() || !reply.msg().isObject()) return;
     const int queueId = subjectOf(reply);
     if (reply.msg()["isNull"].integer() > 0) return RequestBossInfoByQueueId(queueId);
     bossState()->UpdateBossForHelpWithJson(queueId, reply.msg()["list"]);
@@ -148,11 +148,7 @@ void cActivityLogic::onHelpCandidates(const Reply& reply) {
 
 void cActivityLogic::RequestBossHelper(int queueId) {
     if (!m_current || !bossState()) return;
-    sendRequest(Request::CallForHelp, {g_GetPlayerId(), queueId}, {this, &cActivityLogic::onHelpCalled}, queueId);
-}
-
-void cActivityLogic::onHelpCalled(const Reply& reply) {
-    reply.okOrShowError();
+    sendRequest(Request::CallForHelp, {g_GetPlayerId(), queueId}, {}, queueId);
 }
 
 void cActivityLogic::RequestBossFightWinReward(int queueId) {
@@ -162,7 +158,7 @@ void cActivityLogic::RequestBossFightWinReward(int queueId) {
 
 void cActivityLogic::onKillReward(const Reply& reply) {
     const Json msg = reply.msg();
-    if (!reply.okOrShowError() || !bossState() || !msg.isObject()) return;
+    if (!reply.ok() || !bossState() || !msg.isObject()) return;
     if (!msg["reward"].isNull()) m_killReward = JsonDocument(msg["reward"]);
     SetCurrentFightBossId(subjectOf(reply));
     if (msg["score"].isNull()) return ActivityScoreArrivalOver();

@@ -37,6 +37,7 @@ std::string shortfallText(const strExspendPrice& price, Part part) {
     if (part != Part::Treasure) return {};
     for (const strTreasureAmount& amount : price.treasures) {
         const Treasure* treasure = g_FindTreasure(amount.id);
+        // The treasure that is short, not the first one listed, or the player is told to find one already held.
         if (treasure && isShort(amount)) return g_Text("peach_expend_treasure_less", treasure->name);
     }
     return {};

@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kPageZOrder = 2;
+/// Below this the cool-down is over.
+constexpr double kCoolDownEnd = 0.000001;
 
 iHttpCmd* gardenCmd(std::string_view method) {
     return GetPlayerCmd(eHttpServices::PlayerPeach, method);
@@ -65,7 +67,7 @@ void cPeachGardenLogic::update(float seconds) {
     cBaseLogic::update(seconds);
     if (g_GetPlayerId() == 0) return;
 
-    if (m_state.coolDown > 0) countDown(seconds);
+    if (m_state.coolDown > kCoolDownEnd) countDown(seconds);
     if (m_state.newPeachTime != 0 && g_GetCurTime() >= m_state.newPeachTime) {
         m_state.newPeachTime = 0;
         RequestUpdatePeachInfo();
@@ -77,7 +79,8 @@ void cPeachGardenLogic::update(float seconds) {
 }
 
 void cPeachGardenLogic::countDown(float seconds) {
-    m_state.coolDown = std::max(m_state.coolDown - seconds, 0.0);
+    m_state.coolDown -= seconds;
+    if (m_state.coolDown <= kCoolDownEnd) m_state.coolDown = 0;
     const bool ripe = GetSecondCD() == 0;
     if (ripe) m_state.peachCount = m_state.peachMax;
     if (!m_page) return;
@@ -137,7 +140,9 @@ bool cPeachGardenLogic::canPay(eExspendType type, int index, std::string& messag
 
 bool cPeachGardenLogic::submit(iHttpCmd* command, Kind kind, engine::Callback<Json> onPayload,
                                const std::string& param) {
-    return command->Submit(ComposeTag(eHttpServices::PlayerPeach, kind, param), g_ForThisPlayer(onPayload));
+    const eHttpServices service =
+        kind == Kind::PieceExchange ? eHttpServices::PlayerBackpack : eHttpServices::PlayerPeach;
+    return command->Submit(ComposeTag(service, kind, param), g_ForThisPlayer(onPayload));
 }
 
 bool cPeachGardenLogic::RequestPlayerPeach() {
@@ -186,6 +191,11 @@ bool cPeachGardenLogic::RequestUpdatePeachInfo() {
 
 bool cPeachGardenLogic::RequestPeachBattleResult() {
     return submit(gardenCmd("battlePeachGift"), Kind::BattleResult, {this, &cPeachGardenLogic::DealPeachBattleResult});
+}
+
+bool cPeachGardenLogic::RequestPeachPieceExchange(int pieceId) {
+    iHttpCmd* command = GetPlayerCmd(eHttpServices::PlayerBackpack, "fusionForChip")->AddParam(pieceId)->AddParam(1);
+    return submit(command, Kind::PieceExchange, {this, &cPeachGardenLogic::DealPeachPieceExchange});
 }
 
 // Replies
@@ -273,6 +283,11 @@ void cPeachGardenLogic::DealPeachBattleResult(Json msg) {
         m_state.defenderIcon = win["icon"].id(kNoCardPicture);
     }
     if (m_page) m_page->UpdatePeachGarden();
+}
+
+void cPeachGardenLogic::DealPeachPieceExchange(Json msg) {
+    cRewardLogic::GetInstance()->UpdateRewardData(msg);
+    DealPeachExspend(msg);
 }
 
 void cPeachGardenLogic::DealPeachExspend(Json msg) {

@@ -30,6 +30,8 @@ public:
     bool RequestPeachAttendantUnLock(int slot, std::string& message);
     bool RequestUpdatePeachInfo();
     bool RequestPeachBattleResult();
+    /// Combines pieces of a treasure into one whole.
+    bool RequestPeachPieceExchange(int pieceId);
 
     /// The outcome is asked for once the main scene is back, so that its rewards show there.
     void FightEndCallBack(int /*battleId*/, bool /*lost*/) { m_state.fightEnded = true; }
@@ -65,7 +67,15 @@ public:
     bool ClearUselessView() override;
 
 private:
-    enum class Kind { PlayerPeach = 0, Hook = 1, Accelerate = 2, Unlock = 3, UpdateInfo = 4, BattleResult = 6 };
+    enum class Kind {
+        PlayerPeach = 0,
+        Hook = 1,
+        Accelerate = 2,
+        Unlock = 3,
+        UpdateInfo = 4,
+        PieceExchange = 5,
+        BattleResult = 6
+    };
 
     struct State {
         int peachCount = 0;
@@ -98,6 +108,7 @@ private:
     void DealPeachAttendantUnLock(Json msg, int slot);
     void DealUpdatePeachInfo(Json msg);
     void DealPeachBattleResult(Json msg);
+    void DealPeachPieceExchange(Json msg);
     void DealPeachHookIni(Json ways);
     static void DealPeachExspend(Json msg);
     void AddHookResultView(Json reward);

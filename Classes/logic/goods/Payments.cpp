@@ -58,6 +58,7 @@ Command directPayment(const std::string& platform, int amount) {
 std::optional<Command> orderPayment(const std::string& tag, Json order, const std::string& amountText) {
     // Eleven digits do not fit an int.
     const std::string number = tag == "azPay" && order.isNumber() ? std::to_string(order.integer64()) : order.text();
+    // A payment with no order number could be taken by the store with nothing for the server to credit.
     if (number.empty()) return std::nullopt;
     const int server = g_GetServerIndex();
 

@@ -164,6 +164,36 @@ std::vector<MarketLoading::Cover> MarketLoading::pickItemsToGive(const std::vect
     return covers;
 }
 
+bool MarketLoading::canGiveAll(const std::vector<WantedItem>& items) {
+    cCardBag* bag = g_GetCardBag();
+    bag->setCardsCopy();
+    m_propsToGive.clear();
+
+    bool enough = true;
+    for (const WantedItem& item : items) {
+        if (item.isCard()) {
+            const cCardBag::Cards owned = bag->GetAllCardIdCard(item.id);
+            if (owned.empty()) {
+                enough = false;
+            } else {
+                bag->removeCardsCopyById(owned.front()->playerCardId);
+            }
+            continue;
+        }
+        if (!g_GetBackpack()->findById(item.id) || unpickedCount(item.id) - item.count < 0) enough = false;
+        m_propsToGive.push_back({item.id, item.count});
+    }
+    return enough;
+}
+
+int64_t MarketLoading::unpickedCount(int treasureId) const {
+    int64_t unpicked = g_GetBackpack()->countOf(treasureId);
+    for (const PropCount& picked : m_propsToGive) {
+        if (picked.treasureId == treasureId) unpicked -= picked.count;
+    }
+    return unpicked;
+}
+
 MarketLoading::Cover MarketLoading::pickCard(int cardId) {
     const cCardBag::Cards owned = g_GetCardBag()->GetAllCardIdCard(cardId);
     if (owned.empty()) return {};
@@ -175,13 +205,10 @@ MarketLoading::Cover MarketLoading::pickCard(int cardId) {
 MarketLoading::Cover MarketLoading::pickProp(int treasureId, int count) {
     if (!g_GetBackpack()->findById(treasureId)) return {};
     const int held = g_GetBackpack()->countOf(treasureId);
-    int unpicked = held;
-    for (const PropCount& picked : m_propsToGive) {
-        if (picked.treasureId == treasureId) unpicked -= picked.count;
-    }
+    const int64_t unpicked = unpickedCount(treasureId);
     if (count < 0 || count > unpicked) return {};
     m_propsToGive.push_back({treasureId, count});
-    return {.enough = true, .held = held, .left = unpicked - count};
+    return {.enough = true, .held = held, .left = static_cast<int>(unpicked - count)};
 }
 
 std::string MarketLoading::givenCardsText() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "Classes/model/market/PlayerTradeLog.h"
 #include "common/Singleton.h"
@@ -83,6 +84,9 @@ public:
     /// Picks what accepting a deal would take from the player, for each item in turn: the first card of its kind
     /// that is not yet picked, or its count of a prop.
     std::vector<Cover> pickItemsToGive(const std::vector<WantedItem>& items);
+    /// Whether the player could give every item of a listed deal. Every wanted prop joins the tally, given or not,
+    /// and the cards picked for an accept page stay picked.
+    bool canGiveAll(const std::vector<WantedItem>& items);
     /// The player card ids that were picked last.
     std::string givenCardsText() const;
 
@@ -98,6 +102,9 @@ private:
     void showFoundDeals(Json msg);
     Cover pickCard(int cardId);
     Cover pickProp(int treasureId, int count);
+    /// The backpack's count of a prop less what the tally already holds of it.
+    /// Wide enough for a tally that holds counts which the backpack could never pay.
+    int64_t unpickedCount(int treasureId) const;
 
     engine::Weak<MyDealPage> m_myDealPage;
     engine::Weak<MarketAllDLogPage> m_marketAllDLogPage;

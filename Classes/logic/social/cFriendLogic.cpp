@@ -95,9 +95,54 @@ int cFriendLogic::pendingCount() const {
 }
 
 bool cFriendLogic::SetActiveFriendNum(int count, int maximum) {
+    // A negative figure would wrap round to a huge one.
     return count >= 0 && maximum >= 0 &&
            g_GetFriendManager()->setQuota(eFriendType::Activity,
                                           {static_cast<uint32_t>(count), static_cast<uint32_t>(maximum)});
+}
+
+int cFriendLogic::GetFriendCount(eFriendType type, eFriendStatue status) const {
+    return g_GetFriendManager()->GetFriendCount(type, status);
+}
+
+const cFriend* cFriendLogic::GetFriend(eFriendType type, eFriendStatue status, int index) const {
+    return g_GetFriendManager()->GetFriend(type, status, index);
+}
+
+const cFriend* cFriendLogic::GetFriendById(eFriendType type, eFriendStatue status, int id) const {
+    return g_GetFriendManager()->GetFriendById(type, status, id);
+}
+
+const cFriend* cFriendLogic::GetFriendById(eFriendType type, int id) const {
+    return g_GetFriendManager()->GetFriendById(type, id);
+}
+
+int cFriendLogic::GetNormalFriendNum() const {
+    return static_cast<int>(g_GetFriendManager()->quota(eFriendType::Normal).count);
+}
+
+int cFriendLogic::GetNormalFriendMaxNum() const {
+    return static_cast<int>(g_GetFriendManager()->quota(eFriendType::Normal).maximum);
+}
+
+int cFriendLogic::GetActiveFriendNum() const {
+    return static_cast<int>(g_GetFriendManager()->quota(eFriendType::Activity).count);
+}
+
+int cFriendLogic::GetActiveFriendMaxNum() const {
+    return static_cast<int>(g_GetFriendManager()->quota(eFriendType::Activity).maximum);
+}
+
+bool cFriendLogic::RequestGetMsg(int ownerId, const std::string& name) {
+    return cMsgBoardLogic::GetInstance()->RequestGetMsg(ownerId, name);
+}
+
+int cFriendLogic::GetMsgLeaverInfoCount() const {
+    return cMsgBoardLogic::GetInstance()->GetMsgLeaverInfoCount();
+}
+
+const strMsgLeaverInfo* cFriendLogic::GetMsgLeaverInfo(unsigned index) const {
+    return cMsgBoardLogic::GetInstance()->GetMsgLeaverInfo(index);
 }
 
 bool cFriendLogic::RequestFriendMsg(eFriendType type, eFriendStatue status) {
@@ -272,6 +317,7 @@ void cFriendLogic::UpdateMsgLeaverInfo() {
     page->UpdateFriendTipNum();
 }
 
+// The badges are redrawn for an unreadable push too: its count has gone to 0, and they would show the old one.
 void cFriendLogic::onNormalFriendCount(const KxProtocol& message) {
     m_normalTipCount = g_GetPushedCount(message);
     if (m_friendPage) m_friendPage->UpdateFriendTipNum();

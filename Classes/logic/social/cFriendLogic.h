@@ -4,9 +4,11 @@
 #include "Classes/model/social/FriendTypes.h"
 #include "Classes/net/Reply.h"
 
+struct cFriend;
 class cFriendNode;
 class cPlayerInfoNode;
 struct KxProtocol;
+struct strMsgLeaverInfo;
 
 /// Sends the friend requests, keeps the pushed counts of waiting ones, and owns the friend page and the page of
 /// another player. The lists themselves are in `g_GetFriendManager()`.
@@ -28,6 +30,21 @@ public:
     /// Both of those, and the unread messages: the badge of the button that opens the friend page.
     int pendingCount() const;
     bool SetActiveFriendNum(int count, int maximum);
+
+    // The player's friends, as `g_GetFriendManager()` holds them.
+    int GetFriendCount(eFriendType type, eFriendStatue status) const;
+    const cFriend* GetFriend(eFriendType type, eFriendStatue status, int index) const;
+    const cFriend* GetFriendById(eFriendType type, eFriendStatue status, int id) const;
+    const cFriend* GetFriendById(eFriendType type, int id) const;
+    int GetNormalFriendNum() const;
+    int GetNormalFriendMaxNum() const;
+    int GetActiveFriendNum() const;
+    int GetActiveFriendMaxNum() const;
+
+    // The message board's.
+    bool RequestGetMsg(int ownerId, const std::string& name);
+    int GetMsgLeaverInfoCount() const;
+    const strMsgLeaverInfo* GetMsgLeaverInfo(unsigned index) const;
 
     // These open the friend page on what they ask for.
     /// Friends, or the requests sent or received.

@@ -15,7 +15,8 @@ void cActivityBoss::UpdateBaseData(Json json) {
     json.read("hp", hp);
     json.read("maxHp", maxHp);
     json.read("name", name);
-    challengerCount = std::max(json["dareNum"].integer(), 0);
+    // A negative count cannot size a list.
+    challengers.resize(std::max(json["dareNum"].integer(), 0));
     CheckBossTime();
 }
 
@@ -33,7 +34,6 @@ void cActivityBoss::UpdateShowChallenger(Json json) {
 
 void cActivityBoss::UpdateChallenger(Json array) {
     challengers = loadCarryingOver<stActivityBossChallenger>(array);
-    challengerCount = static_cast<int>(challengers.size());
     for (auto& challenger : challengers) challenger.grade = GetPlayerGrade(challenger.playerId);
 }
 
@@ -44,8 +44,8 @@ void cActivityBoss::UpdateReward(Json array) {
     std::string tierName;
     stActivityRewardGoods good;
     for (const Json tier : array) {
-        tier.read("name", tierName);
         if (tier["reward"].isNull()) continue;
+        tier.read("name", tierName);
         rewards.push_back({tierName, {}});
         for (const Json json : tier["reward"]) {
             if (json.isNull()) continue;
@@ -72,6 +72,7 @@ void cActivityBoss::CheckBossTime() {
 }
 
 int cActivityBoss::GetBossBloodPercent() const {
+    // Health sent above the maximum or below 0 would draw the bar past its ends.
     return maxHp == 0 ? 0 : static_cast<int>(std::clamp(hp * 100.0 / maxHp, 0.0, 100.0));
 }
 

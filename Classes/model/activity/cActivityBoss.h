@@ -22,8 +22,7 @@ public:
     int maxHp = 0;
     std::string name;
     std::vector<stActivityBossReward> rewards;
-    int challengerCount = 0;
-    /// Empty until the list has been asked for.
+    /// As many default challengers as the base data counts, until the list itself arrives.
     std::vector<stActivityBossChallenger> challengers;
     std::vector<stActivityPlayerBase> helpCandidates;
 

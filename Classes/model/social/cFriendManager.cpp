@@ -46,6 +46,10 @@ bool cFriendManager::Reload(eFriendType type, eFriendStatue status, Json array) 
     return !array.isNull() && change(type, status, [array](auto& records) { records = loadRecords<cFriend>(array); });
 }
 
+bool cFriendManager::Clear(eFriendType type, eFriendStatue status) {
+    return change(type, status, [](auto& records) { records.clear(); });
+}
+
 cFriendManager::Quota cFriendManager::quota(eFriendType type) const {
     return isBelowNone(type) ? m_circles[static_cast<std::size_t>(type)].quota : Quota{};
 }

@@ -27,6 +27,7 @@ public:
 
     bool RemoveFriend(eFriendType type, eFriendStatue status, int id);
     bool Reload(eFriendType type, eFriendStatue status, Json array);
+    bool Clear(eFriendType type, eFriendStatue status);
 
     Quota quota(eFriendType type) const;
     /// Refuses a maximum below the count.

@@ -32,6 +32,7 @@ bool cActivityBossDataNode::init() {
 }
 
 bool cActivityBossDataNode::UpdateView() {
+    setVisible(true);
     const cActivityPlayerTower* state = cActivityLogic::getInstance()->towerState();
     if (!state) return false;
     for (cActivityNode* tab : m_tabs) tab->UpdateView();

@@ -88,8 +88,8 @@ void cActivityBossInfoNode::bindButtons(const cActivityBoss& boss) {
     m_layout.onTap("rightButton", this, [this] { GGF_OnScrollRightPage(m_fighters, kFighterPage); });
     m_layout.onTap("rewardtButton", this,
                    [kind = boss.bossId] { cActivityLogic::getInstance()->RequestBossReward(kind); });
-    m_layout.setNumber("challengertButton", boss.challengerCount);
-    if (boss.challengerCount == 0) return;
+    m_layout.setNumber("challengertButton", static_cast<int>(boss.challengers.size()));
+    if (boss.challengers.empty()) return;
     m_layout.onTap("challengertButton", this,
                    [this] { cActivityLogic::getInstance()->RequestBossChallengerByQueueId(m_queueId); });
 }
@@ -110,10 +110,10 @@ void cActivityBossInfoNode::InitScrollView(const cActivityBoss& boss) {
     }
     Node* strip =
         GGF_AddLayer(nullptr, {0, 0, kFighterPage.width * static_cast<float>(records.size()), kFighterPage.height});
-    float x = 0;
-    for (const Record& record : records) {
-        placeIn(strip, createRecordCell(record), {x, 0});
-        x += kFighterPage.width;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const auto index = static_cast<int>(i);
+        placeIn(strip, createRecordCell(records[i]), {kFighterPage.width * static_cast<float>(index), 0})
+            ->setTag(index);
     }
     m_fighters = GGF_AddScrollView(window->renderer(), strip, kFighterPage, engine::ScrollDirection::Horizontal, false);
     m_fighters->setDelegate(this);
@@ -147,6 +147,7 @@ void cActivityBossInfoNode::UpdateView() {
         m_layout.setText("hourLabelAtlas", StringFormat("%02d", left / kSecondsPerHour));
         m_layout.setText("minuteLabelAtlas", StringFormat("%02d", left % kSecondsPerHour / kSecondsPerMinute));
         m_layout.setText("secondLabelAtlas", StringFormat("%02d", left % kSecondsPerMinute));
+        // Energy beyond any bar's reach would overflow the product.
         m_layout.setPercent("vigorLoadingBar", std::clamp(g_GetPlayerData()->energy, 0, 100) * kPercentPerEnergy);
         m_layout.setText("resultLabel", "");
     } else if (fled) {

@@ -52,7 +52,6 @@ bool cPeachHookNode::init() {
     const LayoutBinder ways = m_layout.in("usepeach_wayPanel");
     for (int way = 0; way < kWayCount; ++way) {
         ways.onTap({"way%dPanel", way}, this, &cPeachHookNode::chooseWay, way);
-        ways.onTap({"way%dButton", way}, this, &cPeachHookNode::chooseWay, way);
     }
     layOutSlots();
     UpdateView();
@@ -76,7 +75,10 @@ void cPeachHookNode::UpdateHookWayInfo() {
         const strPeachHookExspend* way = garden().GetPeachHookExspend(index);
         m_layout.setVisible({"way%dPanel", index}, way != nullptr);
         if (!way) continue;
-        if (engine::Widget* button = m_layout.widget({"way%dButton", index})) button->setBright(index != m_way);
+        if (engine::Widget* button = m_layout.widget({"way%dButton", index})) {
+            button->setTag(index);
+            button->setBright(index != m_way);
+        }
         m_layout.setNumber({"way%d_getexpLabel", index}, way->experience);
         m_layout.setText({"way%d_costLabel", index}, priceText(eExspendType::Training, index));
     }
@@ -157,6 +159,7 @@ void cPeachHookNode::showCard(int slot, const stCard& card) {
         "cancelButton", this, [this, slot] { putCard(slot, strAttendantInfo::kNoCard); }, slot);
 
     const int64_t needed = card.maxExp;
+    // Experience beyond the maximum would run the bar past its end and leave a negative amount to go.
     const int64_t gained = std::min(card.exp, card.maxExp);
     layout.setText("levelLabelAtlas", nsCommon::StringFormat("%d/%d", card.level, card.maxLevel));
     layout.setPercent("expnumLoadingBar", needed == 0 ? 0 : static_cast<int>(gained * 100 / needed));

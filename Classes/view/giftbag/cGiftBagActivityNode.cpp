@@ -60,7 +60,7 @@ bool cGiftBagActivityNode::Init() {
     }
 
     if (engine::Widget* shop = m_layout.widget("mystery_shop_Panel")) shop->setTouchEnabled(true);
-    m_layout.setVisible("mystery_shop_forhelp_Button", false);
+    if (engine::Widget* help = m_layout.setVisible("mystery_shop_forhelp_Button", false)) help->setTouchEnabled(false);
     m_layout.onTap("mystery_shop_refresh_Button", this, &cGiftBagActivityNode::SecretShopRefresh);
     m_layout.onTap("mystery_shop_sendgod_Button", this, [this] {
         if (auto* cards = cCardExtra::create(eCardExternType::Dismiss, /*withReturn=*/true)) addChild(cards);

@@ -21,9 +21,8 @@ public:
 
     /// Makes the dialog of the thing with this id, as a tap on the thing does, and shows it as above.
     template <class Dialog>
-    static void openDialog(engine::Node& tabLayer, int id) {
+    static void openDialog(engine::Node& tabLayer, Dialog* dialog) {
         g_PlaySoundPress(0);
-        Dialog* dialog = Dialog::create(id);
         if (!dialog) return;
         showDialog(tabLayer, dialog);
         dialog->uiInit();

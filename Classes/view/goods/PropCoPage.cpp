@@ -55,6 +55,7 @@ void PropCoPage::addRow(const HeldProp& piece) {
 
     const TemplateList::Row row = addPropRow(m_list, piece.prop, g_GetBackpack()->countOf(recipe.wholeId));
     row.label("label_%d_3", g_Text("PropCo_label_0_3"), kDetailSize, kDetail);
+    // The count's colours are fixed, and on the pack's dark cells they need this light backing to be read.
     row.image("countBg_%d", "content/ui/propPage/countBg.png");
     row.label("label_%d_4", std::to_string(piece.count), kDetailSize, enough ? kEnough : kTooFew)
         ->setAnchor({0.5f, 0.5f});

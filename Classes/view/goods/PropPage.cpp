@@ -32,7 +32,7 @@ void PropPage::propPageInit() {
         const int id = held.prop.treasureId;
         goodsLook::addPropRow(m_list, held.prop, held.count)
             .button("textButton_%d", g_Text("Prop_button_text"), g_TagOfId(kLayoutTag, id),
-                    {this, [this, id] { ItemLayer::openDialog<UsePropPage>(*parent(), id); }})
+                    {this, [this, id] { ItemLayer::openDialog(*parent(), UsePropPage::create(id, parent())); }})
             ->setVisible(held.prop.isDirectUse == 1);
     }
 }

@@ -67,7 +67,7 @@ void ShopPage::addRow(const Shop& item) {
     row.digits("labelAtlas_%d", std::to_string(item.price));
     row.label("label_%d_5", g_Text("ShopPage_label_cellId_5"), kDetailSize, kDetail);
     row.button("textButton_%d", g_Text("ShopPage_button_text"), g_TagOfId(kLayoutTag, id),
-               {this, [this, id] { ItemLayer::openDialog<BuyShopPage>(*parent(), id); }});
+               {this, [this, id] { ItemLayer::openDialog(*parent(), BuyShopPage::create(id)); }});
 }
 
 void ShopPage::refreshCountdowns() {

@@ -80,17 +80,16 @@ void UseGoodsPage::showGoods(int slot, int treasureId, int shopId) {
     const WidgetName button("use%dButton", slot);
     const bool buys = held < 1 && shopId != kNotSold;
     if (buys) {
-        panel.onTap(button, {this, [this, shopId] { open<BuyShopPage>(shopId); }}, shopId);
+        panel.onTap(button, {this, [this, shopId] { open(BuyShopPage::create(shopId)); }}, shopId);
     } else {
-        panel.onTap(button, {this, [this, treasureId] { open<UsePropPage>(treasureId); }}, treasureId);
+        panel.onTap(button, {this, [this, treasureId] { open(UsePropPage::create(treasureId, this)); }}, treasureId);
     }
     panel.setAvailable(button, buys || held > 0);
     panel.setText({"usegoods%dLabelBMFont", slot}, g_Text(buys ? "UseGoodsPage_buyLabel" : "UseGoodsPage_useLabel"));
 }
 
 template <class Dialog>
-void UseGoodsPage::open(int id) {
-    Dialog* dialog = Dialog::create(id);
+void UseGoodsPage::open(Dialog* dialog) {
     if (!dialog) return;
     parent()->addChild(dialog);
     dialog->uiInit();

@@ -18,7 +18,7 @@ public:
 private:
     void showGoods(int slot, int treasureId, int shopId);
     template <class Dialog>
-    void open(int id);
+    void open(Dialog* dialog);
     void close();
     void finish(int result);
 

@@ -36,8 +36,9 @@ struct UsePropPage::Gauge {
     int maximum;
 };
 
-bool UsePropPage::init(int treasureId) {
+bool UsePropPage::init(int treasureId, engine::Node* node) {
     m_treasureId = treasureId;
+    m_node = node;
     m_layout =
         LayoutBinder(*this, "content/ui/usePropPage.json", {.tag = kLayoutTag}).in("usePropPagePanel").in("usePanel");
     m_layout.onTap("closeBtn", this, [this] {
@@ -97,7 +98,6 @@ void UsePropPage::showCards(const Treasure& prop, int held) {
                                              prop.param == kServesAll, {this, &UsePropPage::nextNumLAAndUseBtnInit});
     picker->setPosition(toNodeSpace(panel->worldPosition()));
     addChild(picker, kPickerZOrder, kPickerTag);
-    m_layout.optional().setVisible("noCardsLabel", picker->cardIds().empty());
 }
 
 void UsePropPage::use() {

@@ -10,8 +10,14 @@ struct Treasure;
 /// The dialog in which a prop is used. Add it, then call `uiInit`.
 class UsePropPage : public engine::WidgetLayer {
 public:
-    static UsePropPage* create(int treasureId) { return engine::create<UsePropPage>(treasureId); }
-    bool init(int treasureId);
+    /// `node` is what opened the dialog.
+    static UsePropPage* create(int treasureId, engine::Node* node) {
+        return engine::create<UsePropPage>(treasureId, node);
+    }
+    bool init(int treasureId, engine::Node* node);
+
+    /// What opened the dialog, while it lasts.
+    engine::Node* node() const { return m_node; }
 
     /// Draws the prop and what it would act on, as they are now.
     void uiInit();
@@ -27,4 +33,5 @@ private:
 
     LayoutBinder m_layout;
     int m_treasureId = 0;
+    engine::Weak<engine::Node> m_node;
 };

@@ -262,7 +262,7 @@ void cMapUINode::UpdateSimpleTreasure() {
 }
 
 void cMapUINode::onUseTreasure(int treasureId) {
-    UsePropPage* page = UsePropPage::create(treasureId);
+    UsePropPage* page = UsePropPage::create(treasureId, this);
     openPage(page, kUsePropTag);
     if (page) page->uiInit();
 }

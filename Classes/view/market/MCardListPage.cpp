@@ -55,7 +55,6 @@ bool MCardListPage::init(Mode mode) {
 
 void MCardListPage::sortBy(int order) {
     engine::UserDefaults::instance().setInteger(kOrderKey, order);
-    showPanel("sortPanel", false);
     showCards(order);
 }
 

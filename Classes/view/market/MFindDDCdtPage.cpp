@@ -57,7 +57,7 @@ void MFindDDCdtPage::showItem(int slot, const WantedItem& item, const MarketLoad
 
 void MFindDDCdtPage::accept() {
     MarketLoading* market = MarketLoading::getInstance();
-    // A late search reply may have picked for its own deals since this one was shown.
+    // A late search reply may have tallied the props of its own deals since this one was shown.
     market->pickItemsToGive(m_items);
     market->setM_mFindDDCdtPage(this);
     market->loadAgreeTrade(market->selectedTradeId(), market->givenCardsText());

@@ -20,8 +20,9 @@ bool MarketDetailPage::init(stCard* card, int tradeId, Mode mode) {
     showPanel("btn3Panel", false);
 
     const LayoutBinder buttons = m_layout.in("btnPanel");
-    buttons.setText("label_tip", g_Text("MarketDetailPage_labelTip"));
-    buttons.setVisible("label_tip", mode == Mode::Offer);
+    if (mode == Mode::Offer) buttons.setText("label_tip", g_Text("MarketDetailPage_labelTip"));
+    const bool picksWanted = mode == Mode::WantedFromOwn || mode == Mode::WantedByRarity || mode == Mode::WantedByName;
+    if (picksWanted) buttons.setVisible("label_tip", false);
     buttons.onTap("cancelBtn", this, [this] { removeFromParent(); });
     buttons.onTap("confirmBtn", this, &MarketDetailPage::confirm);
     return m_layout.complete();

@@ -35,8 +35,7 @@ void addWantedItem(const TemplateList::Row& row, int number, const WantedItem& i
 }
 
 bool canPay(const PlayerTradeLog& deal) {
-    const auto covers = MarketLoading::getInstance()->pickItemsToGive(deal.wantedItems());
-    return std::ranges::all_of(covers, &MarketLoading::Cover::enough);
+    return MarketLoading::getInstance()->canGiveAll(deal.wantedItems());
 }
 
 /// A new result is read from its top.
@@ -96,7 +95,6 @@ void showFoundDeals(TemplateList& list, const PlayerTradeLogList& found, PropBac
     for (const PlayerTradeLog& deal : found.deals) {
         const int id = deal.tradeId;
         const TemplateList::Row row = addDealRow(list, deal, backing);
-        if (deal.offeredCard) row.label("label_wants_%d", g_Text("Market_wants"), kDetailSize, kDetail);
         row.label("label_sign_%d", g_Text("MFindDListPage_label_sign"), kDetailSize, kWarning)
             ->setVisible(!canPay(deal));
         row.label("label_time_%d", g_GetStringYMDHMS(static_cast<std::time_t>(deal.createTime)), kDetailSize, kDetail);

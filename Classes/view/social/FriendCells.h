@@ -8,6 +8,7 @@
 namespace engine {
 class Node;
 }
+class cFriendNode;
 struct cFriend;
 struct strMsgLeaverInfo;
 
@@ -16,8 +17,9 @@ namespace social {
 inline constexpr engine::Size kFriendSlot{640, 203};
 inline constexpr engine::Size kVisitorSlot{640, 148};
 
-/// With the buttons that suit the list that the player is in.
-engine::Node* AddFrindNode(const cFriend& record, eFriendType type, eFriendStatue status, engine::Node& list);
+/// With the buttons that suit the list that the player is in. They act on what `page` shows when touched.
+engine::Node* AddFrindNode(const cFriend& record, eFriendType type, eFriendStatue status, const cFriendNode& page,
+                           engine::Node& list);
 engine::Node* AddMsgLeaverInfoNode(const strMsgLeaverInfo& visitor, engine::Node& list);
 
 /// Forgets the parsed layouts that the cells share.

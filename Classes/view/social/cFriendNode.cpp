@@ -47,18 +47,24 @@ cFriendNode::~cFriendNode() {
 
 bool cFriendNode::Init(eFriendType type, eFriendTab tab) {
     m_layout = LayoutBinder(*this, g_GetUIFriendName("friend.json")).in("FriendList_Panel");
+    if (!isBelowNone(type) || !m_layout.complete()) return false;
+    // Beyond the panel and the tab bar, a missing widget leaves out only what it would have shown.
+    m_layout = m_layout.optional();
     m_layout.onTap("FriendList_TOP_Button", this, &cFriendNode::onJumpToMain);
     bindSearchBar();
     bindBottomBar();
-    if (!isBelowNone(type) || !addTabs() || !m_layout.complete()) return false;
+    if (!addTabs()) return false;
 
-    m_searchBar->setVisible(tab == eFriendTab::Search);
+    if (m_searchBar) m_searchBar->setVisible(tab == eFriendTab::Search);
     m_tabs->SwitchPageNode(static_cast<int>(tab));
     for (const eFriendTab badged : {eFriendTab::Visitors, eFriendTab::Received}) {
         g_AddConnerSignNode(tabButton(badged), kTabBadge, 0, /*tagIt=*/true);
     }
     for (const engine::Widget* button : {m_normalButton, m_activityButton}) {
-        g_AddConnerSignNode(button->renderer(), {button->bounds().maxX(), kButtonBadgeY}, 0, /*tagIt=*/true);
+        if (!button) continue;
+        // At the button's width and 22 up, from its lower left corner.
+        const engine::Rect area = button->bounds();
+        g_AddConnerSignNode(button->renderer(), {area.maxX(), area.minY() + kButtonBadgeY}, 0, /*tagIt=*/true);
     }
     UpdateFriendType(type);
 
@@ -71,6 +77,7 @@ bool cFriendNode::Init(eFriendType type, eFriendTab tab) {
 
 bool cFriendNode::addTabs() {
     const engine::Widget* area = m_layout.widget("FriendList_Middle_Detail_Panel");
+    // Without the list area the tabs have neither a size nor a place, and the page would show no list.
     if (!area) return false;
     m_tabs = KxTabSimpleNode::create(area->size(), kTabSize, {this, &cFriendNode::onSwitchTab}, /*sizePages=*/false,
                                      /*scrollTabs=*/false, {}, "common/scroll_bk.png");
@@ -107,13 +114,17 @@ bool cFriendNode::SetTabType(eFriendType type, eFriendTab tab, bool switchPage, 
     if (!isBelowNone(type) || !isBelowNone(tab)) return false;
     if (type == m_type && tab == m_tab) return true;
 
-    m_searchBar->setVisible(type == eFriendType::Normal && tab == eFriendTab::Search);
+    if (m_searchBar) m_searchBar->setVisible(type == eFriendType::Normal && tab == eFriendTab::Search);
     if (tab == eFriendTab::Search) fitSearchTab(type);
     UpdateFriendType(type);
     if (std::exchange(m_tab, tab) == tab) return true;
 
     if (switchPage) m_tabs->SwitchPageNode(static_cast<int>(tab));
     listOf(tab).setCells({});
+    // The player types an id here, so an earlier search's results are dropped rather than shown again.
+    if (tab == eFriendTab::Search && type == eFriendType::Normal) {
+        g_GetFriendManager()->Clear(type, eFriendStatue::Stranger);
+    }
     if (request) requestTab();
     return true;
 }
@@ -121,7 +132,7 @@ bool cFriendNode::SetTabType(eFriendType type, eFriendTab tab, bool switchPage, 
 void cFriendNode::fitSearchTab(eFriendType type) {
     Size size = m_tabs->pageAreaSize();
     if (type == eFriendType::Normal) {
-        size.height -= m_searchBar->size().height + kSearchBarGap;
+        if (m_searchBar) size.height -= m_searchBar->size().height + kSearchBarGap;
         onClearSearch();
     }
     listOf(eFriendTab::Search).setViewSize(size);
@@ -155,7 +166,7 @@ void cFriendNode::AddFriendNodeToNode(eFriendTab tab, SlotList& list) const {
     } else {
         const eFriendStatue status = g_GetFriendStatueByTab(tab);
         for (const cFriend& record : g_GetFriendManager()->list(m_type, status))
-            cells.push_back(social::AddFrindNode(record, m_type, status, list));
+            cells.push_back(social::AddFrindNode(record, m_type, status, *this, list));
     }
     list.setCells(cells);
 }
@@ -171,8 +182,11 @@ void cFriendNode::UpdateFriendType(eFriendType type) {
 }
 
 void cFriendNode::SwitchChangeBtn(eFriendType type) {
-    m_normalButton->setVisible(type == eFriendType::Activity);
-    m_activityButton->setVisible(type == eFriendType::Normal && cActivityLogic::getInstance()->IsActivityFriendValid());
+    if (m_normalButton) m_normalButton->setVisible(type == eFriendType::Activity);
+    if (m_activityButton) {
+        m_activityButton->setVisible(type == eFriendType::Normal &&
+                                     cActivityLogic::getInstance()->IsActivityFriendValid());
+    }
 }
 
 void cFriendNode::UpdateFriendTipNum() {
@@ -181,8 +195,8 @@ void cFriendNode::UpdateFriendTipNum() {
     g_UpdateConnerSignNodeByParent(tabButton(eFriendTab::Received),
                                    m_type == eFriendType::Activity ? activity : normal);
     g_UpdateConnerSignNodeByParent(tabButton(eFriendTab::Visitors), cMsgBoardLogic::GetInstance()->GetMsgBoardTipNum());
-    g_UpdateConnerSignNodeByParent(m_normalButton->renderer(), normal);
-    g_UpdateConnerSignNodeByParent(m_activityButton->renderer(), activity);
+    if (m_normalButton) g_UpdateConnerSignNodeByParent(m_normalButton->renderer(), normal);
+    if (m_activityButton) g_UpdateConnerSignNodeByParent(m_activityButton->renderer(), activity);
 }
 
 void cFriendNode::onSwitchTab(Node*, void* index) {
@@ -195,9 +209,10 @@ void cFriendNode::changeType(eFriendType type) {
 }
 
 void cFriendNode::onSearch() {
-    cFriendLogic::GetInstance()->RequestSearchById(m_type, social::typedNumber(m_searchField->text()));
+    if (m_searchField)
+        cFriendLogic::GetInstance()->RequestSearchById(m_type, social::typedNumber(m_searchField->text()));
 }
 
 void cFriendNode::onClearSearch() {
-    m_searchField->setText({});
+    if (m_searchField) m_searchField->setText({});
 }

@@ -24,6 +24,8 @@ public:
     bool UpdateInit(eFriendType type, eFriendStatue status) { return UpdateInit(type, g_GetFriendTabByStatue(status)); }
     void UpdateFriendTipNum();
     eFriendType GetFriendType() const { return m_type; }
+    /// None until `SetTabType` has been called.
+    eFriendTab GetFriendTab() const { return m_tab; }
 
 private:
     bool addTabs();

@@ -37,8 +37,8 @@ bool cGiftChooseNode::Init(eGiftType type) {
     if (type == eGiftType::None) return false;
     const LayoutBinder layout = LayoutBinder(*this, g_GetUIName("giftChoose.json")).in("GiftChoose_Panel");
     layout.onTap("GiftChoose_TOP_Button", this, [this] { removeFromParent(); });
+    // One layout serves every type, and the gold panel would lie over a list of props or cards.
     layout.optional().setVisible("MoneyChoose_Panel", type == eGiftType::Gold);
-    layout.setVisible("GiftChoose_Null_Tip_Label", false);
 
     if (type == eGiftType::Gold) showGold(layout);
     if (type == eGiftType::Prop && !UpdateTreasureGift(layout)) return false;
@@ -86,7 +86,7 @@ bool cGiftChooseNode::showList(const LayoutBinder& layout, const std::vector<str
 }
 
 Node* cGiftChooseNode::makeOfferCell(const strGiftData& offer, Node& list) {
-    Node* cell = cGiftNode::makeCell();
+    Node* cell = cGiftNode::makeCell(cGiftNode::kSlotSize);
     placeIn(cell, social::giftPicture(offer.type, offer.icon), {28, 17});
     GGF_AddLabel(cell, offer.name, 42, social::kBrightGold, Point{178, 84}, kGameFont);
     Node* mark = GGF_AddImage(cell, g_GetUICommonName("goodsNumicon.png"), Point{204, 50});
@@ -95,7 +95,7 @@ Node* cGiftChooseNode::makeOfferCell(const strGiftData& offer, Node& list) {
     GGF_AddLabel(cell, "X", 32, social::kBrightGold, Point{240, 36}, kGameFont);
     GGF_AddLabel(cell, std::to_string(offer.num), 32, engine::colors::kWhite, Point{264, 36}, kGameFont);
 
-    // Low enough for the longest names to pass over it.
+    // Lower and further right than (382, 46), where the button would hide the end of a longer name.
     constexpr Point kButtonCorner{410, 16};
     if (KxControlButtonEx* button =
             g_AddTextButton(cell, g_Text("GiftSelBtn"), kButtonCorner, TextButtonStyle::Plain)) {
@@ -112,8 +112,12 @@ bool cGiftChooseNode::IniChooseUI() {
     m_dialog.onTap("Quantity_Top_Button", this, &cGiftChooseNode::onCancelChoose);
     m_dialog.onTap("Quantity_Buttom_A_TextButton", this, &cGiftChooseNode::onCancelChoose);
     m_dialog.onTap("Quantity_Buttom_B_TextButton", this, &cGiftChooseNode::onSureChoose);
-    m_quantityField = m_dialog.in("Quantity_Middle_Panel").editField("Quantity_Middle_Num_TextField");
+    const LayoutBinder middle = m_dialog.in("Quantity_Middle_Panel");
+    m_quantityField = middle.editField("Quantity_Middle_Num_TextField");
+    engine::Widget* place = middle.widget("Quantity_Middle_BG_ImageView");
     if (!m_dialog.complete()) return false;
+    m_picturePlace = place->position();
+    place->removeFromParent();
     m_quantityField->setInputMode(engine::EditBox::InputMode::Numeric);
     m_dialog.layer()->setVisible(false);
     return true;
@@ -129,9 +133,11 @@ void cGiftChooseNode::SelGift(const strGiftData& offer) {
 }
 
 void cGiftChooseNode::OpenSelChoose() {
-    if (engine::Widget* place = m_dialog.widget("Quantity_Middle_BG_ImageView")) {
-        place->renderer()->removeChildByTag(kPictureTag);
-        place->addNode(social::giftPicture(m_gift.type, m_gift.id), 0, kPictureTag);
+    if (engine::Widget* middle = m_dialog.widget("Quantity_Middle_Panel")) {
+        middle->renderer()->removeChildByTag(kPictureTag);
+        Node* picture = social::giftPicture(m_gift.type, m_gift.id);
+        picture->setPosition(m_picturePlace);
+        middle->addNode(picture, 0, kPictureTag);
     }
     m_dialog.setText("Quantity_Middle_Name_Label", m_gift.name);
     m_quantityField->setText({});

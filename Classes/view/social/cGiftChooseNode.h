@@ -35,4 +35,6 @@ private:
     LayoutBinder m_dialog;
     UITextFieldEx* m_quantityField = nullptr;
     strGiftData m_gift;
+    /// Where the picture of the gift goes in the dialog.
+    engine::Point m_picturePlace;
 };

@@ -63,8 +63,8 @@ bool cGiftNode::Init(int friendId) {
     return true;
 }
 
-Node* cGiftNode::makeCell() {
-    Node* cell = GGF_AddNode(nullptr, {{}, kCellSize});
+Node* cGiftNode::makeCell(engine::Size size) {
+    Node* cell = GGF_AddNode(nullptr, {{}, size});
     GGF_Add9Image(cell, g_GetUICommonName("cellFrame.png"), {{}, kCellSize});
     return cell;
 }
@@ -76,7 +76,7 @@ void cGiftNode::UpdateGift() {
 }
 
 void cGiftNode::AddGiftNode(int slot, const strGiftData& gift) {
-    Node* cell = makeCell();
+    Node* cell = makeCell(kCellSize);
     GGF_AddImage(cell, g_GetUICommonName("Bigarrow.png"), Point{540, 80})->setAnchor(kCenter);
     if (gift.isEmpty()) {
         drawEmptySlot(cell);

@@ -12,8 +12,8 @@ public:
     static cGiftNode* Create(int friendId) { return engine::create<cGiftNode, &cGiftNode::Init>(friendId); }
     bool Init(int friendId);
 
-    /// The empty frame of a gift's cell, here and in the chooser.
-    static engine::Node* makeCell();
+    /// The empty frame of a gift's cell, here and in the chooser. A chooser's cell is as tall as its slot.
+    static engine::Node* makeCell(engine::Size size);
 
     /// Negative until a slot has been touched.
     int chosenSlot() const { return m_chosenSlot; }

@@ -22,6 +22,7 @@ struct LayoutOptions {
     /// Of the hosting layer; lower is asked first.
     std::optional<int> touchPriority = {};
     /// Whether a touch that hits a widget is kept from what lies below. Only for a layer that the binder makes.
+    // Also for the layers that are called plain: a touch on one of their widgets would also work the screen beneath.
     bool swallow = true;
     /// Keeps the parsed file for the next load: for list rows.
     bool keepParsed = false;

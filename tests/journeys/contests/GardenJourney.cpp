@@ -112,6 +112,7 @@ TEST_F(Garden, CardsAreSeatedTrainedAndThePeachIsHurried) {
     tap(inSeat("cancelButton", 1));
     seat(2, kSecondCard);
     tap("way1Panel");
+    tap("way2Button");  // only the panel chooses
     look("garden-training");
     tap("confirmButton");
     const int first = ownCard(kFirstCard).playerCardId;
@@ -157,7 +158,7 @@ TEST_F(Garden, SeatsCostWhatTheySay) {
     confirm("Open this seat for 100 gems?");
     EXPECT_EQ(veteran().money, 10);
     seat(3, kFirstCard);
-    tap("way2Button");
+    tap("way2Panel");
     tap("confirmButton");
     confirm("Train this way for 30 gems?");
     waitForText("not have enough gems");
@@ -200,6 +201,16 @@ TEST_F(Garden, PricesAreHeldAgainstWhatThePlayerHas) {
                         testing::HasSubstr("Garden Peach"));
         }
     }
+}
+
+TEST_F(Garden, PiecesCombineThroughTheGardenAndLeaveTheBackpackInStep) {
+    logIn();
+    settle();
+    EXPECT_TRUE(garden().RequestPeachPieceExchange(40));
+    settle();
+    const sandbox::Player veteran = server().player("veteran");
+    EXPECT_EQ(veteran.propCount(40), 7);
+    for (const auto& [prop, count] : veteran.props) EXPECT_EQ(g_GetBackpack()->countOf(prop), count) << prop;
 }
 
 TEST_F(Garden, ALogoutDropsWhatWasStillToBeAsked) {

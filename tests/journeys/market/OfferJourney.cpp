@@ -98,6 +98,7 @@ TEST_F(Offering, OnlyTradableCardsAreListedInTheOrderLastChosen) {
         tap("sortBtn");
         saveScreen("sort_choices");
         tap("textBtn_1");
+        EXPECT_TRUE(sees("sortPanel")) << "only a touch on the panel closes it";
     });
 
     enterMarket();

@@ -48,7 +48,8 @@ TEST(ActivityRecords, ABossGradesItsChallengersAndFleesWhenItsTimeIsUp) {
     boss.UpdateBaseData(info.root());
     boss.UpdateShowChallenger(info.root());
     EXPECT_EQ(boss.GetBossBloodPercent(), 30);
-    EXPECT_EQ(boss.challengerCount, 5);
+    ASSERT_EQ(boss.challengers.size(), 5u);
+    EXPECT_EQ(boss.GetChallenger(4)->name, "");
     EXPECT_FALSE(boss.GetPlayerChallenger());
 
     boss.UpdateChallenger(json(R"([{"playerId": 1, "hp": 40}, {"playerId": 2}, {"playerId": 3}])").root());
@@ -63,8 +64,14 @@ TEST(ActivityRecords, ABossGradesItsChallengersAndFleesWhenItsTimeIsUp) {
     EXPECT_EQ(boss.status, eBossStatus::Fled);
 
     boss.UpdateBaseData(json(R"({"dareNum": -3})").root());
-    EXPECT_EQ(boss.challengerCount, 0);
+    EXPECT_TRUE(boss.challengers.empty());
     EXPECT_EQ(boss.GetBossBloodPercent(), 0);
+
+    boss.UpdateReward(
+        json(R"([{"name": "Lost"}, {"reward": [{}]}, {"name": "Gold", "reward": []}, {"reward": []}])").root());
+    ASSERT_EQ(boss.rewards.size(), 3u);
+    EXPECT_EQ(boss.GetBossReward(0)->name, "") << "a tier without rewards names nothing";
+    EXPECT_EQ(boss.GetBossReward(2)->name, "Gold");
 }
 
 TEST(ActivityRecords, ABossTakesThePlaceOfTheCallForHelpWithIt) {

@@ -2,6 +2,7 @@
 #include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/social/cFriendLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/model/social/cFriendManager.h"
 #include "sandbox/services/FriendService.h"
 #include "tavixsupport/ui/view/KxTabSimpleNode.h"
 #include "tests/journeys/social/SocialJourney.h"
@@ -67,6 +68,27 @@ TEST_F(Friends, APlayerIsFoundByIdInvitedAndTheRequestWithdrawn) {
     const auto asked = server().requests("getFriendsList").size();
     tap(tab(eFriendTab::Sent));
     EXPECT_EQ(server().requests("getFriendsList").size(), asked) << "the tab is shown already";
+}
+
+TEST_F(Friends, AnEarlierSearchIsDroppedAndAStaleCellActsOnNobody) {
+    logIn();
+    openFromMenu("friendBtn");
+    const auto search = [&] {
+        tap(tab(eFriendTab::Search));
+        typeInto("Friend_Search_TextField", std::to_string(idOf("rival")));
+        tap("Friend_Search_TextButton");
+        EXPECT_THAT(names(), ElementsAre("Rival"));
+    };
+    search();
+    tap(tab(eFriendTab::Sent));
+    tap(tab(eFriendTab::Search));
+    EXPECT_EQ(g_GetFriendManager()->GetFriendCount(eFriendType::Normal, eFriendStatue::Stranger), 0);
+
+    search();
+    g_GetFriendManager()->Clear(eFriendType::Normal, eFriendStatue::Stranger);
+    tapInCell("rightTextButton", "rival");
+    settle();
+    EXPECT_THAT(server().requests("addFriends"), IsEmpty());
 }
 
 TEST_F(Friends, ARequestRaisesTheBadgeAndIsRefusedThenAcceptedThenEnded) {
