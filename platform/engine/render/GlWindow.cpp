@@ -4,12 +4,23 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/TextureCompression.h"
 #include "engine/render/View.h"
 
 namespace engine {
+namespace {
+
+/// The windows open now, oldest first. A new one's context shares its textures and programs with theirs, so that
+/// what was made under one window still draws in another, and after the one it was made under has closed.
+std::vector<GlWindow*>& openWindows() {
+    static std::vector<GlWindow*> windows;
+    return windows;
+}
+
+}  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& error) {
     setReportsTextureCompression(false);
@@ -27,6 +38,10 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
         SDL_GL_SetAttribute(bits, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // SDL shares with the current context only.
+    const GlWindow* oldest = openWindows().empty() ? nullptr : openWindows().front();
+    if (oldest) SDL_GL_MakeCurrent(oldest->m_window, oldest->m_context);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, oldest ? 1 : 0);
 
     auto window = std::make_unique<GlWindow>();
     window->m_window =
@@ -35,6 +50,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
     if (!window->m_window) return fail("cannot open an OpenGL ES 2 window");
     window->m_context = SDL_GL_CreateContext(window->m_window);
     if (!window->m_context) return fail("cannot start OpenGL ES 2");
+    openWindows().push_back(window.get());
 
     View::instance().setFrameSize(window->drawableSize());
     if (!options.headless) window->findBoxCopy();
@@ -67,7 +83,11 @@ void GlWindow::findBoxCopy() {
 }
 
 GlWindow::~GlWindow() {
+    auto& windows = openWindows();
+    std::erase(windows, this);
     if (m_context) SDL_GL_DeleteContext(m_context);
+    // Drawing goes on in a window still open, whose context may have been another's until now.
+    if (m_context && !windows.empty()) SDL_GL_MakeCurrent(windows.back()->m_window, windows.back()->m_context);
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
