@@ -1,4 +1,5 @@
-// What a frame of the walking map costs while the hero hops and the camera follows.
+// What a frame of the walking map costs while the hero hops and the camera follows, and while the player waits, when
+// only the sparkles, the arrow and the markers move.
 
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/view/map/cMapLayer.h"
@@ -15,12 +16,17 @@ constexpr char kMapInfo[] = R"({"size": {"x": 34, "y": 34}, "path": {"pos": {"x"
     "role": [{"x": 16, "y": 13, "icon": 201}],
     "treasure": [{"x": 18, "y": 13, "icon": 4}, {"x": 14, "y": 15, "icon": 3}, {"x": 15, "y": 17, "icon": 5}]})";
 
-void drawMap(benchmark::State& state) {
-    const bench::GameStage stage(kCardCount);
+cMapLayer& openMap() {
     cMapLogic& map = *cMapLogic::GetInstance();
     map.GenerateMapScene(false);
     map.ChangeMap(kScene, JsonDocument::parse(kMapInfo).root());
-    auto& layer = dynamic_cast<cMapLayer&>(*map.GetMapScene()->GetChildNode(MapScreen::Walking));
+    return dynamic_cast<cMapLayer&>(*map.GetMapScene()->GetChildNode(MapScreen::Walking));
+}
+
+void drawMap(benchmark::State& state) {
+    const bench::GameStage stage(kCardCount);
+    cMapLogic& map = *cMapLogic::GetInstance();
+    cMapLayer& layer = openMap();
 
     // Each hop is cut short by the next, for a landing would ask the server.
     int frame = 0;
@@ -32,6 +38,14 @@ void drawMap(benchmark::State& state) {
     map.ClearData(true);
 }
 
+void paintStillMap(benchmark::State& state) {
+    const bench::GameStage stage(kCardCount);
+    openMap();
+    bench::Stage::measureFrames(state, true);
+    cMapLogic::GetInstance()->ClearData(true);
+}
+
 BENCHMARK(drawMap)->Name("Frame/Map")->Apply(bench::byWallClock);
+BENCHMARK(paintStillMap)->Name("Painted/StillMap")->Apply(bench::byWallClock);
 
 }  // namespace
