@@ -36,6 +36,13 @@ constexpr size_t kDeepestImport = 16;
 /// All the sheets of one page together, at four times the longest page.
 constexpr uintmax_t kMostSheetBytes = 1024 * 1024;
 
+/// litehtml hands on the name of `@import "name"` with its quotes, and that of `@import url(name)` without.
+std::string unquoted(const std::string& name) {
+    const bool quoted =
+        name.size() >= 2 && (name.front() == '"' || name.front() == '\'') && name.back() == name.front();
+    return quoted ? name.substr(1, name.size() - 2) : name;
+}
+
 }  // namespace
 
 std::string resolveLink(const std::string& base, const std::string& link) {
@@ -231,7 +238,7 @@ void PagePainter::applyClips(cairo_t* cairo) const {
 
 void PagePainter::import_css(std::string& text, const std::string& url, std::string& base) {
     const std::string importer = base.empty() ? m_path : base;
-    const std::string path = resolveLink(importer, url);
+    const std::string path = resolveLink(importer, unquoted(url));
     const auto above = m_sheets.find(importer);
     const size_t depth = above == m_sheets.end() ? 1 : above->second + 1;
     // A sheet that imports itself would otherwise never end, and litehtml reads an import inside the one before.

@@ -259,6 +259,20 @@ TEST_F(HostilePages, SheetsImportNoDeeperThanSixteenAndHoldAMegabyteInAll) {
     EXPECT_FALSE(hasRed(heavy));
 }
 
+TEST_F(HostilePages, SheetsImportedByAQuotedNameApply) {
+    putDownloaded("quoted/double.css", ".a { background: #00ff00; }");
+    putDownloaded("quoted/single.css", ".b { background: #0000ff; }");
+    putDownloaded("quoted/index.html",
+                  "<style>@import \"double.css\"; @import 'single.css';</style>"
+                  "<div class=a style='height:40px'></div><div class=b style='height:40px'></div>");
+    showPage("quoted");
+    const engine::Image picture = view.paint();
+    EXPECT_TRUE(hasGreen(picture)) << "a name in double quotes";
+    EXPECT_TRUE(hasPixel(picture, [](engine::Color4 pixel) { return pixel.b > 200 && pixel.r < 60 && pixel.g < 60; }))
+        << "a name in single quotes";
+    EXPECT_EQ(takeMissing(), std::vector<std::string>{});
+}
+
 /// A PNG of pixels of one bit each, which compresses to almost nothing however large it is: black, or red from a
 /// palette.
 std::string flatPng(uint32_t width, uint32_t height, bool red = false) {
