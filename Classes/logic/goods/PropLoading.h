@@ -25,6 +25,10 @@ public:
     void setM_propPage(engine::Weak<PropPage> page) { m_propPage = std::move(page); }
     void setM_propCoPage(engine::Weak<PropCoPage> page) { m_propCoPage = std::move(page); }
     void setM_useGoodsPage(engine::Weak<UseGoodsPage> page) { m_useGoodsPage = std::move(page); }
+    void releaseM_usePropPage() { m_usePropPage.reset(); }
+    void releaseM_propPage() { m_propPage.reset(); }
+    void releaseM_propCoPage() { m_propCoPage.reset(); }
+    void releaseM_useGoodsPage() { m_useGoodsPage.reset(); }
 
     /// The one callback that hears `useGoods::kUsed`; whoever set it last is told.
     void setM_pSelector(const useGoods::ResultCallback& onUsed) { m_onUsed = onUsed; }

@@ -27,6 +27,7 @@ public:
     void setM_warehousePage(engine::Weak<WarehousePage> page) { m_page = std::move(page); }
     void setM_mainBottomPage(engine::Weak<MainBottomPage> bar) { m_bottomBar = std::move(bar); }
     MainBottomPage* getM_mainBottomPage() const { return m_bottomBar; }
+    void releaseM_mainBottomPage() { m_bottomBar.reset(); }
 
 private:
     void onList(const Reply& reply);

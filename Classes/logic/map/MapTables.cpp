@@ -2,9 +2,10 @@
 
 #include <charconv>
 
+#include "Classes/logic/map/cMapLogic.h"
 #include "Classes/util/Comic.h"
 #include "Classes/util/Paths.h"
-#include "common/table/iTableManager.h"
+#include "common/table/stProperty.h"
 #include "common/text/StringFormat.h"
 #include "common/text/StringUtils.h"
 
@@ -13,9 +14,8 @@ using nsCommon::StringToInt;
 
 namespace {
 
-const stProperty* findRow(int tableNumber, uint32_t id) {
-    const nsCommon::iPropertyTable* table = nsCommon::GetTableManager()->GetPropertyTable(tableNumber);
-    return table ? table->GetProperty(mapRowKey(id)) : nullptr;
+const stProperty* findRow(uint32_t tableNumber, uint32_t id) {
+    return cMapLogic::GetMapProperty(tableNumber, mapRowKey(id));
 }
 
 std::string textAt(const stProperty& row, size_t offset) {
@@ -79,9 +79,8 @@ std::optional<MapSectionRow> MapSectionRow::find(uint32_t section) {
 
 std::vector<MapSectionRow> MapSectionRow::all() {
     std::vector<MapSectionRow> rows;
-    const nsCommon::iPropertyTable* table = nsCommon::GetTableManager()->GetPropertyTable(kTable);
-    for (unsigned i = 0; table && i < table->GetPropertyCount(); ++i)
-        rows.push_back(readSection(*table->GetProperty(i)));
+    for (unsigned i = 0; i < cMapLogic::GetMapPropertyCount(kTable); ++i)
+        rows.push_back(readSection(*cMapLogic::GetMapProperty(kTable, i)));
     return rows;
 }
 
@@ -97,7 +96,7 @@ std::optional<MapStageRow> MapStageRow::find(uint32_t stage) {
 }
 
 std::optional<MapSceneRow> MapSceneRow::find(uint32_t scene) {
-    const stProperty* row = findRow(kTable, scene);
+    const stProperty* row = cMapLogic::GetMapSceneProperty(mapRowKey(scene));
     if (!row) return std::nullopt;
     return MapSceneRow{.config = {.ground = textAt(*row, 64),
                                   .route = textAt(*row, 96),

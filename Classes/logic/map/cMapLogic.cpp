@@ -16,6 +16,7 @@
 #include "Classes/view/common/cMessageBoxTip.h"
 #include "Classes/view/map/cMapLayer.h"
 #include "Classes/view/scene/cMapScene.h"
+#include "common/table/iTableManager.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -172,6 +173,25 @@ engine::Size cMapLogic::GetMapSize() const {
 
 int cMapLogic::GetMainPlayerID() {
     return g_GetPlayerId();
+}
+
+const nsCommon::stProperty* cMapLogic::GetMapProperty(uint32_t table, std::string_view key) {
+    const nsCommon::iPropertyTable* rows = nsCommon::GetTableManager()->GetPropertyTable(table);
+    return rows ? rows->GetProperty(key) : nullptr;
+}
+
+const nsCommon::stProperty* cMapLogic::GetMapProperty(uint32_t table, unsigned index) {
+    const nsCommon::iPropertyTable* rows = nsCommon::GetTableManager()->GetPropertyTable(table);
+    return rows ? rows->GetProperty(index) : nullptr;
+}
+
+unsigned cMapLogic::GetMapPropertyCount(uint32_t table) {
+    const nsCommon::iPropertyTable* rows = nsCommon::GetTableManager()->GetPropertyTable(table);
+    return rows ? rows->GetPropertyCount() : 0;
+}
+
+const nsCommon::stProperty* cMapLogic::GetMapSceneProperty(std::string_view key) {
+    return GetMapProperty(MapSceneRow::kTable, key);
 }
 
 int cMapLogic::GetMainCardIconID() {

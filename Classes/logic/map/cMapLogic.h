@@ -8,6 +8,9 @@
 namespace engine {
 class Node;
 }
+namespace nsCommon {
+class stProperty;
+}
 namespace nsTavixsuport {
 class cLoadDelegate;
 }
@@ -93,6 +96,13 @@ public:
     bool MapLoad(eMapLoadType type, uint32_t id, nsTavixsuport::cLoadDelegate* delegate, bool withComic = false);
     void MapLoadDelUseLoadDelegate(const nsTavixsuport::cLoadDelegate* delegate);
     eMapLoadType GetMapLoadType() const;
+    /// A row of a map table by its key; null when the table or the row is missing.
+    static const nsCommon::stProperty* GetMapProperty(uint32_t table, std::string_view key);
+    static const nsCommon::stProperty* GetMapProperty(uint32_t table, unsigned index);
+    /// 0 for a missing table.
+    static unsigned GetMapPropertyCount(uint32_t table);
+    /// A row of the scenes' table.
+    static const nsCommon::stProperty* GetMapSceneProperty(std::string_view key);
 
     // Where the hero is
 

@@ -61,6 +61,15 @@ public:
     void setM_mFindDDCdtPage(engine::Weak<MFindDDCdtPage> page) { m_mFindDDCdtPage = std::move(page); }
     void setM_mFindDRariPage(engine::Weak<MFindDRariPage> page) { m_mFindDRariPage = std::move(page); }
     void setM_marketDealCdtPage(engine::Weak<MarketDealCdtPage> page) { m_marketDealCdtPage = std::move(page); }
+    void releaseM_myDealPage() { m_myDealPage.reset(); }
+    void releaseM_marketAllDLogPage() { m_marketAllDLogPage.reset(); }
+    void releaseM_mPutDealCdtPage() { m_mPutDealCdtPage.reset(); }
+    void releaseM_mRarityFindPage() { m_mRarityFindPage.reset(); }
+    void releaseM_mNameFindPage() { m_mNameFindPage.reset(); }
+    void releaseM_mFindDListPage() { m_mFindDListPage.reset(); }
+    void releaseM_mFindDDCdtPage() { m_mFindDDCdtPage.reset(); }
+    void releaseM_mFindDRariPage() { m_mFindDRariPage.reset(); }
+    void releaseM_marketDealCdtPage() { m_marketDealCdtPage.reset(); }
 
     // What the replies brought
     const PlayerTradeLogList& myTradeLogs() const { return m_myTradeLogs; }

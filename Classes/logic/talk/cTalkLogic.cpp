@@ -55,6 +55,10 @@ bool cTalkLogic::IsTalkEnd() const {
     return (m_lines.empty() && !m_lineTaken) || !m_layer || !m_layer->parent();
 }
 
+const strTalkInfo* cTalkLogic::GetTalkByIndex(int index) const {
+    return index >= 0 && index < std::ssize(m_lines) ? &m_lines[index] : nullptr;
+}
+
 bool cTalkLogic::GetTalkBeginAndErease(strTalkInfo& line) {
     if (m_lines.empty()) return false;
     line = std::move(m_lines.front());

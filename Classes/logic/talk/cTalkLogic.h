@@ -40,6 +40,8 @@ public:
 
     // For the layer
     bool IsTalkEmpty() const { return m_lines.empty(); }
+    /// The line that many lines after the next one to show; null past the last.
+    const strTalkInfo* GetTalkByIndex(int index) const;
     bool GetTalkBeginAndErease(strTalkInfo& line);
     /// Once the dialogue has ended, lets its layer go and runs its callback.
     void DealTalkEndCallBack();

@@ -14,6 +14,7 @@ private:
     CardList listCards() const override;
     void DoSelectCard(stCard& card) override;
     void DoSure() override;
+    void DoShowAddSkill() override {}
 
     void AddOrReplaceSkill(engine::Widget* slotButton);
     void OnRemoveCard();

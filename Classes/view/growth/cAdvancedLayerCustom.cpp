@@ -93,10 +93,44 @@ void cAdvancedLayerCustom::switchMenu() {
     g_ShowGuide(this, guide::kToFusion, 3);
 }
 
-void cAdvancedLayerCustom::switchTo(Screen screen, engine::Node* (*create)()) {
+void cAdvancedLayerCustom::ShowFining() {
     g_PlaySoundPress(0);
-    if (screen == m_screen) return;
-    if (screen == Screen::AddSkill && g_GetHeroLevel() < kLessonLevel) return showTip("messagebox_AddSkill_MaxLevel");
+    DoShowFining();
+}
+
+void cAdvancedLayerCustom::ShowCompose() {
+    g_PlaySoundPress(0);
+    DoShowCompose();
+}
+
+void cAdvancedLayerCustom::ShowIntensify() {
+    g_PlaySoundPress(0);
+    DoShowIntensify();
+}
+
+void cAdvancedLayerCustom::ShowAddSkill() {
+    g_PlaySoundPress(0);
+    DoShowAddSkill();
+}
+
+void cAdvancedLayerCustom::DoShowFining() {
+    switchTo(CreateRefining);
+}
+
+void cAdvancedLayerCustom::DoShowCompose() {
+    switchTo(CreateCompose);
+}
+
+void cAdvancedLayerCustom::DoShowIntensify() {
+    switchTo(CreateIntensify);
+}
+
+void cAdvancedLayerCustom::DoShowAddSkill() {
+    if (g_GetHeroLevel() < kLessonLevel) return showTip("messagebox_AddSkill_MaxLevel");
+    switchTo(CreateAddSkill);
+}
+
+void cAdvancedLayerCustom::switchTo(engine::Node* (*create)()) {
     if (engine::Node* next = create()) {
         parent()->addChild(next, zOrder());
         removeFromParent();

@@ -36,6 +36,15 @@ protected:
     virtual bool bEnableCard(const stCard&) const { return true; }
     virtual void DoSelectCard(stCard& card) = 0;
     virtual void DoSure() {}
+    /// Sorts the cards in sight anew, unless the choice is the one in force.
+    virtual void OnSort(int index);
+
+    // The menu: each replaces this screen by another; a screen makes its own entry do nothing.
+    virtual void DoShowFining();
+    virtual void DoShowCompose();
+    virtual void DoShowIntensify();
+    /// Only for a hero past the level at which skills are learnt; otherwise a tip says so.
+    virtual void DoShowAddSkill();
 
     // The grid
     /// Lists what `listCards` gives, in the order that the player has chosen.
@@ -91,17 +100,16 @@ protected:
 private:
     void bindMenu();
     void switchMenu();
-    void ShowFining() { switchTo(Screen::Refining, CreateRefining); }
-    void ShowCompose() { switchTo(Screen::Compose, CreateCompose); }
-    void ShowIntensify() { switchTo(Screen::Intensify, CreateIntensify); }
-    void ShowAddSkill() { switchTo(Screen::AddSkill, CreateAddSkill); }
-    void switchTo(Screen screen, engine::Node* (*create)());
+    void ShowFining();
+    void ShowCompose();
+    void ShowIntensify();
+    void ShowAddSkill();
+    void switchTo(engine::Node* (*create)());
     void Back();
 
     void OnSelect(engine::Widget* cell);
     void OnLongTouch(engine::Widget* cell);
     void CardSort();
-    void OnSort(int index);
 
     LayoutBinder m_frame;
     int m_cost = 0;

@@ -15,6 +15,7 @@ private:
     void DisplayCards(const CardList& cards) override;
     void DoSelectCard(stCard& card) override;
     void DoSure() override;
+    void DoShowCompose() override {}
 
     /// Lists the cards that fit the present choice, and shows the choice.
     void LoadComposeCard();

@@ -106,7 +106,7 @@ void cIntensify::OnSelectStone(engine::Widget* button) {
     g_PlaySoundPress(0);
     if (!m_main) return showTip("MainCardSelectTip");
     const auto used = usedCounts();
-    if (!used || std::ssize(m_stones) == m_ring.size()) return;
+    if (!used || GetFreePos() < 0) return;
 
     const int stat = button->tag() - kFirstStoneId;
     const int chosen = chosenCounts()[stat];
@@ -117,8 +117,18 @@ void cIntensify::OnSelectStone(engine::Widget* button) {
 }
 
 void cIntensify::OnRemoveStone(int slot) {
-    m_stones.erase(m_stones.begin() + slot);
-    showChoice();
+    if (slot >= std::ssize(m_stones)) return;
+    UpdateStonesPanel(slot);
+    UpdateStoneNumber();
+}
+
+void cIntensify::UpdateStonesPanel(int emptied) {
+    m_stones.erase(m_stones.begin() + emptied);
+    m_ring.showProps(m_stones);
+}
+
+int cIntensify::GetFreePos() const {
+    return std::ssize(m_stones) < m_ring.size() ? static_cast<int>(m_stones.size()) : -1;
 }
 
 void cIntensify::showChoice() {

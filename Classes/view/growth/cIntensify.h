@@ -14,12 +14,17 @@ private:
     CardList listCards() const override;
     void DoSelectCard(stCard& card) override;
     void DoSure() override;
+    void DoShowIntensify() override {}
 
     void UpdateCardBag();
     void InitStonePanel();
     void OnRemoveCard();
     void OnSelectStone(engine::Widget* button);
     void OnRemoveStone(int slot);
+    /// Takes the stone off a slot; the later ones move one slot back, so that the filled slots stay in a row.
+    void UpdateStonesPanel(int emptied);
+    /// The first empty slot of the ring, or -1 when all hold a stone.
+    int GetFreePos() const;
     void showChoice();
     void UpdateStoneNumber();
 

@@ -58,12 +58,31 @@ CardList cRefiningLayer::listCards() const {
 
 bool cRefiningLayer::bEnableCard(const stCard& card) const {
     if (!m_main) return hasUnfinishedSkill(card);
-    return &card == m_main || (!card.isHero && !g_IsCardInAction(card.playerCardId));
+    return &card == m_main || !card.isHero;
+}
+
+void cRefiningLayer::OnSort(int index) {
+    cAdvancedLayerCustom::OnSort(index);
+    UpdateDeloymentDisable();
+}
+
+void cRefiningLayer::UpdateDeloymentDisable() {
+    if (!m_main) return;
+    for (const stCard* card : m_grid.cards()) {
+        if (card != m_main && g_IsCardInAction(card->playerCardId)) m_grid.setUsable(card->playerCardId, false);
+    }
+}
+
+void cRefiningLayer::UpdateDeloymentEnable() {
+    for (const stCard* card : m_grid.cards()) {
+        if (card != m_main && g_IsCardInAction(card->playerCardId) && bEnableCard(*card))
+            m_grid.setUsable(card->playerCardId, true);
+    }
 }
 
 void cRefiningLayer::DoSelectCard(stCard& card) {
     if (&card == m_main) return OnRemovMainCard();
-    if (RemoveSelectByID(card.playerCardId) >= 0) return tookBack();
+    if (const int removedAt = RemoveSelectByID(card.playerCardId); removedAt >= 0) return UpdateRing(removedAt);
     if (m_main && GetFreePos() < 0) return showTip("RefiningMaxTip");
     if (m_main) {
         m_assists.emplace_back(&card);
@@ -76,13 +95,13 @@ void cRefiningLayer::DoSelectCard(stCard& card) {
 
 void cRefiningLayer::OnRemovMainCard() {
     m_main.reset();
+    UpdateDeloymentEnable();
     showChoice("SelectMainCardTip");
 }
 
 void cRefiningLayer::OnRemoveCard(int assistIndex) {
     if (assistIndex >= std::ssize(m_assists)) return;
-    RemoveSelectByID(m_assists[assistIndex]->playerCardId);
-    tookBack();
+    UpdateRing(RemoveSelectByID(m_assists[assistIndex]->playerCardId));
 }
 
 int cRefiningLayer::GetFreePos() const {
@@ -98,7 +117,9 @@ int cRefiningLayer::RemoveSelectByID(int playerCardId) {
     return index;
 }
 
-void cRefiningLayer::tookBack() {
+void cRefiningLayer::UpdateRing(int removedAt) {
+    if (removedAt < 0) return;
+    // The ring is drawn from the assists that are left, which closes the gap.
     m_freeMark = SlotRing::FreeMark::Picture;
     // The card's cell takes touches again only if the card could be chosen now: with no main card, one whose skills
     // are all full would otherwise become a main card that refining cannot raise.
@@ -111,6 +132,7 @@ void cRefiningLayer::showChoice(const char* hint) {
     m_ring.showCards(m_assists, m_freeMark);
     if (hint) m_panel.setText("RfSelectTip", g_Text(hint));
     UpdateCardsAble();
+    UpdateDeloymentDisable();
 
     int experience = 0;
     int cost = 0;

@@ -17,6 +17,8 @@ private:
     bool bEnableCard(const stCard& card) const override;
     void DoSelectCard(stCard& card) override;
     void DoSure() override;
+    void OnSort(int index) override;
+    void DoShowFining() override {}
 
     void OnMoveRing(float seconds) { m_ring.advance(seconds); }
     void OnRemovMainCard();
@@ -25,8 +27,13 @@ private:
     int GetFreePos() const;
     /// Forgets an assist, keeping the order of the others; its former place, or -1.
     int RemoveSelectByID(int playerCardId);
-    /// After an assist was taken back: the ring is redrawn from those left, which closes the gap.
-    void tookBack();
+    /// After the assist at `removedAt` was taken back: the later ones move one slot back, and the emptied picture
+    /// flickers. Nothing for -1.
+    void UpdateRing(int removedAt);
+    /// With a main card, the cards in action cannot be assists.
+    void UpdateDeloymentDisable();
+    /// The cards in action that could be chosen now take touches again.
+    void UpdateDeloymentEnable();
     /// Draws the choice; a hint, when given, replaces the one shown.
     void showChoice(const char* hint = nullptr);
 

@@ -52,6 +52,13 @@ bool MainBottomPage::init(int selected) {
     return m_layout.complete();
 }
 
+void MainBottomPage::onExit() {
+    UILayerEx::onExit();
+    if (WarehouseLoading* warehouse = WarehouseLoading::getInstance();
+        warehouse && warehouse->getM_mainBottomPage() == this)
+        warehouse->releaseM_mainBottomPage();
+}
+
 void MainBottomPage::warehouseTipShow(int count) {
     m_layout.setVisible("warehouseTip", count > 0);
     m_layout.setNumber("warehouseNum", count);

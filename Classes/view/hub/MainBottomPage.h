@@ -16,6 +16,9 @@ public:
     /// The bar has no count that must be polled.
     void UpdateBottomTip() {}
 
+    /// A bar off the screen is told no more counts; its successor, which may have come first, stays registered.
+    void onExit() override;
+
 private:
     void onArena();
     void onWarehouse();

@@ -224,9 +224,8 @@ Size cMapLayer::GetMapSize() const {
 // The HUD
 
 bool cMapLayer::PlayUIAni(int value, MapGain gain) {
-    const Node* hero = m_ground ? m_objects->hero() : nullptr;
-    if (!hero) return false;
-    const engine::Rect box = hero->worldBoundingBox();
+    engine::Rect box;
+    if (!m_ground || !m_objects->GetMainObjectInfo(box.origin, box.size)) return false;
     m_hud->PlayUIAni(m_hud->toNodeSpace({box.center().x, box.maxY()}), value, gain);
     return true;
 }

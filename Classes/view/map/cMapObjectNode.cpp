@@ -85,6 +85,14 @@ void cMapObjectNode::RemoveObject(int index) {
     if (index != kHeroTag) m_figures->removeChildByTag(index);
 }
 
+bool cMapObjectNode::GetMainObjectInfo(engine::Point& corner, engine::Size& size) const {
+    if (!m_hero) return false;
+    const engine::Rect box = m_hero->worldBoundingBox();
+    corner = box.origin;
+    size = box.size;
+    return true;
+}
+
 void cMapObjectNode::MoveTo(Point cell) {
     using namespace engine::actions;
     if (!m_hero) return;

@@ -19,6 +19,8 @@ public:
     void MoveTo(engine::Point cell);
     /// Null before the first `UpdateObject`.
     const engine::Node* hero() const { return m_hero; }
+    /// The lower left corner and the size of the hero's figure on the screen; false before there is one.
+    bool GetMainObjectInfo(engine::Point& corner, engine::Size& size) const;
     /// The figures and the tiles taken over, which are drawn in the order of their depth.
     const engine::Node& standing() const { return *m_figures; }
 

@@ -296,12 +296,19 @@ void cMapUINode::redrawIfMarked() {
 
 void cMapUINode::updateButtons() {
     const bool pastTutorial = cNewbieGuideLogic::IsCanToMainScene();
-    m_layout.setAvailable("FightMap_Home_Button", pastTutorial);
-    m_layout.setAvailable("FightMap_Menu1Button", pastTutorial);
+    GuideCheckButton(m_layout.widget("FightMap_Home_Button"));
+    GuideCheckButton(m_layout.widget("FightMap_Menu1Button"));
     const bool inActivity = cActivityViewManager::getInstance()->IsActivityInfoValid();
     m_layout.setAvailable(kPvpButton, pastTutorial && !inActivity);
     updateMeeting(pastTutorial && !inActivity);
     UpdateActivityUI();
+}
+
+void cMapUINode::GuideCheckButton(engine::Widget* button) {
+    if (!button) return;
+    const bool allowed = cNewbieGuideLogic::IsCanToMainScene();
+    button->setBright(allowed);
+    button->setTouchEnabled(allowed);
 }
 
 void cMapUINode::UpdateActivityUI() {

@@ -63,6 +63,8 @@ private:
 
     void UpdateSimpleTreasure();
     void updateButtons();
+    /// A way off the map stays closed until the tutorial lets the player go to the hub.
+    static void GuideCheckButton(engine::Widget* button);
     void UpdateActivityUI();
     void updateMeeting(bool menuAvailable);
     void blinkOnce(engine::Widget* button);

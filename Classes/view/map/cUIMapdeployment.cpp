@@ -8,7 +8,7 @@
 
 bool cUIMapdeployment::init(const stCard& card) {
     m_layout = LayoutBinder(*this, g_GetUIName("FightMap_icon.json"), {.keepParsed = true});
-    const Widget* frame = m_layout.widget("icon_frame_Panel");
+    const Widget* frame = getTouchPanel();
     Widget* face = m_layout.widget("iconPanel");
     if (!frame || !face) return false;
 

@@ -12,10 +12,11 @@ public:
     bool init(const stCard& card);
 
     void setHasSlave(bool alive);
-
-private:
     void setHeroSign(bool isHero);
     void setQuality(int quality);
+    /// The frame, whose size the card takes to be touched.
+    engine::Widget* getTouchPanel() const { return m_layout.widget("icon_frame_Panel"); }
 
+private:
     LayoutBinder m_layout;
 };

@@ -16,10 +16,11 @@ public:
 
     /// An empty title leaves the one that the dialog has.
     void open(const std::string& title, const std::string& text = {});
+    /// Hides the dialog, and forgets what was typed.
+    void close();
 
 private:
     void confirm();
-    void close();
 
     LayoutBinder m_layout;
     UITextFieldEx* m_field = nullptr;

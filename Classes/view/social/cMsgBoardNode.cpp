@@ -52,6 +52,10 @@ void cMsgBoardNode::ReplyMsg(const std::string& name, int ownerId) {
     m_dialog->open(name.empty() ? name : g_Text("MsgBoardAnswerTileOther") + name);
 }
 
+void cMsgBoardNode::CloseAnwsertUI() {
+    m_dialog->close();
+}
+
 void cMsgBoardNode::onSureAnswer(const std::string& text) {
     cMsgBoardLogic::GetInstance()->RequestAddMsg(m_addresseeId, text);
 }

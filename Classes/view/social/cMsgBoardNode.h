@@ -15,6 +15,8 @@ public:
     void UpdateMsgBoard() { m_table->reloadData(); }
     /// Opens the dialog for a message to that board.
     void ReplyMsg(const std::string& name, int ownerId);
+    /// Closes that dialog, and drops what was typed in it.
+    void CloseAnwsertUI();
 
     engine::Size cellSizeForTable(KxTableViewEx* table) override;
     engine::TableCell* tableCellAtIndex(KxTableViewEx* table, unsigned index) override;

@@ -63,6 +63,7 @@ unsigned cMagicEffectManager::CreateMagic(const stMagicEffectProperty* row, cons
     }
     set->SetHandle(CreateHandle());
     m_sets[set->GetHandle()] = set;
+    AddNodeMagic(set->node(), set->GetHandle());
     resumeLoop();
     return set->GetHandle();
 }
@@ -96,9 +97,18 @@ void cMagicEffectManager::answerNextFrame(const stMagicParam& request) {
 
 // Asking and stopping
 
-bool cMagicEffectManager::IsHaveMagicOnNode(const engine::Node* node) const {
-    return std::any_of(m_sets.begin(), m_sets.end(),
-                       [node](const auto& entry) { return entry.second->node() == node; });
+void cMagicEffectManager::AddNodeMagic(engine::Node* node, unsigned handle) {
+    if (!node) return;
+    NodeHandles& entry = m_nodeHandles[node];
+    entry.node = node;
+    entry.handles.push_back(handle);
+}
+
+void cMagicEffectManager::RemoveNodeMagic(const engine::Node* node, unsigned handle) {
+    const auto entry = m_nodeHandles.find(node);
+    if (entry == m_nodeHandles.end()) return;
+    std::erase(entry->second.handles, handle);
+    if (entry->second.handles.empty()) m_nodeHandles.erase(entry);
 }
 
 bool cMagicEffectManager::RemoveMagic(unsigned handle) {
@@ -114,20 +124,26 @@ bool cMagicEffectManager::RemoveMagic(const std::string& name) {
 }
 
 bool cMagicEffectManager::RemoveMagic(const engine::Node* node, const std::string& name) {
-    for (const auto& [handle, set] : m_sets)
-        if (set->node() == node && set->GetMagicName() == name) RemoveMagic(handle);
-    return IsHaveMagicOnNode(node);
+    const auto entry = m_nodeHandles.find(node);
+    if (entry == m_nodeHandles.end()) return false;
+    for (const unsigned handle : entry->second.handles) {
+        const auto set = m_sets.find(handle);
+        if (set != m_sets.end() && set->second->GetMagicName() == name) RemoveMagic(handle);
+    }
+    return true;
 }
 
 bool cMagicEffectManager::RemoveMagic(const engine::Node* node) {
-    for (const auto& [handle, set] : m_sets)
-        if (set->node() == node) RemoveMagic(handle);
-    return IsHaveMagicOnNode(node);
+    const auto entry = m_nodeHandles.find(node);
+    if (entry == m_nodeHandles.end()) return false;
+    for (const unsigned handle : entry->second.handles) RemoveMagic(handle);
+    return true;
 }
 
 void cMagicEffectManager::RemoveAll() {
+    m_nodeHandles.clear();
     for (const auto& [handle, set] : std::exchange(m_sets, {})) set->Terminate();
-    m_jsonCache.clear();
+    RemoveAllJson();
 }
 
 // The frame step. Callbacks, and the destructors of the nodes that it lets go, may start and remove effects.
@@ -182,6 +198,7 @@ bool cMagicEffectManager::collectFinishedSets() {
         if (set->GetStatus() == eMagicStatus::Finished) finished.push_back(set);
     for (const auto& set : finished) {
         m_sets.erase(set->GetHandle());
+        RemoveNodeMagic(set->node(), set->GetHandle());
         set->Terminate();
     }
     return !finished.empty();

@@ -14,7 +14,7 @@ public:
     unsigned CreateMagic(const stMagicParam& request) override;
     unsigned CreateMagic(const stMagicEffectProperty* row, const stMagicParam& request) override;
     bool IsHaveMagic(unsigned handle) const override { return m_sets.contains(handle); }
-    bool IsHaveMagicOnNode(const engine::Node* node) const override;
+    bool IsHaveMagicOnNode(const engine::Node* node) const override { return m_nodeHandles.contains(node); }
     void Run(unsigned seconds) override;
     bool RemoveMagic(unsigned handle) override;
     bool RemoveMagic(const std::string& name) override;
@@ -47,6 +47,10 @@ private:
     void resumeLoop();
 
     unsigned CreateHandle() { return ++m_handleCounter; }
+    /// Files an effect under its node, which stays alive while it has one.
+    void AddNodeMagic(engine::Node* node, unsigned handle);
+    void RemoveNodeMagic(const engine::Node* node, unsigned handle);
+    void RemoveAllJson() { m_jsonCache.clear(); }
     engine::Ref<iMagicEffect> CreateMagicEffect(const stMagicEffectProperty& row);
     bool AppendMagicEffect(cMagicEffectSet& set, const stMagicEffectProperty& head);
     void answerNextFrame(const stMagicParam& request);
@@ -61,6 +65,12 @@ private:
     static const Needs* fetchOf(cLoadDelegate* group);
 
     std::map<unsigned, engine::Ref<cMagicEffectSet>> m_sets;
+    /// The effects of each node that has some, in the order they began.
+    struct NodeHandles {
+        engine::Ref<engine::Node> node;
+        std::vector<unsigned> handles;
+    };
+    std::map<const engine::Node*, NodeHandles> m_nodeHandles;
     unsigned m_handleCounter = 0;
     std::map<std::string, JsonDocument> m_jsonCache;
     std::map<std::string, Needs> m_downloading;

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "Classes/logic/map/MapTables.h"
 #include "Classes/logic/map/MapUnlocks.h"
 #include "Classes/logic/map/cMapLoad.h"
+#include "Classes/logic/map/cMapLogic.h"
 #include "Classes/logic/map/cMapObject.h"
 #include "Classes/logic/map/cMapRoute.h"
 #include "Classes/logic/talk/cTalkLogic.h"
 #include "Classes/view/map/MapCamera.h"
+#include "common/table/iTableManager.h"
 
 using engine::Point;
 using testing::ElementsAre;
@@ -132,6 +135,51 @@ TEST(MapLoad, NamesATableOnlyForTheRowsOfSectionsStagesAndScenes) {
                                                   {eMapLoadType::Stage, 2},         {eMapLoadType::Scene, 3},
                                                   {eMapLoadType::Effect, -1},       {eMapLoadType::None, -1}};
     for (const auto& [type, table] : cases) EXPECT_EQ(cMapLoad::GetPropertyId(type), table) << static_cast<int>(type);
+}
+
+/// A table of stages and one of scenes, each of two rows.
+class MapRows : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const uint32_t number : {MapStageRow::kTable, MapSceneRow::kTable}) {
+            nsCommon::iPropertyTable* table = nsCommon::GetTableManager()->AddPropertyTable(number);
+            table->AddItem({"key", "string", 32, nsCommon::eTableItemType::String});
+            for (const char* key : {"10201", "10202"}) ASSERT_TRUE(table->AddProperty(nsCommon::TextRow{key}));
+        }
+    }
+    void TearDown() override {
+        for (const uint32_t number : {MapStageRow::kTable, MapSceneRow::kTable})
+            nsCommon::GetTableManager()->RemovePropertyTable(number);
+    }
+
+    static std::string keyOf(const nsCommon::stProperty* row) { return row ? row->key() : "none"; }
+};
+
+TEST_F(MapRows, AreFoundByKeyOrPlaceAndMissingOnesAreNull) {
+    const std::tuple<uint32_t, std::string, std::string> byKey[] = {
+        {MapStageRow::kTable, "10202", "10202"},
+        {MapSceneRow::kTable, "10201", "10201"},
+        {MapSceneRow::kTable, "10203", "none"},
+        {MapSectionRow::kTable, "10201", "none"},
+    };
+    for (const auto& [table, key, found] : byKey)
+        EXPECT_EQ(keyOf(cMapLogic::GetMapProperty(table, key)), found) << table << " " << key;
+
+    const std::tuple<uint32_t, unsigned, std::string> byIndex[] = {
+        {MapSceneRow::kTable, 0, "10201"},
+        {MapSceneRow::kTable, 1, "10202"},
+        {MapSceneRow::kTable, 2, "none"},
+        {MapSectionRow::kTable, 0, "none"},
+    };
+    for (const auto& [table, index, found] : byIndex)
+        EXPECT_EQ(keyOf(cMapLogic::GetMapProperty(table, index)), found) << table << " " << index;
+
+    EXPECT_EQ(cMapLogic::GetMapPropertyCount(MapSceneRow::kTable), 2u);
+    EXPECT_EQ(cMapLogic::GetMapPropertyCount(MapSectionRow::kTable), 0u);
+    EXPECT_EQ(keyOf(cMapLogic::GetMapSceneProperty("10202")), "10202");
+    ASSERT_TRUE(nsCommon::GetTableManager()->GetPropertyTable(MapSceneRow::kTable)->DeleteProperty("10202"));
+    EXPECT_EQ(keyOf(cMapLogic::GetMapSceneProperty("10202")), "none");
+    EXPECT_EQ(keyOf(cMapLogic::GetMapProperty(MapStageRow::kTable, "10202")), "10202") << "the stages are apart";
 }
 
 TEST(TalkLine, NamesItsEmotion) {

@@ -42,8 +42,15 @@ TEST_F(GrowthOnAnAdventure, TheTeamChoiceAndTheMapLeadHereAndCardsInActionAreSpa
     tap("sacrificeBtn");
     EXPECT_TRUE(sees(cell(fighter) + "/deloyment"));
     saveScreen("refining-in-action");
+    const bool fighterCouldBeMain = screen::widget(cell(fighter))->isTouchEnabled();
     tap(cell(main));
     EXPECT_FALSE(screen::widget(cell(fighter))->isTouchEnabled());
+    tap("txbtSort");
+    tap("choice2");
+    EXPECT_FALSE(screen::widget(cell(fighter))->isTouchEnabled()) << "nor after a new order";
+    tap(cell(main));
+    EXPECT_EQ(screen::widget(cell(fighter))->isTouchEnabled(), fighterCouldBeMain);
+    tap(cell(main));
     switchTo("MenuBt_Compose");
     EXPECT_FALSE(sees(cell(fighter)));
 }

@@ -168,6 +168,16 @@ TEST_F(Refining, TheMenuLeadsRoundTheScreensWhichEachKeepASortChoice) {
     release(firstCard);
     tap("confirmBtn");
     EXPECT_FALSE(sees("FrameImg")) << "a long touch shows the details and chooses nothing";
+
+    // A screen's own entry leaves it as it is.
+    for (const char* entry : {"MenuBt_Compose", "MenuBt_Intensify", "MenuBt_Fining"}) {
+        switchTo(entry);
+        const engine::Ref<cAdvancedLayerCustom> shown = screen::find<cAdvancedLayerCustom>();
+        switchTo(entry);
+        EXPECT_EQ(screen::find<cAdvancedLayerCustom>(), shown.get()) << entry;
+        tap("MenuBt");
+        wait(0.4f);
+    }
 }
 
 }  // namespace

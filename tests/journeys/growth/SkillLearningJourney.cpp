@@ -1,3 +1,4 @@
+#include "Classes/view/growth/cAddSkill.h"
 #include "tests/journeys/growth/GrowthJourney.h"
 #include "tests/support/journey/Help.h"
 
@@ -60,6 +61,9 @@ TEST_F(SkillLearning, FreeSlotsFillFirstAndThenASkillIsReplaced) {
 TEST_F(SkillLearning, AnAssistThatHasLeftTheBagIsNotTaught) {
     const int teacher = giveTeacher(433);
     open("MenuBt_AddSkill");
+    const engine::Ref<cAddSkill> shown = screen::find<cAddSkill>();
+    switchTo("MenuBt_AddSkill");
+    EXPECT_EQ(screen::find<cAddSkill>(), shown.get()) << "the screen's own entry leaves it as it is";
     tap(cell(teacher));
     tap("tbReplace1");
     tap("tbSure");

@@ -230,6 +230,8 @@ TEST_F(Hub, ABarThatDiesLateLeavesItsSuccessorRegistered) {
     engine::Ref<MoneyShow> oldMoneyBar = MoneyShow::create();
     tap("goodsBtn");
     tap("shopBtn");
+    EXPECT_EQ(WarehouseLoading::getInstance()->getM_mainBottomPage(), screen::find<MainBottomPage>());
+    EXPECT_NE(screen::find<MainBottomPage>(), oldBottomBar.get());
     oldBottomBar.reset();
     oldMoneyBar.reset();
 
@@ -242,6 +244,11 @@ TEST_F(Hub, ABarThatDiesLateLeavesItsSuccessorRegistered) {
     settle();
     EXPECT_EQ(textOf("moneyNum"), "77");
     EXPECT_EQ(textOf("warehouseNum"), "2");
+
+    // A bar that leaves the screen, still alive, is forgotten.
+    const engine::Ref<MainBottomPage> bar = screen::find<MainBottomPage>();
+    bar->removeFromParent();
+    EXPECT_EQ(WarehouseLoading::getInstance()->getM_mainBottomPage(), nullptr);
 }
 
 TEST_F(Hub, TheMoreMenuOpensTheHelp) {

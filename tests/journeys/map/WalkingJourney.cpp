@@ -118,11 +118,21 @@ TEST_F(Walking, ChoosesAtAForkCollectsAndPassesTheScene) {
     const int gold = g_GetPlayerData()->gold;
     const int money = g_GetPlayerData()->money;
     const Point start = map().position();
+    const cMapObjectNode* objects = screen::find<cMapObjectNode>();
+    const auto heroBox = [objects] {
+        engine::Rect box;
+        EXPECT_TRUE(objects->GetMainObjectInfo(box.origin, box.size));
+        return engine::Rect(objects->toNodeSpace(box.origin), box.size);
+    };
+    const engine::Rect startBox = heroBox();
     walk();
     wait(0.4f);
     saveScreen("map_gold");
     wait(1);
     EXPECT_EQ(map().position(), (start + Point{2, 0}));
+    EXPECT_GT(startBox.size.width * startBox.size.height, 0);
+    EXPECT_NE(heroBox().origin, startBox.origin) << "the box is where the figure has hopped to";
+    EXPECT_EQ(heroBox().size, startBox.size);
     EXPECT_EQ(textOf("FightMap_StatusGoldTextArea"), std::to_string(gold + 150));
     EXPECT_EQ(textOf("FightMap_StatusPhysicalLabel"), "29/30");
 
@@ -312,6 +322,12 @@ TEST_F(Walking, ADialogueStartedOverAnotherTakesOverItsBoxesButNotItsCallback) {
     int secondEnded = 0;
     ASSERT_TRUE(talk.PlayTalk(first.root(), [&] { ++firstEnded; }));
     const cTalkLayer* layer = waitForNode<cTalkLayer>();
+    // The first line is on show; what waits is counted from the next.
+    const std::pair<int, std::string> waiting[] = {{-1, "none"}, {0, "Never said"}, {1, "none"}};
+    for (const auto& [index, msg] : waiting) {
+        const strTalkInfo* line = talk.GetTalkByIndex(index);
+        EXPECT_EQ(line ? line->msg : "none", msg) << index;
+    }
     ASSERT_TRUE(talk.PlayTalk(second.root(), [&] { ++secondEnded; }));
     wait(0.1f);
     EXPECT_EQ(screen::find<cTalkLayer>(), layer);

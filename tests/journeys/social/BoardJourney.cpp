@@ -1,4 +1,5 @@
 #include "Classes/logic/social/cMsgBoardLogic.h"
+#include "Classes/view/social/cMsgBoardNode.h"
 #include "tavixsupport/ui/view/KxTabSimpleNode.h"
 #include "tests/journeys/social/SocialJourney.h"
 
@@ -71,6 +72,11 @@ TEST_F(Board, OddNamesAndMessagesArriveAsTheyWereWritten) {
     tapInCell("rightTextButton", "rival");
     tap("msgTextButton");
     EXPECT_EQ(textOf("ThirdBg_Top_Label"), "Write to " + name);
+    typeInto("ThirdBg_Intermediate_TextField", "a draft");
+    screen::find<cMsgBoardNode>()->CloseAnwsertUI();
+    EXPECT_FALSE(sees("ThirdBg_Intermediate_TextField"));
+    tap("msgTextButton");
+    EXPECT_EQ(textOf("ThirdBg_Intermediate_TextField"), "") << "a closed dialog keeps no draft";
     tap("ThirdBg_BG_Cancel_TextButton");
 
     std::string wall;
