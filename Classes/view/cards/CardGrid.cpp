@@ -63,6 +63,11 @@ void CardGrid::attach(engine::ScrollPanel* view, Style style, Listener onTap, Li
     if (view) view->setCullsChildren(true);
 }
 
+void CardGrid::keepShortListAtTop(engine::Widget* view) {
+    auto* scroll = dynamic_cast<engine::ScrollPanel*>(view);
+    if (scroll && scroll->size().height > scroll->innerSize().height) scroll->scrollToTop();
+}
+
 void CardGrid::show(CardList cards, int sortChoice) {
     if (!m_view) return;
     g_SortCards(cards, sortChoice);

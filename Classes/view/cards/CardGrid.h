@@ -45,6 +45,10 @@ public:
     /// An unusable card is dark and takes no touches.
     void setUsable(int playerCardId, bool usable) const;
 
+    /// What the screens do when the grid is scrolled against its bottom: a list shorter than the view goes back to the
+    /// top. The view never lets its container be shorter, so this only holds what a list of this size would want.
+    static void keepShortListAtTop(engine::Widget* view);
+
 private:
     engine::Widget* addCell(const stCard& card);
     void layOut();

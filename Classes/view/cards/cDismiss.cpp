@@ -46,8 +46,10 @@ bool cDismiss::init() {
 
     m_layout.onTap("SureButton", this, &cDismiss::Dismiss);
     m_layout.onTap("txbtSort", this, [this] { cCardShowConfig::showSortChoices({this, &cDismiss::Sort}); });
-    m_grid.attach(m_layout.scrollPanel("ScrollView"), CardGrid::Style::Heads, {this, &cDismiss::OnSelect},
-                  {this, &cDismiss::OnLongTouch});
+    engine::ScrollPanel* cards = m_layout.scrollPanel("ScrollView");
+    m_grid.attach(cards, CardGrid::Style::Heads, {this, &cDismiss::OnSelect}, {this, &cDismiss::OnLongTouch});
+    if (cards) cards->onScrollToBottom({this, &cDismiss::OnScrollToBottom});
+    m_strip->onScrollToRight({this, &cDismiss::OnScrollToRight});
     m_grid.setSpareCell(true);
     SetAllMoney(g_GetPlayerData()->gold);
     UpdateDissmisValue();
@@ -100,6 +102,15 @@ void cDismiss::unchoose(int playerCardId) {
     std::erase_if(m_chosen, [=](const stCard* card) { return card->playerCardId == playerCardId; });
     m_grid.setDimmed(playerCardId, false);
     if (engine::Widget* item = m_strip->findByTag(playerCardId)) item->removeFromParent();
+}
+
+void cDismiss::OnScrollToBottom(engine::Widget* view) {
+    CardGrid::keepShortListAtTop(view);
+}
+
+/// A strip of a few choices goes back to its start.
+void cDismiss::OnScrollToRight(engine::Widget*) {
+    if (m_chosen.size() <= kChoicesInSight) m_strip->scrollToTop();
 }
 
 void cDismiss::OnLongTouch(engine::Widget* card) {

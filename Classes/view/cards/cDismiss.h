@@ -9,6 +9,8 @@ class Reply;
 class cDismiss : public engine::WidgetLayer {
 public:
     static constexpr size_t kMostChosen = 20;
+    /// The strip shows this many choices without scrolling.
+    static constexpr size_t kChoicesInSight = 3;
 
     static cDismiss* create() { return engine::create<cDismiss>(); }
     bool init();
@@ -23,6 +25,8 @@ private:
     void OnSelect(engine::Widget* card);
     void OnRemove(engine::Widget* card);
     void OnLongTouch(engine::Widget* card);
+    void OnScrollToBottom(engine::Widget* view);
+    void OnScrollToRight(engine::Widget* strip);
     void UpdateDismissPanel();
     void UpdateDissmisValue();
     void SetAllMoney(int gold);

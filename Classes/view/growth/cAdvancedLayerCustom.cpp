@@ -46,8 +46,10 @@ bool cAdvancedLayerCustom::setUp(const char* panelFile) {
     m_bag.onTap("SureButton", this, &cAdvancedLayerCustom::Sure);
     m_bag.onTap("txbtSort", this, &cAdvancedLayerCustom::CardSort);
     m_bag.setText("lbmfSort", m_sort.label());
-    m_grid.attach(m_bag.scrollPanel("ScrollView"), CardGrid::Style::Heads, {this, &cAdvancedLayerCustom::OnSelect},
+    engine::ScrollPanel* cards = m_bag.scrollPanel("ScrollView");
+    m_grid.attach(cards, CardGrid::Style::Heads, {this, &cAdvancedLayerCustom::OnSelect},
                   {this, &cAdvancedLayerCustom::OnLongTouch});
+    if (cards) cards->onScrollToBottom({this, &cAdvancedLayerCustom::OnScrollToBottom});
     SetAllMoney(g_GetPlayerData()->gold);
     SetMoney(0);
 
@@ -55,6 +57,10 @@ bool cAdvancedLayerCustom::setUp(const char* panelFile) {
     if (!m_frame.complete() || !m_bag.complete() || !m_panel.complete()) return false;
     m_panel.root()->setPosition(kPanelPosition);
     return true;
+}
+
+void cAdvancedLayerCustom::OnScrollToBottom(engine::Widget* view) {
+    CardGrid::keepShortListAtTop(view);
 }
 
 bool cAdvancedLayerCustom::onTouchBegan(engine::Touch* touch) {

@@ -51,6 +51,7 @@ protected:
     void DisplayCardsOnSort();
     /// Cards that were listed before and are not now keep their cells as they are.
     virtual void DisplayCards(const CardList& cards);
+    void OnScrollToBottom(engine::Widget* view);
     /// Clears the grid's view before a list that may leave cards out.
     void HideAllCard();
     /// Brings the listed cards' colours and frames in line with what is chosen.
