@@ -55,6 +55,11 @@ bool cTalkLogic::IsTalkEnd() const {
     return (m_lines.empty() && !m_lineTaken) || !m_layer || !m_layer->parent();
 }
 
+bool cTalkLogic::IsWaitTouchDeal(engine::Node* node) const {
+    // Not always false: the dialogue's layer takes every touch, and the hero must not walk on under it meanwhile.
+    return !IsTalkEnd() && node && m_layer->isDescendantOf(node);
+}
+
 bool cTalkLogic::GetTalkBeginAndErease(strTalkInfo& line) {
     if (m_lines.empty()) return false;
     line = std::move(m_lines.front());
