@@ -173,7 +173,7 @@ bool cRewardLogic::GenerateLayer(engine::Node* parent) {
 }
 
 bool cRewardLogic::IsWaitTouchDeal(engine::Node* node) const {
-    // Not always false: the popups take every touch, and the hero must not walk on under them meanwhile.
+    // The popups take every touch: the hero must not walk on under them meanwhile.
     return !IsEnd() && m_layer && node && m_layer->isDescendantOf(node);
 }
 

@@ -56,7 +56,7 @@ bool cTalkLogic::IsTalkEnd() const {
 }
 
 bool cTalkLogic::IsWaitTouchDeal(engine::Node* node) const {
-    // Not always false: the dialogue's layer takes every touch, and the hero must not walk on under it meanwhile.
+    // The dialogue's layer takes every touch: the hero must not walk on under it meanwhile.
     return !IsTalkEnd() && node && m_layer->isDescendantOf(node);
 }
 
