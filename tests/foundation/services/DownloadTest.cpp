@@ -213,6 +213,8 @@ TEST_F(Download, ADownloaderThatIsLetGoLeavesItsLastTransferToNobody) {
     host("shared", {.bytes = bytes, .holdAt = 200'000});
     manager.LoadRescouce(&waiter, "shared");
     ASSERT_TRUE(tickUntil([&] { return held == 1; }));
+    // It writes on into the partial file that it has opened, which the new downloader then sets aside.
+    ASSERT_TRUE(withoutFramesUntil([] { return PartialFile("shared").size() > 0; }));
 
     manager.Restart();
     manager.GetDownload()->SetDownloadLogic(&*logic);
