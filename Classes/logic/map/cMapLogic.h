@@ -136,6 +136,8 @@ public:
 
     /// Walks on, by the first exit where there are several.
     bool DoWalkToFront();
+    /// What keeps the hero from walking, as lines for the log; empty when nothing does.
+    std::string obstacleToWalking() const;
     bool DoChangeDir(eRouteDir dir);
     /// From the view: the hero has landed on the cell.
     void AvtiveViewReach();
@@ -179,7 +181,6 @@ private:
 
     // cMapLogicWalking.cpp
     void step();
-    std::string obstacleToWalking() const;
     bool ActiveReadyWalk();
     bool SelChangeDir(eRouteDir dir);
     void RequestMove();

@@ -59,12 +59,19 @@ void cMapLogic::onGiveUpReviveCallBack(int result) {
     if (result == useGoods::kGaveUp) RequestExitmap();
 }
 
-/// What keeps the hero from walking, as a line for the log; empty when nothing does.
 std::string cMapLogic::obstacleToWalking() const {
     if (!IsReady()) return "errorDo !IsReady()\n";
     if (m_bWaitServerCallBack) return "errorDo IsWaitServerCallBack()\n";
     if (!m_scene) return "errorDo !GetMapScene\n";
-    if (engine::Director::instance().runningScene() != m_scene) return "errorDo the map scene is not running\n";
+    // Each cause of the wait for a touch has its line.
+    std::string touchAwaited;
+    if (engine::Director::instance().runningScene() != m_scene)
+        touchAwaited += "errorDo the map scene is not running\n";
+    if (cTalkLogic::GetInstance()->IsWaitTouchDeal(m_scene.get()))
+        touchAwaited += "errorDo cTalkLogic::GetInstance().IsWaitTouchDeal(GetMapScene())\n";
+    if (cRewardLogic::GetInstance()->IsWaitTouchDeal(m_scene.get()))
+        touchAwaited += "errorDo cRewardLogic::GetInstance().IsWaitTouchDeal(GetMapScene())\n";
+    if (!touchAwaited.empty()) return touchAwaited;
     if (IsWaitExternal()) return StringFormat("errorDo: nWaitExternal: %d\n", m_holds);
     if (m_bWaitViewReach) return "errorDo IsWaitViewReach()\n";
     return {};

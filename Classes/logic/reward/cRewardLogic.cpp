@@ -21,16 +21,15 @@ namespace {
 
 using Type = eRewardType;
 
-constexpr int kZOrderInParent = 200;
-constexpr int kZOrderInScene = 2;
+constexpr int kLeastZOrder = 2;
 constexpr int kPvPScore = 2;
 constexpr int kScoreReached = 3;
 
 /// The popups take every touch before the pages that are open, and so are drawn above them all, though below the
 /// message boxes.
-int zOrderInScene(const engine::Node& scene) {
-    int zOrder = kZOrderInScene;
-    for (const engine::Ref<engine::Node>& child : scene.children()) {
+int zOrderIn(const engine::Node& host) {
+    int zOrder = kLeastZOrder;
+    for (const engine::Ref<engine::Node>& child : host.children()) {
         if (child->zOrder() < cMessageBoxTip::kZOrder) zOrder = std::max(zOrder, child->zOrder());
     }
     return zOrder;
@@ -167,8 +166,15 @@ bool cRewardLogic::GenerateLayer(engine::Node* parent) {
     engine::Node* host = parent ? parent : engine::Director::instance().topScene();
     if (!host) return false;
     m_layer = cRewardLayer::Create();
-    host->addChild(m_layer, parent ? kZOrderInParent : zOrderInScene(*host));
+    // In a parent too, and not high above all: a message box there, which takes every touch first, would be hidden
+    // under the popup that the player could then not touch.
+    host->addChild(m_layer, zOrderIn(*host));
     return true;
+}
+
+bool cRewardLogic::IsWaitTouchDeal(engine::Node* node) const {
+    // The popups take every touch: the hero must not walk on under them meanwhile.
+    return !IsEnd() && m_layer && node && m_layer->isDescendantOf(node);
 }
 
 void cRewardLogic::dropLayer() {

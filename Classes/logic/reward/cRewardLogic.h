@@ -30,7 +30,8 @@ public:
     /// Presents the next gain.
     bool GotoDeal();
     bool IsEnd() const { return m_type == eRewardType::PastEnd && !m_reward.exists(); }
-    bool IsWaitTouchDeal(engine::Node*) const { return false; }
+    /// Whether a presentation on the node, which takes every touch, waits for the player.
+    bool IsWaitTouchDeal(engine::Node* node) const;
     /// Drops the running reward without calling its completion.
     void Clear();
 

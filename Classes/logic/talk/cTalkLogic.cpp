@@ -59,6 +59,11 @@ const strTalkInfo* cTalkLogic::GetTalkByIndex(int index) const {
     return index >= 0 && index < std::ssize(m_lines) ? &m_lines[index] : nullptr;
 }
 
+bool cTalkLogic::IsWaitTouchDeal(engine::Node* node) const {
+    // The dialogue's layer takes every touch: the hero must not walk on under it meanwhile.
+    return !IsTalkEnd() && node && m_layer->isDescendantOf(node);
+}
+
 bool cTalkLogic::GetTalkBeginAndErease(strTalkInfo& line) {
     if (m_lines.empty()) return false;
     line = std::move(m_lines.front());

@@ -37,6 +37,8 @@ public:
     /// that is often the parent, and the dialogue could then never leave the screen with it.
     bool PlayTalk(Json script, const engine::Callback<>& onEnd = {}, engine::Node* parent = nullptr);
     bool IsTalkEnd() const;
+    /// Whether a dialogue on the node waits for the tap that brings its next line or its end.
+    bool IsWaitTouchDeal(engine::Node* node) const;
 
     // For the layer
     bool IsTalkEmpty() const { return m_lines.empty(); }

@@ -10,4 +10,10 @@ public:
 
     static ContractLayer* create(int kind) { return engine::create<ContractLayer>(kind); }
     bool init(int kind);
+
+    /// The page leaves by itself; its holder then goes with it.
+    void removeChild(engine::Node* child, bool cleanUp = true) override;
+
+private:
+    engine::Node* m_page = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "common/json/Json.h"
 #include "common/table/iTableManager.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/HttpWorker.h"
 #include "tavixsupport/http/KxHttpClientEx.h"
+#include "tavixsupport/resource/PartialFile.h"
 #include "tavixsupport/resource/cLoad.h"
 #include "tests/foundation/services/Journal.h"
 #include "tests/peers/Device.h"
@@ -12,6 +14,7 @@ namespace {
 
 using namespace nsTavixsuport;
 using namespace test;
+using namespace std::chrono_literals;
 using engine::readFile;
 using httplib::Request;
 using httplib::Response;
@@ -46,6 +49,7 @@ struct Hosted {
     size_t cutFirstAt = 0;  ///< the first transfer breaks after this many bytes
     bool ignoresRange = false;
     int firstStatus = 0;
+    size_t holdAt = 0;  ///< every transfer stops after this many bytes until the test lets it go on
 };
 
 class Download : public testing::Test {
@@ -62,6 +66,7 @@ protected:
     /// Nothing passes to the next test: not the table's columns, nor an update still under way, nor the client, nor
     /// a group refused at once, which goes only with the pool.
     ~Download() override {
+        letHeldGoOn(1000);
         nsCommon::GetTableManager()->RemovePropertyTable(kTable);
         manager.Restart();
         KxHttpClientEx::destroyInstance();
@@ -81,10 +86,39 @@ protected:
         const Hosted file = hosted[name];
         if (file.ignoresRange) const_cast<Request&>(request).ranges.clear();
         if (isFirst && file.firstStatus) response.status = file.firstStatus;
-        response.set_content_provider(file.bytes.size(), "x/y", [=](size_t at, size_t length, httplib::DataSink& sink) {
-            const bool cut = isFirst && file.cutFirstAt;
-            return sink.write(file.bytes.data() + at, cut ? file.cutFirstAt : length) && !cut;
-        });
+        response.set_content_provider(
+            file.bytes.size(), "x/y", [=, this](size_t at, size_t length, httplib::DataSink& sink) {
+                const bool cut = isFirst && file.cutFirstAt;
+                if (at == 0 && file.holdAt) {
+                    if (!sink.write(file.bytes.data(), file.holdAt)) return false;
+                    hold();
+                    return true;
+                }
+                return sink.write(file.bytes.data() + at, cut ? file.cutFirstAt : length) && !cut;
+            });
+    }
+
+    /// Waits, on the server's thread, until the test lets this transfer go on.
+    void hold() {
+        std::unique_lock lock(hostedMutex);
+        const int ticket = ++held;
+        heldChanged.notify_all();
+        heldChanged.wait_for(lock, 20s, [&] { return goneOn >= ticket; });
+    }
+    /// Waits, without running a frame, until that many transfers have been held.
+    bool heldBy(int count) {
+        std::unique_lock lock(hostedMutex);
+        return heldChanged.wait_for(lock, 20s, [&] { return held >= count; });
+    }
+    /// Waits on the test's thread alone, so that no reply is handled meanwhile.
+    static bool withoutFramesUntil(const std::function<bool()>& done) {
+        for (int tries = 0; tries < 2000 && !done(); ++tries) std::this_thread::sleep_for(10ms);
+        return done();
+    }
+    void letHeldGoOn(int count) {
+        const std::lock_guard lock(hostedMutex);
+        goneOn = count;
+        heldChanged.notify_all();
     }
 
     void host(const std::string& name, const Hosted& file) {
@@ -113,6 +147,9 @@ protected:
     Journal asked;
     std::mutex hostedMutex;
     std::map<std::string, Hosted> hosted;
+    std::condition_variable heldChanged;
+    int held = 0;
+    int goneOn = 0;
     LoopbackServer server;
     cResourceManager& manager = *g_GetResouceManager();
     std::optional<PlainDownloadLogic> logic;
@@ -153,6 +190,49 @@ TEST_F(Download, ACutTransferEndsUpWhole) {
         EXPECT_TRUE(readFile(device.writable(name)) == bytes) << name;
         EXPECT_FALSE(exists(device.writable(name + ".tmp"))) << name;
     }
+}
+
+TEST_F(Download, ATransferWhoseClientIsDestroyedIsResumed) {
+    const std::string bytes = noise(400'000);
+    host("held", {.bytes = bytes, .holdAt = 200'000});
+    manager.LoadRescouce(&waiter, "held");
+    ASSERT_TRUE(tickUntil([&] { return held == 1; }));
+    // As at the end of a start: what the client had in flight is never answered.
+    KxHttpClientEx::destroyHttpClient(eHttpType::Download);
+    letHeldGoOn(1000);
+    ASSERT_TRUE(answered(1));
+    EXPECT_EQ(waiter.answers, Lines{"ok held"});
+    EXPECT_TRUE(readFile(device.writable("held")) == bytes);
+    EXPECT_EQ(asked.lines().size(), 2u);
+}
+
+// A new start lets go of the downloader while its client still carries a transfer: what that transfer brings is no
+// one's, not even the partial file of the same name that the new downloader is writing.
+TEST_F(Download, ADownloaderThatIsLetGoLeavesItsLastTransferToNobody) {
+    const std::string bytes = noise(400'000);
+    host("shared", {.bytes = bytes, .holdAt = 200'000});
+    manager.LoadRescouce(&waiter, "shared");
+    ASSERT_TRUE(tickUntil([&] { return held == 1; }));
+    // It writes on into the partial file that it has opened, which the new downloader then sets aside.
+    ASSERT_TRUE(withoutFramesUntil([] { return PartialFile("shared").size() > 0; }));
+
+    manager.Restart();
+    manager.GetDownload()->SetDownloadLogic(&*logic);
+    Waiter later;
+    manager.LoadRescouce(&later, "shared");
+    ASSERT_TRUE(tickUntil([] { return engine::HttpWorker::unfinishedCount() == 2; }));
+    letHeldGoOn(1);
+    // The first transfer has ended and the second has stored a part when the first one's reply comes in.
+    ASSERT_TRUE(heldBy(2));
+    ASSERT_TRUE(withoutFramesUntil([] { return PartialFile("shared").size() > 0; }));
+    settle();
+    letHeldGoOn(2);
+
+    ASSERT_TRUE(tickUntil([&] { return !later.answers.empty(); }));
+    EXPECT_EQ(later.answers, Lines{"ok shared"});
+    EXPECT_TRUE(readFile(device.writable("shared")) == bytes);
+    EXPECT_EQ(waiter.answers, Lines{});
+    EXPECT_EQ(waiter.referenceCount(), 1) << "the first downloader holds it no more";
 }
 
 TEST_F(Download, WhatCannotBeStoredEndsInAnErrorAndTheQueueGoesOn) {

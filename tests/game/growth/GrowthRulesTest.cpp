@@ -30,13 +30,17 @@ TEST(GrowthRules, AnAssistIsWorthMoreTheFurtherItAndItsFirstSkillAreTrained) {
 
 TEST(GrowthRules, ARefiningsListsSkipTheSkillsThatWereFinished) {
     const char* card = R"("skill":[{"playerCardSkillId":1, "Level":9, "MaxLevel":9},
-                                   {"playerCardSkillId":2, "Level":1, "MaxLevel":9}])";
-    const std::string grown = R"({"skill":[{"playerCardSkillId":2, "Level":3, "MaxLevel":9, "Exp":7, "MaxExp":200}],
-                                  "addSkill":[[40, 0]], "skillMaxExp":)";
-    const auto gains = applyRefining(*cardOf(card), JsonDocument::parse(grown + "[[100, 150]]}").root());
+                                   {"playerCardSkillId":2, "Level":1, "MaxLevel":9},
+                                   {"playerCardSkillId":3, "Level":4, "MaxLevel":9}])";
+    const std::string grown = R"({"skill":[{"playerCardSkillId":2, "Level":3, "MaxLevel":9, "Exp":7, "MaxExp":200},
+                                           {"playerCardSkillId":3, "Level":4, "MaxLevel":9, "Exp":60, "MaxExp":180}],
+                                  "addSkill":[[40, 0], [50, 0]], "skillMaxExp":)";
+    const auto gains = applyRefining(*cardOf(card), JsonDocument::parse(grown + "[[100, 150], [180]]}").root());
     ASSERT_TRUE(gains);
     EXPECT_EQ(gains->at(1).startExp, 40);
     EXPECT_THAT(gains->at(1).maxima, ElementsAre(100, 150, 200));
+    EXPECT_EQ(gains->at(2).startExp, 50);
+    EXPECT_THAT(gains->at(2).maxima, ElementsAre(180, 180)) << "a skill whose level stays keeps the reply's step too";
 
     const auto other = cardOf(card);
     EXPECT_FALSE(applyRefining(*other, JsonDocument::parse(grown + "[]}").root()));

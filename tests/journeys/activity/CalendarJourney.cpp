@@ -101,10 +101,13 @@ TEST_F(Calendar, TheHubLeadsToTheDownloadedPageAndFromThereToRanksAndAwards) {
     look("awards");
     tap("homeButton");
 
+    const size_t nodes = screen::nodes().size();
     openHelp();
     follow("Contract");
     waitForWidget("contractPagePanel/cellPanel_1");
     tap("contractPagePanel/returnBtn");
+    EXPECT_FALSE(screen::find<ContractLayer>());
+    EXPECT_EQ(screen::nodes().size(), nodes) << "the visit leaves nothing behind";
 
     openHelp();
     follow("Adventure");
@@ -117,7 +120,9 @@ TEST_F(Calendar, TheTowersPageLeadsToSummoningAndToTheSearchForFriends) {
     openHelp("tower_of_hours");
     saveScreen("activity-help-tower", host().webView().paint());
     follow("Contract");
-    waitForNode<ContractLayer>()->removeFromParent();
+    waitForWidget("contractPagePanel/cellPanel_1");
+    tap("contractPagePanel/returnBtn");
+    EXPECT_FALSE(screen::find<ContractLayer>());
 
     openHelp("tower_of_hours");
     follow("FindFriend");

@@ -1,4 +1,5 @@
 #include "Classes/view/common/cLoadFullScreenNode.h"
+#include "Classes/view/summon/ContractLayer.h"
 #include "Classes/view/summon/ContractPage.h"
 #include "sandbox/services/MapService.h"
 #include "tests/journeys/growth/GrowthJourney.h"
@@ -18,6 +19,7 @@ TEST_F(GrowthOnAnAdventure, TheTeamChoiceAndTheMapLeadHereAndCardsInActionAreSpa
     tap("adventureBtn");
     tap("enter_Button");
 
+    const size_t nodes = screen::nodes().size();
     tap("askforgod");
     waitForWidget("cellPanel_1");
     saveScreen("summon-stand-alone");
@@ -25,6 +27,11 @@ TEST_F(GrowthOnAnAdventure, TheTeamChoiceAndTheMapLeadHereAndCardsInActionAreSpa
     tap("closeBtn");
     tap("returnBtn");
     EXPECT_FALSE(screen::find<ContractPage>());
+    tap("askforgod");
+    waitForWidget("cellPanel_1");
+    tap("returnBtn");
+    EXPECT_FALSE(screen::find<ContractLayer>());
+    EXPECT_EQ(screen::nodes().size(), nodes) << "the visits leave nothing behind";
     tap("refine");
     EXPECT_FALSE(sees("deloyment"));
     tap("BackBt");

@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "Classes/logic/talk/cTalkLogic.h"
+#include "Classes/util/Texts.h"
 #include "Classes/view/battle/BattleField.h"
 #include "Classes/view/battle/BattleLayer.h"
 #include "Classes/view/cards/CardDetailPage.h"
+#include "Classes/view/common/cMessageBoxTip.h"
 #include "Classes/view/goods/ItemLayer.h"
 #include "Classes/view/goods/UseGoodsLayer.h"
 #include "Classes/view/map/cMapArrowNode.h"
 #include "Classes/view/map/cMapMiniNode.h"
 #include "Classes/view/map/cMapObjectNode.h"
+#include "Classes/view/reward/cRewardLayer.h"
 #include "Classes/view/scene/cMainScene.h"
+#include "Classes/view/scene/cMapScene.h"
 #include "Classes/view/talk/cTalkLayer.h"
 #include "Classes/view/team/ChangeRoleLayer.h"
 #include "common/text/StringFormat.h"
@@ -347,6 +351,57 @@ TEST_F(Walking, ADialogueStartedOverAnotherTakesOverItsBoxesButNotItsCallback) {
     wait(0.1f);
     EXPECT_EQ(firstEnded, 0);
     EXPECT_EQ(secondEnded, 1);
+}
+
+TEST_F(Walking, TheHeroStandsStillWhileADialogueOrARewardWaitsForATouch) {
+    enter(kButtercupFields);
+    const Point start = map().position();
+    const JsonDocument talk = JsonDocument::parse(R"([{"id": 201, "name": "Slime", "msg": "Not one step"}])");
+    const JsonDocument reward = JsonDocument::parse(R"({"gold": [300]})");
+    const struct {
+        const char* name;
+        std::function<bool()> show;
+        std::string reason;
+    } cases[] = {
+        {"a dialogue", [&] { return cTalkLogic::GetInstance()->PlayTalk(talk.root(), {}, map().GetMapScene()); },
+         "errorDo cTalkLogic::GetInstance().IsWaitTouchDeal(GetMapScene())\n"},
+        {"a reward", [&] { return map().PlayActiveRewardData(reward.root(), true); },
+         "errorDo cRewardLogic::GetInstance().IsWaitTouchDeal(GetMapScene())\n"},
+    };
+    for (const auto& each : cases) {
+        ASSERT_TRUE(each.show()) << each.name;
+        wait(0.5f);
+        // Beyond the refusals that go unlogged.
+        int walks = 0;
+        for (int tries = 0; tries <= 20; ++tries) walks += map().DoWalkToFront();
+        EXPECT_EQ(walks, 0) << each.name;
+        EXPECT_EQ(map().obstacleToWalking(), each.reason);
+        wait(1);
+        EXPECT_EQ(map().position(), start) << each.name;
+        for (int taps = 0; taps < 5 && answerScreen(); ++taps) wait(0.5f);
+        EXPECT_EQ(map().obstacleToWalking(), "") << each.name;
+    }
+    walk();
+    EXPECT_NE(map().position(), start);
+}
+
+TEST_F(Walking, AMessageBoxOverARewardIsDrawnOnTopAndTakesTheTouch) {
+    enter(kButtercupFields);
+    ASSERT_TRUE(map().PlayActiveRewardData(JsonDocument::parse(R"({"gold": [300]})").root(), true));
+    waitForWidget("Middle_Item_Name_Label");
+    // As when a move is refused while the popup shows.
+    cMessageBoxTip::show(g_Text("MapErrorMsgTip"));
+    wait(0.4f);
+    saveScreen("map_box_over_reward");
+    const std::vector<engine::Node*> drawn = screen::nodes();
+    const auto place = [&](const engine::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    EXPECT_GT(place(screen::find<cMessageBoxTip>()), place(screen::find<cRewardLayer>()));
+
+    tap("tbSure");
+    EXPECT_FALSE(screen::find<cMessageBoxTip>()) << "the box took the touch";
+    EXPECT_TRUE(sees("Middle_Item_Name_Label"));
+    tap("Middle_Sure_TextBtn");
+    waitFor([] { return !screen::find<cRewardLayer>(); }, "the popup to close");
 }
 
 TEST_F(Walking, TheHudOpensItsPages) {
