@@ -59,7 +59,7 @@ engine::LabelWidget* makeEmptyWarning() {
     return label;
 }
 
-/// Whether `card` can be fed to `main`: a card of its series with no more stars.
+/// Whether `card` can be fed to `main`: a card of its series with no more stars than it has.
 bool fitsMain(const stCard& main, const stCard& card) {
     return card.seriesId == main.seriesId && card.star <= main.star;
 }

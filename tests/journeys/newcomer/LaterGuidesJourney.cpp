@@ -54,6 +54,23 @@ TEST_P(FusionLesson, IsTaughtFromTheHubOnAndEndsOnAFusionThatTheServerTakes) {
 
 INSTANTIATE_TEST_SUITE_P(Substitutes, FusionLesson, testing::Values(0, 432, 356));
 
+TEST_F(LaterGuides, FusionIsNotTaughtWhileTeamsHoldEveryCardThatCouldBeAbsorbed) {
+    arrangeGraduate(3);
+    server().arrange("ann", [](sandbox::Player& player) {
+        auto& slots = player.team(player.mainTeam).slots;
+        const auto beside = std::ranges::find_if(slots, [](const sandbox::Slot& slot) { return slot.card != 0; });
+        for (const int kind : {432, 356}) {
+            const int card = std::ranges::find(player.cards, kind, &sandbox::Card::kind)->id;
+            (beside->substitute ? player.team(2).slots[0].card : beside->substitute) = card;
+        }
+    });
+    logInBefore({kToFusion, kRefine, kFusion}, "ann");
+    followGuide();
+    EXPECT_EQ(takeSteps(), "31:1 7:0 31:2 31:3");
+    EXPECT_TRUE(sees("CardImg")) << "the way led to fusion";
+    EXPECT_FALSE(cNewbieGuideLogic::getInstance()->IsGuideTypeOver(kFusion)) << "the lesson waits for a free card";
+}
+
 TEST_F(LaterGuides, AHeroWhoReachesLevelEightOnTheRoadIsCalledHomeToRefine) {
     arrangeGraduate(7);
     logInBefore({kToRefining, kRefine}, "ann");
