@@ -23,6 +23,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/widget/LabelWidget.h"
 #include "tavixsupport/ui/layout/UIImageViewEx.h"
 
 #include <algorithm>
@@ -190,7 +191,12 @@ void ReportLayer::showGains(const UpdateCard& update) {
     if (!changeOf(update.cardId)) return;
 
     if (!ownedCard(update.cardId)->isHero) {
-        SkillMagic::play("newlvup", panel->renderer());
+        // The head shows the card as it came into the battle; once the effect has said so, it shows the level gained.
+        const std::string level = nsCommon::StringFormat("Lv%d", changeOf(update.cardId)->card->level);
+        const auto onGrown = [panel, level] {
+            if (auto* label = panel->find<engine::LabelWidget>("Level")) label->setText(level);
+        };
+        SkillMagic::play("newlvup", panel->renderer(), {this, onGrown});
         return;
     }
     m_layout.setAvailable("confirm_Button", false);

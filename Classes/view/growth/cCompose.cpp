@@ -31,6 +31,9 @@ constexpr std::array<const char*, kStatCount> kStatNames{"Hp", "Attack", "Defenc
 constexpr float kCountSeconds = 1;
 constexpr float kBlinkSeconds = 0.2f;
 constexpr float kResultSeconds = 3;
+/// The steps of the lesson that point at cards.
+constexpr unsigned kLessonMain = 0;
+constexpr unsigned kLessonAssist = 1;
 
 /// Fades a picture in and out, lets `change` happen while it is gone, and brings it back.
 engine::actions::Interval blink(const engine::Callback<>& change) {
@@ -56,6 +59,16 @@ engine::LabelWidget* makeEmptyWarning() {
     return label;
 }
 
+/// Whether `card` can be fed to `main`: a card of its series with no more stars than it has.
+bool fitsMain(const stCard& main, const stCard& card) {
+    return card.seriesId == main.seriesId && card.star <= main.star;
+}
+
+/// The server keeps the hero and every card that a team holds out of a fusion.
+bool canBeUsedUp(const stCard& card, const std::vector<int>& inTeams) {
+    return !card.isHero && std::ranges::find(inTeams, card.playerCardId) == inTeams.end();
+}
+
 void countUp(engine::LabelWidget* label, int gain, const char* prefix) {
     if (label) label->runAction(cLableValueUpdateAction::create(label, 0, gain, prefix, "", kCountSeconds));
 }
@@ -74,8 +87,39 @@ bool cCompose::init() {
     m_emptyWarning = makeEmptyWarning();
     m_bag.scrollPanel("ScrollView")->addChild(m_emptyWarning);
     LoadComposeCard();
-    g_ShowGuide(this, guide::kFusion);
+    if (aimLesson(kLessonMain)) g_ShowGuide(this, guide::kFusion, kLessonMain);
     return m_panel.complete();
+}
+
+// The lesson
+
+engine::Rect cCompose::placeOf(const stCard& card) const {
+    const engine::Widget* cell = m_grid.cell(card.playerCardId);
+    const engine::Widget* view = m_bag.widget("ScrollView");
+    if (!cell || !view || !cell->isVisible()) return {};
+    const engine::Rect onScreen = cell->renderer()->toWorldTransform().apply(cell->bounds());
+    if (!view->renderer()->toWorldTransform().apply(view->bounds()).contains(onScreen.center())) return {};
+    return toWorldTransform().inverse().apply(onScreen);
+}
+
+bool cCompose::aimLesson(unsigned step) const {
+    cNewbieGuideLogic& lesson = *cNewbieGuideLogic::getInstance();
+    const unsigned stepKey = guide::key(guide::kFusion, step);
+    if (!lesson.IsCanShowGuide(guide::kFusion, stepKey)) return false;
+
+    const std::vector<int> inTeams = cNewbieGuideLogic::GetCardsIdInDeployment();
+    const auto canFeed = [&](const stCard& main, const stCard& card) {
+        return &card != &main && fitsMain(main, card) && canBeUsedUp(card, inTeams);
+    };
+    const auto& bag = g_GetCardBag()->GetAllCard();
+    const auto target = std::ranges::find_if(m_grid.cards(), [&](const auto& card) {
+        if (placeOf(*card).size.isEmpty()) return false;
+        if (m_main) return canFeed(*m_main, *card);
+        return std::ranges::any_of(bag, [&](const auto& other) { return canFeed(*card, *other); });
+    });
+    if (target == m_grid.cards().end()) return false;
+    lesson.UpdateGuideRect(guide::kFusion, stepKey, placeOf(**target));
+    return true;
 }
 
 // Choosing
@@ -83,8 +127,7 @@ bool cCompose::init() {
 CardList cCompose::listCards() const {
     CardList cards = g_GetCardBag()->GetAllCard();
     std::erase_if(cards, [this](const stCard* card) {
-        const bool fits = m_main ? card->seriesId == m_main->seriesId && card->star <= m_main->star
-                                 : card->marked != 1 && card->star < card->maxStar;
+        const bool fits = m_main ? fitsMain(*m_main, *card) : card->marked != 1 && card->star < card->maxStar;
         return !fits || g_IsCardInAction(card->playerCardId);
     });
     if (!m_main || !m_sort.isChosen()) dropLoneCards(cards);
@@ -134,7 +177,7 @@ void cCompose::DoSelectCard(stCard& card) {
     if (!m_main) {
         m_main = &card;
         LoadComposeCard();
-        g_ShowGuide(this, guide::kFusion, 1);
+        if (aimLesson(kLessonAssist)) g_ShowGuide(this, guide::kFusion, kLessonAssist);
     } else if (m_assists.empty()) {
         m_assists.emplace_back(&card);
         showChoice();

@@ -17,6 +17,11 @@ private:
     void DoSure() override;
     void DoShowCompose() override {}
 
+    /// Where a listed card's cell is drawn, in this screen's space; empty while it is out of the grid's sight.
+    engine::Rect placeOf(const stCard& card) const;
+    /// Points a step of the lesson at a card that leads to a fusion that the server takes: first a main card with a
+    /// partner that may be used up, then such a partner. False, and the step had better wait, when none is in sight.
+    bool aimLesson(unsigned step) const;
     /// Lists the cards that fit the present choice, and shows the choice.
     void LoadComposeCard();
     void showChoice();

@@ -148,7 +148,8 @@ bool cNewbieGuideView::CheckClickClipRect(Touch* touch) {
     if (CheckClickTalk()) return true;
     if (m_capturedTouch || m_touchToReplay) return false;
 
-    const bool passesThrough = hasHole() && m_type == guide::kDirectTouch;
+    // A lit control without a finger is the player's to use: eating the tap on it made it need a second one.
+    const bool passesThrough = hasHole() && (m_type == guide::kDirectTouch || (!m_finger && isInHole(*touch)));
     if (m_finger && !isInHole(*touch)) return true;
     if (m_finger && !passesThrough) {
         m_capturedTouch = touch;

@@ -20,6 +20,8 @@ public:
     unsigned key() const { return m_key; }
     /// In the overlay's own space; empty for a step that only talks.
     const engine::Rect& hole() const { return m_hole; }
+    /// Whether a finger points at the hole, which then alone leads on; without one the hole only lights a control.
+    bool hasFinger() const { return m_finger; }
     /// Whether the talk is over, and only a tap in the hole goes on.
     bool awaitsTapInHole() const { return m_holeBuilt && m_finger; }
     /// Whether the talk is over and the hole has been cut.

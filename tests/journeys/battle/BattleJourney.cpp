@@ -22,6 +22,7 @@ constexpr int kMillPond = 0x10202;
 constexpr int kRivalKinds[] = {401, 801};
 constexpr int kSnare = 15;
 constexpr int kChain = 16;
+constexpr int kEmberFox = 356;
 constexpr ContentPoint kAutoSwitch{562, 75};
 constexpr float kWholeFight = 120;
 
@@ -164,6 +165,25 @@ TEST_F(Battles, AHeroWhoReachesLevelTwentyIsCelebrated) {
     saveScreen("report-new-feature");
     tap("btnSkip");
     waitForMap();
+}
+
+TEST_F(Battles, APartnerThatLevelsUpIsShownAtItsNewLevel) {
+    arrangeLoner(5);
+    server().arrange("loner", [](sandbox::Game& game, sandbox::Player& player) {
+        player.hero().exp = 0;
+        sandbox::Card& fox = addCard(player, makeCard(game, kEmberFox));
+        fox.exp = maxExpOf(game.world(), fox) - 1;
+        player.team(1).slots[1].card = fox.id;
+    });
+    walkIntoBattle("loner", true);
+    waitForWidget("confirm_Button", kWholeFight);
+    const auto level = [this] { return textOf("partner_icon_Panel1/Level"); };
+    EXPECT_EQ(level(), "Lv1") << "as it came into the battle";
+    wait(1.2f);
+    saveScreen("report-partner-level-up");
+    wait(2);
+    EXPECT_EQ(level(), "Lv2") << "once the effect has told of the new level";
+    saveScreen("report-partner-grown");
 }
 
 TEST_F(Battles, ALevelUpRewardThatCannotBeReadIsToldAndTheBattleGoesOn) {

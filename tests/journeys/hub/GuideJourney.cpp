@@ -94,19 +94,27 @@ TEST_F(Guide, AStepTalksThenLetsOnlyItsHoleBeTappedAndReplaysThatTap) {
     EXPECT_TRUE(logic().IsGuideTypeOver(kHub));
 }
 
-TEST_F(Guide, OnlyTheDirectTypeLetsTheClosingTouchThrough) {
+TEST_F(Guide, TheClosingTouchGoesOnToALitControlOrForTheDirectTypeAndIsOtherwiseEaten) {
     addRow(key(kShop), {.hole = kHole});
+    addRow(key(kMarket), {.hole = kHole});
     addRow(key(kDirectTouch), {.finger = true, .hole = kHole});
     addRow(key(kIntroComic), {.talk = "Once upon a time..."});
-    logInAt({{kShop, 0}, {kDirectTouch, 0}, {kIntroComic, 0}});
+    logInAt({{kShop, 0}, {kMarket, 0}, {kDirectTouch, 0}, {kIntroComic, 0}});
 
-    for (const unsigned type : {kShop, kIntroComic}) {
+    // Beside a lit control, and anywhere on a step that only talks, the tap only ends the step.
+    for (const auto& [type, where] : {std::pair{kShop, kElsewhere}, std::pair{kIntroComic, kInHole}}) {
         ASSERT_TRUE(g_ShowGuide(g_GetMainLayer(), type));
         EXPECT_FALSE(g_ShowGuide(g_GetMainLayer(), kDirectTouch)) << "one overlay at a time";
-        tap(kInHole);
+        tap(where);
         EXPECT_FALSE(overlay() || sees("buttonPanel"));
         EXPECT_FALSE(g_ShowGuide(g_GetMainLayer(), type)) << "it has had its turn";
     }
+
+    ASSERT_TRUE(g_ShowGuide(g_GetMainLayer(), kMarket));
+    tap(kInHole);
+    EXPECT_FALSE(overlay());
+    EXPECT_TRUE(sees("buttonPanel")) << "the first tap on the lit control is the control's";
+    tap("closeBtn");
 
     ASSERT_TRUE(g_ShowGuide(g_GetMainLayer(), kDirectTouch));
     settle();

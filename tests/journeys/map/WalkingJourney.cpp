@@ -19,6 +19,8 @@
 #include "Classes/view/talk/cTalkLayer.h"
 #include "Classes/view/team/ChangeRoleLayer.h"
 #include "common/text/StringFormat.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "sandbox/domain/Accounts.h"
 #include "sandbox/domain/Cards.h"
 #include "tests/journeys/map/MapJourney.h"
@@ -402,6 +404,42 @@ TEST_F(Walking, AMessageBoxOverARewardIsDrawnOnTopAndTakesTheTouch) {
     EXPECT_TRUE(sees("Middle_Item_Name_Label"));
     tap("Middle_Sure_TextBtn");
     waitFor([] { return !screen::find<cRewardLayer>(); }, "the popup to close");
+}
+
+TEST_F(Walking, OnlyTheCardsOfTheTeamOnTheRoadAreMarkedInBattle) {
+    constexpr int kEmberFox = 356;
+    int fox = 0;
+    arrangeTraveller(kButtercupFields, 12);
+    server().arrange("ann", [&](sandbox::Game& game, sandbox::Player& ann) {
+        fox = addCard(ann, makeCard(game, kEmberFox)).id;
+        ann.team(1).slots[1].card = fox;
+        ann.team(2).slots = {};
+        ann.team(2).slots[2].card = ann.hero().id;
+        ann.mainTeam = 2;
+    });
+    logIn("ann");
+    setOff();
+    tap("FightMap_Home_Button");
+    tap("roleBtn");
+
+    const engine::Texture* ribbon = engine::TextureCache::instance().find("content/ui/common/chuzhanzhong.png");
+    const auto detailsMarked = [&](int cardId, const std::string& picture) {
+        tap("card" + std::to_string(cardId));
+        const engine::Ref<CardDetailPage> page = waitForNode<CardDetailPage>();
+        settle();
+        saveScreen(picture);
+        const bool marked = std::ranges::any_of(screen::nodes(), [&](const engine::Node* node) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+            bool onPage = false;
+            for (const engine::Node* up = node; up && !onPage; up = up->parent()) onPage = up == page.get();
+            return onPage && ribbon && sprite && sprite->texture() == ribbon;
+        });
+        tap("closeBtn");
+        return marked;
+    };
+    // Team B walks the map: the hero stands in both teams, Ember Fox only in Team A, which stayed at home.
+    EXPECT_TRUE(detailsMarked(g_GetHeroCard()->playerCardId, "card-details-in-battle"));
+    EXPECT_FALSE(detailsMarked(fox, "card-details-at-home"));
 }
 
 TEST_F(Walking, TheHudOpensItsPages) {

@@ -25,14 +25,50 @@ protected:
     }
 };
 
-TEST_F(LaterGuides, FusionIsTaughtFromTheHubOn) {
+/// The kind of the card of the two that the tutorial left as a substitute, or 0 for none.
+class FusionLesson : public LaterGuides, public testing::WithParamInterface<int> {};
+
+TEST_P(FusionLesson, IsTaughtFromTheHubOnAndEndsOnAFusionThatTheServerTakes) {
+    constexpr int kEmberFox = 356;
     arrangeGraduate(3);
+    const int substituteKind = GetParam();
+    server().arrange("ann", [&](sandbox::Player& player) {
+        const auto card = std::ranges::find(player.cards, substituteKind, &sandbox::Card::kind);
+        auto& slots = player.team(player.mainTeam).slots;
+        const auto beside = std::ranges::find_if(slots, [](const sandbox::Slot& slot) { return slot.card != 0; });
+        if (card != player.cards.end()) beside->substitute = card->id;
+    });
     logInBefore({kToFusion, kRefine, kFusion}, "ann");
-    followGuide();
+    followGuideTo("8:3");
+    readStep();
     EXPECT_EQ(takeSteps(), "31:1 7:0 31:2 31:3 8:0 8:1 8:2 8:3");
     EXPECT_EQ(server().player("ann").cards.size(), 4) << "the last step leaves the choice to the player";
+    saveScreen(substituteKind == kEmberFox ? "fusion-lit-beside-fox" : "fusion-lit");
+
     tap("tbSure");
     waitFor([&] { return server().player("ann").cards.size() == 3; }, "the fusion");
+    if (substituteKind == 0) return;
+    const sandbox::Player ann = server().player("ann");
+    EXPECT_EQ(std::ranges::count(ann.cards, substituteKind, &sandbox::Card::kind), 1) << "the substitute stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Substitutes, FusionLesson, testing::Values(0, 432, 356));
+
+TEST_F(LaterGuides, FusionIsNotTaughtWhileTeamsHoldEveryCardThatCouldBeAbsorbed) {
+    arrangeGraduate(3);
+    server().arrange("ann", [](sandbox::Player& player) {
+        auto& slots = player.team(player.mainTeam).slots;
+        const auto beside = std::ranges::find_if(slots, [](const sandbox::Slot& slot) { return slot.card != 0; });
+        for (const int kind : {432, 356}) {
+            const int card = std::ranges::find(player.cards, kind, &sandbox::Card::kind)->id;
+            (beside->substitute ? player.team(2).slots[0].card : beside->substitute) = card;
+        }
+    });
+    logInBefore({kToFusion, kRefine, kFusion}, "ann");
+    followGuide();
+    EXPECT_EQ(takeSteps(), "31:1 7:0 31:2 31:3");
+    EXPECT_TRUE(sees("CardImg")) << "the way led to fusion";
+    EXPECT_FALSE(cNewbieGuideLogic::getInstance()->IsGuideTypeOver(kFusion)) << "the lesson waits for a free card";
 }
 
 TEST_F(LaterGuides, AHeroWhoReachesLevelEightOnTheRoadIsCalledHomeToRefine) {
@@ -66,12 +102,16 @@ TEST_F(LaterGuides, ASubstituteIsSwappedInOnTheMap) {
     EXPECT_FALSE(sees("rolePanel1"));
 }
 
-TEST_F(LaterGuides, TheWarehouseIsShownRound) {
+TEST_F(LaterGuides, TheWarehouseIsShownRoundAndItsLitButtonTakesAtTheFirstTap) {
+    server().arrange("veteran", [](sandbox::Player& player) {
+        for (sandbox::Parcel& parcel : player.warehouse) parcel.shelf = sandbox::Shelf::Temporary;
+    });
     logInBefore({kWarehouse});
     tap("warehouseBtn");
-    followGuide();
-    tap("generalBtn");
+    followStep();
+    readStep();
     tap("getAllBtn");
+    waitFor([&] { return server().player("veteran").warehouse.empty(); }, "the shelf to be cleared");
     followGuide();
     while (answerScreen()) wait(1);
     tap("homepageBtn");

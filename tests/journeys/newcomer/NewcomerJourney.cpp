@@ -43,6 +43,17 @@ bool holeLiesOnSomething(const cNewbieGuideView& view) {
     return false;
 }
 
+/// The hole of a step with a finger; for one that only lights a control, a place beside it, since a tap in that hole
+/// would use the control, which such a step leaves to the player.
+engine::Point pointToEnd(const cNewbieGuideView& view) {
+    const engine::Rect hole = view.toWorldTransform().apply(view.hole());
+    if (view.hasFinger()) return hole.center();
+    for (const ContentPoint beside : {kAnywhere, ContentPoint{320, 800}, ContentPoint{600, 480}}) {
+        if (!hole.contains(beside)) return beside;
+    }
+    return kAnywhere;
+}
+
 }  // namespace
 
 cNewbieGuideView* NewcomerJourney::overlay() {
@@ -75,8 +86,7 @@ void NewcomerJourney::turnPage(bool forward) {
 void NewcomerJourney::followStep() {
     const engine::Ref<cNewbieGuideView> view = waitForNode<cNewbieGuideView>();
     m_steps += (m_steps.empty() ? "" : " ") + nameOf(view->key());
-    const engine::Point target =
-        view->hole().size.isEmpty() ? engine::Point(kAnywhere) : view->toWorldSpace(view->hole().center());
+    const engine::Point target = view->hole().size.isEmpty() ? engine::Point(kAnywhere) : pointToEnd(*view);
 
     constexpr int kMostTaps = 5;
     for (int taps = 0; view->isRunning(); ++taps) {
@@ -95,6 +105,25 @@ void NewcomerJourney::followGuide() {
         followStep();
         wait(1);
     } while (overlay());
+}
+
+void NewcomerJourney::followGuideTo(const std::string& step) {
+    while (nameOf(waitForNode<cNewbieGuideView>()->key()) != step) {
+        followStep();
+        wait(1);
+    }
+}
+
+void NewcomerJourney::readStep() {
+    const engine::Ref<cNewbieGuideView> view = waitForNode<cNewbieGuideView>();
+    m_steps += (m_steps.empty() ? "" : " ") + nameOf(view->key());
+    constexpr int kMostLines = 5;
+    for (int taps = 0; !view->showsHole(); ++taps) {
+        if (taps == kMostLines || !view->isRunning()) fail("guide step " + nameOf(view->key()) + " lights nothing");
+        wait(kReadingSeconds);
+        tap(kAnywhere);
+    }
+    wait(kReadingSeconds);
 }
 
 bool NewcomerJourney::tutorialWaits() {

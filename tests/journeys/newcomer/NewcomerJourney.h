@@ -22,6 +22,10 @@ public:
     void followStep();
     /// Step after step, until no other follows.
     void followGuide();
+    /// Step after step, until the step "type:step" shows.
+    void followGuideTo(const std::string& step);
+    /// Reads the step on show to its end, which leaves its hole lit.
+    void readStep();
     /// Follows the guide, and without it does what the screen suggests, until the condition holds.
     void playGuidedUntil(const std::function<bool()>& done, const std::string& what);
     /// Until the step "type:step" shows.

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <regex>
+
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/logic/notice/cNoticeLogic.h"
 #include "Classes/net/Reply.h"
@@ -18,12 +21,29 @@ protected:
     void tapInside(const std::string& panel) { tap(waitForWidget(panel)->worldCenter()); }
 
     void expectWebPage(const std::string& folder, const std::string& picture = {}) {
-        waitFor([&] { return host().webView().isOpen() && host().webView().path().find(folder) != std::string::npos; },
-                folder);
+        waitForWebPage(folder);
         if (!picture.empty()) saveScreen(picture, host().webView().paint());
         host().webView().onPress(host().webView().closeButtonPosition());
         host().webView().onDrag(engine::TouchPhase::Ended, host().webView().closeButtonPosition());
         waitFor([&] { return !host().webView().isOpen(); }, "the page to close");
+    }
+
+    void waitForWebPage(const std::string& folder) {
+        waitFor([&] { return host().webView().isOpen() && host().webView().path().find(folder) != std::string::npos; },
+                folder);
+        wait(0.2f);
+    }
+
+    /// The links on the page on show that lead into the game.
+    std::vector<std::string> gameLinks() {
+        std::ifstream file(host().webView().path());
+        const std::string page{std::istreambuf_iterator<char>(file), {}};
+        static const std::regex kGameLink(R"re(href="(@Button:[^"]*)")re");
+        std::vector<std::string> links;
+        for (auto found = std::sregex_iterator(page.begin(), page.end(), kGameLink); found != std::sregex_iterator();
+             ++found)
+            links.push_back((*found)[1]);
+        return links;
     }
 
     void leaveTheHubAndReturn() {
@@ -65,6 +85,37 @@ TEST_F(Paper, OpensAfterLoginAndLeadsToItsArticles) {
     tap("confirm_Button");
     EXPECT_FALSE(sees(kPaper));
     EXPECT_THAT(server().requests("getRewardMsg"), SizeIs(1));
+}
+
+TEST_F(Paper, EveryLinkOnItsPagesLeadsOn) {
+    submitLogin("veteran");
+    waitForText("The Lantern Fair has opened");
+    settle();
+    desktop::WebView& web = host().webView();
+    const std::pair<std::string, std::function<void()>> pages[] = {
+        {"lantern_fair", [&] { tapInside("big_news_Panel"); }},
+        {"news_gift", [&] { tapText("A gift for every reader"); }},
+        {"news_friends", [&] { tapText("Wanted: friends for the road"); }},
+    };
+    for (const auto& [folder, open] : pages) {
+        open();
+        waitForWebPage(folder);
+        saveScreen("paper-" + folder, web.paint());
+        for (const std::string& link : gameLinks()) {
+            if (!web.isOpen()) {
+                open();
+                waitForWebPage(folder);
+            }
+            const auto position = web.linkPosition(link);
+            ASSERT_TRUE(position) << link << " on " << folder;
+            web.onPress(*position);
+            web.onDrag(engine::TouchPhase::Ended, *position);
+            wait(0.2f);
+            settle();
+            EXPECT_FALSE(web.isOpen()) << link << " on " << folder << " leads nowhere";
+        }
+        if (web.isOpen()) expectWebPage(folder);
+    }
 }
 
 TEST_F(Paper, ComesBackByItselfOnlyOnANewDay) {
