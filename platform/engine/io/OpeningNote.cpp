@@ -102,7 +102,7 @@ void setAsideDownload(const std::string& name, const char* why) {
         log("OpeningNote: \"%s\" %s, but is not a download's name, and stays", printableName(name).c_str(), why);
         return;
     }
-    log("OpeningNote: %s %s, and is set aside to be fetched afresh", printableName(name).c_str(), why);
+    log("OpeningNote: \"%s\" %s, and is set aside to be fetched afresh", printableName(name).c_str(), why);
     std::error_code ignored;
     fs::remove_all(files.writableRoot() + name, ignored);
 }
