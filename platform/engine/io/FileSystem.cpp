@@ -172,15 +172,19 @@ bool holdsControlCharacter(std::string_view name) {
 bool refusesControlCharacters(std::string_view name, std::string_view what) {
     if (!holdsControlCharacter(name)) return false;
     // Named back in a log or a note, it would read as another name, or as two.
-    log("Files: %.*s \"%s\" has a control character in its name, and nothing is written under it", int(what.size()),
-        what.data(), printableName(name).c_str());
+    log("Files: %.*s \"%s\" has a control character in its name, and is refused", int(what.size()), what.data(),
+        printableName(name).c_str());
     return true;
 }
 
-bool isPlainName(std::string_view name) {
-    if (!staysBelowRoot(name) || holdsControlCharacter(name)) return false;
+bool hasPlainParts(std::string_view name) {
+    if (!staysBelowRoot(name)) return false;
     const fs::path path(name);
     return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == "." || part == ".."; });
+}
+
+bool isPlainName(std::string_view name) {
+    return hasPlainParts(name) && !holdsControlCharacter(name);
 }
 
 std::string printableName(std::string_view name) {

@@ -65,9 +65,12 @@ bool saveFile(const std::string& path, std::string_view bytes);
 /// not absolute, and has no ".." segment and no zero byte.
 bool staysBelowRoot(std::string_view name);
 
+/// Whether the name stays below a root and has no "." or ".." part, which would name the root itself or reach above it.
+bool hasPlainParts(std::string_view name);
 /// Whether the name holds a byte below 0x20, or 0x7F.
 bool holdsControlCharacter(std::string_view name);
-/// The same, with a log line, for a name from outside that a file is about to be written under: `what` says whose.
+/// The same, with a log line, for a name from outside that a file is about to be written or read under: `what`
+/// says whose.
 bool refusesControlCharacters(std::string_view name, std::string_view what);
 
 /// Whether a name from outside names one file below a root, and only one, wherever it is written down: it stays below

@@ -95,10 +95,11 @@ std::vector<std::string> namesIn(std::string_view note) {
 }
 
 /// Removes a file or folder below the writable root, when it is one that a download may have stored: never what
-/// the client keeps for itself there.
+/// the client keeps for itself there. A control character is no reason to keep it, since a record holds its name
+/// whole, and a file that an earlier version stored under such a name would otherwise end every start.
 void setAsideDownload(const std::string& name, const char* why) {
     FileSystem& files = FileSystem::instance();
-    if (!files.isStorable(name)) {
+    if (!hasPlainParts(name) || files.touchesReserved(name)) {
         log("OpeningNote: \"%s\" %s, but is not a download's name, and stays", printableName(name).c_str(), why);
         return;
     }

@@ -25,8 +25,8 @@ public:
     ~OpeningNote();
 
     /// At start, once the writable root is set and every name that the client keeps for itself there is reserved,
-    /// and before anything downloaded is opened: removes what every opening that never ended named, as long as a
-    /// download could have stored it (FileSystem::isStorable). Reserves the note's own file against downloads.
+    /// and before anything downloaded is opened: removes what every opening that never ended named, as long as it
+    /// lies in plain parts below the root and touches nothing reserved. Reserves the note's own file against downloads.
     static void setAsideUnfinished();
     /// Removes a downloaded file that was refused as it opened, by the same rule, so that the next start fetches it
     /// afresh rather than refuse it for good. What lies elsewhere, in the package or in reserved names, stays.

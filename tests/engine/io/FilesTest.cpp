@@ -111,7 +111,9 @@ TEST_F(UnfinishedOpenings, OnlyTheDownloadThatANameStandsForGoesHoweverItIsSpelt
         {"own/index.html", "own"},
     });
     OpeningNote::setAsideUnfinished();
-    for (const std::string& name : {"pictures/gone.png", "pages/gone"}) EXPECT_FALSE(exists(below(name))) << name;
+    for (const std::string& name :
+         {"pictures/gone.png", "pages/gone", "pictures/x\npictures/kept.png", "pages/x\npages/kept"})
+        EXPECT_FALSE(exists(below(name))) << printableName(name);
     for (const std::string& name : kept) EXPECT_EQ(readFile(below(name)), "kept") << name;
     EXPECT_TRUE(exists(below("own/index.html")));
     EXPECT_FALSE(exists(below(OpeningNote::kFileName)));
