@@ -16,11 +16,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/OpeningNote.h"
+#include "engine/io/UserDefaults.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "tavixsupport/bridge/JavaBridge.h"
 #include "tavixsupport/file/cFileSupport.h"
+#include "tavixsupport/resource/cDownload.h"
 #include "tavixsupport/resource/cResourceManager.h"
 #include "tavixsupport/ui/layout/cSGUIReaderEx.h"
 
@@ -58,6 +61,16 @@ void startAfresh() {
     nsTavixsuport::g_GetResouceManager()->Restart();
 }
 
+/// What the client keeps for itself under the writable root: no download may replace it, and the crash guard, which
+/// removes what its note names, must know all of it before it runs.
+void reserveOwnFiles() {
+    auto& files = engine::FileSystem::instance();
+    files.reserve(engine::UserDefaults::kFileName);
+    files.reserve(nsTavixsuport::cFileSupport::GetInstance()->GetLogFileName());
+    files.reserve(nsTavixsuport::cDownload::GetVersionNowFile());
+    cClientConfig::ReserveTableCopies();
+}
+
 bool isMusicOn() {
     const cClientConfig* config = cClientConfig::getInstance();
     return config && config->IsPlayMuiscBackground();
@@ -66,6 +79,7 @@ bool isMusicOn() {
 }  // namespace
 
 bool AppDelegate::launch(const Options& options) {
+    reserveOwnFiles();
     // A downloaded file that ended the last start as it opened would end this one too.
     engine::OpeningNote::setAsideUnfinished();
     startAfresh();

@@ -5,6 +5,7 @@
 #include "common/table/cTableLoadJsonHelper.h"
 #include "common/table/iTableManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/scene/Director.h"
 #include "tavixsupport/file/cFileSupport.h"
@@ -126,7 +127,14 @@ void cClientConfig::StopBackGroundMusic() const {
 
 // Tables
 
+void cClientConfig::ReserveTableCopies() {
+    auto& files = engine::FileSystem::instance();
+    files.reserve(std::string(kTableFolder) + kEnumTable + ".json");
+    for (const char* name : gameTable::kNames) files.reserve(std::string(kTableFolder) + name + ".json");
+}
+
 bool cClientConfig::ReloadTableProperty() {
+    ReserveTableCopies();
     m_writableTables.reset();
     const auto* files = nsTavixsuport::cFileSupport::GetInstance();
     const std::string folder = files->GetWritePath() + kTableFolder;

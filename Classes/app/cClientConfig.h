@@ -44,6 +44,9 @@ public:
 
     /// False, with nothing else done, when a table does not load.
     bool Init();
+    /// Keeps the player's copies of the tables under the writable root out of reach of downloads and of the crash
+    /// guard. A file beside them, such as the whole section table, may still be downloaded there.
+    static void ReserveTableCopies();
 
     const stClientConfig& GetClientConfig() const { return m_settings; }
     bool IsPlayMuiscEffect() const { return m_settings.musicEffect; }

@@ -91,6 +91,7 @@ bool extractEntry(unzFile archive, const std::string& destDir, size_t& budget, U
     if (info.size_filename > kMaxEntryName) return false;
     name.resize(info.size_filename);
     const std::string path = destDir + name;
+    if (engine::refusesControlCharacters(name, "The archive's entry")) return false;
     if (!engine::staysBelowRoot(name) || touchesReserved(path) || info.uncompressed_size > budget) return false;
     budget -= info.uncompressed_size;
 

@@ -83,7 +83,7 @@ void cDownload::start(Start start) {
     if (start.key != m_started.key) m_cuts = 0;
     m_started = start;
     const strResInfo& resource = record->resource;
-    const bool escapesRoot = resource.type == eResType::File && !IsStorableName(resource.name);
+    const bool escapesRoot = resource.type == eResType::File && !IsStorableNameOrSay(resource.name);
     if (escapesRoot || !DealDownload(*record, start.offset, false)) {
         DealDownloadEnd(start.key, false, engine::kHttpNoStatus);
     }
@@ -219,7 +219,7 @@ void cDownload::DealUpdateFile(strUpdateData& entry, bool& changed) {
     bool upToDate = false;
     std::vector<std::string> files;
     // A name that could not be stored below the writable root is skipped before the policy can turn it into downloads.
-    if (!m_logic || !IsStorableName(entry.name)) return;
+    if (!m_logic || !IsStorableNameOrSay(entry.name)) return;
     if (!m_logic->DealUpdateData(entry.name, upToDate, entry.advanceAnyway, files)) return;
     if (upToDate) {
         entry.currentVersion = entry.newVersion;

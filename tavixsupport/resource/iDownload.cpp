@@ -1,7 +1,6 @@
 #include "tavixsupport/resource/iDownload.h"
 
-#include <filesystem>
-
+#include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "tavixsupport/resource/cDownloadHttp.h"
 
@@ -20,9 +19,14 @@ bool iDownload::CanSaveToFileMidway(unsigned feature) {
 }
 
 bool iDownload::IsStorableName(std::string_view name) {
-    if (!engine::staysBelowRoot(name) || engine::FileSystem::instance().touchesReserved(name)) return false;
-    const std::filesystem::path path(name);
-    return std::ranges::none_of(path, [](const std::filesystem::path& part) { return part == "." || part == ".."; });
+    return engine::FileSystem::instance().isStorable(name);
+}
+
+bool iDownload::IsStorableNameOrSay(std::string_view name) {
+    if (IsStorableName(name)) return true;
+    engine::log("Download: the server's name \"%s\" cannot be stored as it stands, and nothing is written under it",
+                engine::printableName(name).c_str());
+    return false;
 }
 
 engine::Ref<iDownload> CreateDownload(eDownloadWay way) {

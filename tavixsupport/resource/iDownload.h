@@ -12,9 +12,12 @@ public:
     /// Whether the bytes can go to disk as they arrive.
     static bool CanSaveToFileMidway(unsigned feature);
     /// Whether a downloaded file may be stored, or a folder emptied, under this name: one below the writable root and
-    /// spelt in plain parts. "." and ".." anywhere would name the root itself or reach above it. Nor may it touch a
-    /// file that the client keeps for itself there (engine::FileSystem::reserve).
+    /// spelt in plain parts. "." and ".." anywhere would name the root itself or reach above it, and a control
+    /// character would let the name be read back as another (engine::isPlainName). Nor may it touch a file that the
+    /// client keeps for itself there (engine::FileSystem::reserve).
     static bool IsStorableName(std::string_view name);
+    /// The same, with a log line for a name that is refused.
+    static bool IsStorableNameOrSay(std::string_view name);
 
     /// Queues the resource. The delegate, which may be null, is held until its one answer.
     virtual bool AddDownload(cLoadDelegate* delegate, const strResInfo& info) = 0;

@@ -7,6 +7,8 @@
 #include "common/table/cTableLoadJsonHelper.h"
 #include "common/table/iTableManager.h"
 #include "common/text/StringUtils.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/OpeningNote.h"
 #include "tavixsupport/file/cDataProcess.h"
 #include "tests/fuzz/Fuzz.h"
 #include "tests/peers/Device.h"
@@ -87,6 +89,18 @@ TEST_F(FuzzData, VersionLists) {
         download.SetDownloadLogic(cDownloadLogic::GetInstance());
         download.fails = [](const std::string& name) { return name.find("bad") != std::string::npos; };
         EXPECT_TRUE(download.runUpdate(input.size() + 1)) << "an update that never ends blocks the login";
+        expectConfined();
+    });
+}
+
+/// The note that a start reads to learn what was opening when the last one ended: whatever it names, only downloads go.
+TEST_F(FuzzData, OpeningNotes) {
+    engine::FileSystem::instance().reserve("own.txt");
+    fuzz("note", [this](std::string_view note) {
+        DeviceFiles::put(device.writable("own.txt"), "the player's");
+        DeviceFiles::put(device.writable(engine::OpeningNote::kFileName), std::string(note));
+        engine::OpeningNote::setAsideUnfinished();
+        EXPECT_EQ(engine::readFile(device.writable("own.txt")), "the player's");
         expectConfined();
     });
 }

@@ -2,6 +2,8 @@
 
 #include "Classes/util/Effects.h"
 #include "common/text/StringUtils.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/OpeningNote.h"
 #include "tavixsupport/resource/cLoad.h"
 #include "tavixsupport/ui/effect/iMagicEffectManager.h"
 
@@ -28,5 +30,8 @@ bool cLoadSprite::OnBegin(cLoadDelegate*, const strResInfo&) {
 
 bool cLoadSprite::OnSuccess(cLoadDelegate*, const strResInfo& info) {
     if (m_playingEffect) GetMagicEffectManager()->RemoveMagic(std::exchange(m_playingEffect, 0));
-    return IniSprite(info.name);
+    if (IniSprite(info.name)) return true;
+    // Present but refused, it would count as present for good, and an honest server's picture would never come.
+    engine::OpeningNote::setAsideRefused(engine::FileSystem::instance().fullPath(info.name));
+    return false;
 }

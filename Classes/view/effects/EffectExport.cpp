@@ -27,13 +27,17 @@ std::vector<stAnimationPath> layerAnimations(const stMagicEffectProperty& effect
 
 /// The names come from files that may have been downloaded: one that would lead out of the folder is skipped.
 void exportFrames(const std::string& animation, const std::vector<AnimateElement>& records) {
-    if (records.empty() || !engine::staysBelowRoot(animation)) return;
+    if (records.empty() || !engine::staysBelowRoot(animation) ||
+        engine::refusesControlCharacters(animation, "The exported animation"))
+        return;
     const auto* files = nsTavixsuport::cFileSupport::GetInstance();
     files->CreateTreeDir(StringFormat("%seffect_src/%s/", files->GetWritePath(), animation));
 
     for (const AnimateElement& record : records) {
         for (const std::string& frame : record.spriteFrames) {
-            auto* sprite = engine::staysBelowRoot(frame) ? engine::Sprite::createWithFrameName(frame) : nullptr;
+            const bool storable =
+                engine::staysBelowRoot(frame) && !engine::refusesControlCharacters(frame, "The exported frame");
+            auto* sprite = storable ? engine::Sprite::createWithFrameName(frame) : nullptr;
             if (!sprite) continue;
             sprite->setAnchor({0, 0});
             nsGlobalGuiFunc::GGF_SaveNodeToFile(sprite, StringFormat("effect_src/%s/%s", animation, frame));

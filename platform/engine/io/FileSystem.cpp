@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -136,6 +137,10 @@ bool FileSystem::touchesReserved(std::string_view name) const {
     });
 }
 
+bool FileSystem::isStorable(std::string_view name) const {
+    return isPlainName(name) && !touchesReserved(name);
+}
+
 std::optional<std::string> readFile(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
@@ -158,6 +163,42 @@ bool staysBelowRoot(std::string_view name) {
     if (name.empty() || name.starts_with('/') || name.find('\0') != std::string_view::npos) return false;
     const fs::path path(name);
     return std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+bool holdsControlCharacter(std::string_view name) {
+    return std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+bool refusesControlCharacters(std::string_view name, std::string_view what) {
+    if (!holdsControlCharacter(name)) return false;
+    // Named back in a log or a note, it would read as another name, or as two.
+    log("Files: %.*s \"%s\" has a control character in its name, and is refused", int(what.size()), what.data(),
+        printableName(name).c_str());
+    return true;
+}
+
+bool hasPlainParts(std::string_view name) {
+    if (!staysBelowRoot(name)) return false;
+    const fs::path path(name);
+    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == "." || part == ".."; });
+}
+
+bool isPlainName(std::string_view name) {
+    return hasPlainParts(name) && !holdsControlCharacter(name);
+}
+
+std::string printableName(std::string_view name) {
+    std::string shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F && c != '\\') {
+            shown += c;
+            continue;
+        }
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        shown += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+    }
+    return shown;
 }
 
 }  // namespace engine

@@ -40,6 +40,9 @@ public:
     bool touchesReserved(std::string_view name) const;
     /// Only whether the name is reserved or lies within a reserved folder.
     bool liesInReserved(std::string_view name) const;
+    /// Whether a file from outside may be stored, or removed, under this name below the writable root: a plain name
+    /// (isPlainName) that touches nothing reserved.
+    bool isStorable(std::string_view name) const;
 
 private:
     std::optional<std::string> find(const std::string& name) const;
@@ -61,5 +64,21 @@ bool saveFile(const std::string& path, std::string_view bytes);
 /// Whether a name from outside (a server, an archive) can be joined to a root without leaving it: it is not empty,
 /// not absolute, and has no ".." segment and no zero byte.
 bool staysBelowRoot(std::string_view name);
+
+/// Whether the name stays below a root and has no "." or ".." part, which would name the root itself or reach above it.
+bool hasPlainParts(std::string_view name);
+/// Whether the name holds a byte below 0x20, or 0x7F.
+bool holdsControlCharacter(std::string_view name);
+/// The same, with a log line, for a name from outside that a file is about to be written or read under: `what`
+/// says whose.
+bool refusesControlCharacters(std::string_view name, std::string_view what);
+
+/// Whether a name from outside names one file below a root, and only one, wherever it is written down: it stays below
+/// the root, has no "." or ".." part, and holds no control character, since a line break or a carriage return would
+/// read back as two names, or pass for another in a log.
+bool isPlainName(std::string_view name);
+
+/// The name as a log line may show it: a control character, or a backslash, stands as \xNN.
+std::string printableName(std::string_view name);
 
 }  // namespace engine

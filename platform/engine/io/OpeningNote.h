@@ -24,9 +24,13 @@ public:
     /// The file has been opened: ended well or failed, but the program lives.
     ~OpeningNote();
 
-    /// At start, once the writable root is set and before anything downloaded is opened: removes what every opening
-    /// that never ended named. Reserves the note's own file against downloads.
+    /// At start, once the writable root is set and every name that the client keeps for itself there is reserved,
+    /// and before anything downloaded is opened: removes what every opening that never ended named, as long as it
+    /// lies in plain parts below the root and touches nothing reserved. Reserves the note's own file against downloads.
     static void setAsideUnfinished();
+    /// Removes a downloaded file that was refused as it opened, by the same rule, so that the next start fetches it
+    /// afresh rather than refuse it for good. What lies elsewhere, in the package or in reserved names, stays.
+    static void setAsideRefused(const std::string& path);
 
     /// For tests: hears of each path once it is noted and before it is opened, and may end the program there.
     static void setListener(std::function<void(const std::string& path)> listener);

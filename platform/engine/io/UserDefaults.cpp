@@ -10,9 +10,6 @@
 namespace engine {
 namespace {
 
-// The file holds one `"key" "value"` pair a line. Quoted text, unlike XML, can carry any bytes a player may type.
-constexpr const char* kFileName = "settings.txt";
-
 template <typename Number>
 Number parseNumber(const std::string& text, Number fallback) {
     std::from_chars(text.data(), text.data() + text.size(), fallback);

@@ -10,6 +10,9 @@ class UserDefaults {
 public:
     /// The store of the current writable root.
     static UserDefaults& instance();
+    /// Its file under the writable root, which the store reserves against downloads on first use. It holds one
+    /// `"key" "value"` pair a line: quoted text, unlike XML, can carry any bytes a player may type.
+    static constexpr char kFileName[] = "settings.txt";
 
     /// Reads the store at `path`. A damaged file is renamed to `path` + ".damaged", and the store starts empty.
     explicit UserDefaults(std::string path);

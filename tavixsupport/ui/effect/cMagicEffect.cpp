@@ -41,7 +41,8 @@ Json cMagicEffect::description() const {
 }
 
 bool cMagicEffect::saveDescription(const std::string& file, const std::string& key, JsonDocument entry) {
-    if (!engine::staysBelowRoot(file)) return false;
+    if (!engine::staysBelowRoot(file) || engine::refusesControlCharacters(file, "The effect's description"))
+        return false;
     const auto& files = engine::FileSystem::instance();
     const bool exists = files.exists(file);
     JsonDocument document = exists ? JsonDocument::load(file) : JsonDocument::object();

@@ -3,12 +3,14 @@
 #include <filesystem>
 
 #include "engine/io/FileSystem.h"
+#include "engine/io/OpeningNote.h"
 #include "engine/io/Plist.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/io/XmlReader.h"
 #include "tests/peers/Device.h"
 
 using namespace engine;
+using std::filesystem::exists;
 using testing::ElementsAre;
 
 TEST(Files, ThePackageHidesDownloadsAndMissesAreNotRemembered) {
@@ -46,6 +48,106 @@ TEST(Files, NamesThatLeaveTheRootAreRefused) {
     for (const char* name : {"", "/a", "..", "../a", "a/../b", "a/..", "a//../b"})
         EXPECT_FALSE(staysBelowRoot(name)) << name;
     EXPECT_FALSE(staysBelowRoot(std::string_view("..\0a", 4)));
+}
+
+TEST(Files, OnlyPlainNamesNameOneFileWhereverTheyAreWrittenDown) {
+    for (const char* name : {"a", "a/b.png", "a/", "a/..b", "a.../b", ".hidden", "\xE5\x90\x8D.png", "a b"})
+        EXPECT_TRUE(isPlainName(name)) << name;
+    const std::string_view unplain[] = {
+        "",
+        ".",
+        "./a",
+        "a/./b",
+        "..",
+        "../a",
+        "/a",
+        std::string_view("a\0b", 3),
+        "a\nb",
+        "a\rb",
+        "a\tb",
+        "a\x01",
+        "\x1b[2Ja",
+        "a\x7f",
+        "news/index.html\nsettings.txt",
+        "\n",
+    };
+    for (const std::string_view name : unplain) EXPECT_FALSE(isPlainName(name)) << printableName(name);
+    EXPECT_EQ(printableName("a\nb\\c\x7f\xE5"), "a\\x0Ab\\x5Cc\\x7F\xE5");
+}
+
+/// A process that ends while its files are open leaves the note as it stood then; the next start reads that.
+class UnfinishedOpenings : public testing::Test {
+protected:
+    std::string below(const std::string& name) const { return device.writable(name); }
+    /// Opens each (file, what goes with it) at once, and puts back the note as it was before any ended.
+    void openAndDie(const std::vector<std::pair<std::string, std::string>>& openings) const {
+        std::string note;
+        {
+            std::vector<std::unique_ptr<OpeningNote>> open;
+            for (const auto& [file, setAside] : openings) {
+                DeviceFiles::put(below(file), "opened");
+                open.push_back(std::make_unique<OpeningNote>(below(file), setAside.empty() ? "" : below(setAside)));
+            }
+            note = readFile(below(OpeningNote::kFileName)).value();
+        }
+        DeviceFiles::put(below(OpeningNote::kFileName), note);
+    }
+    using DeviceFiles = test::DeviceFiles;
+    const DeviceFiles device;
+};
+
+TEST_F(UnfinishedOpenings, OnlyTheDownloadThatANameStandsForGoesHoweverItIsSpelt) {
+    FileSystem::instance().reserve("own/settings.txt");
+    const std::vector<std::string> kept = {"own/settings.txt", "pictures/kept.png", "pages/kept/index.html"};
+    for (const std::string& name : kept) DeviceFiles::put(below(name), "kept");
+    openAndDie({
+        {"pictures/gone.png", ""},
+        {"pages/gone/index.html", "pages/gone"},
+        // Each names, by a line break, another file beside itself.
+        {"pictures/x\npictures/kept.png", ""},
+        {"pages/x\npages/kept/index.html", "pages/x\npages/kept"},
+        {"x\r\nown/settings.txt", ""},
+        // Its folder holds what the client keeps.
+        {"own/index.html", "own"},
+    });
+    OpeningNote::setAsideUnfinished();
+    for (const std::string& name :
+         {"pictures/gone.png", "pages/gone", "pictures/x\npictures/kept.png", "pages/x\npages/kept"})
+        EXPECT_FALSE(exists(below(name))) << printableName(name);
+    for (const std::string& name : kept) EXPECT_EQ(readFile(below(name)), "kept") << name;
+    EXPECT_TRUE(exists(below("own/index.html")));
+    EXPECT_FALSE(exists(below(OpeningNote::kFileName)));
+}
+
+TEST_F(UnfinishedOpenings, ANoteOfAnEarlierFormOrDamagedIsNotTakenForNames) {
+    for (const char* name : {"a.png", "b.png", "c.png"}) DeviceFiles::put(below(name), "kept");
+    // Lines, as earlier versions wrote them, in which one name may have stood for two.
+    DeviceFiles::put(below(OpeningNote::kFileName), "a.png\nb.png\n");
+    OpeningNote::setAsideUnfinished();
+    EXPECT_TRUE(exists(below("a.png")) && exists(below("b.png")));
+    EXPECT_FALSE(exists(below(OpeningNote::kFileName)));
+
+    openAndDie({{"a.png", ""}, {"b.png", ""}, {"c.png", ""}});
+    std::string note = readFile(below(OpeningNote::kFileName)).value();
+    const size_t second = note.find("5 b.png");
+    ASSERT_NE(second, std::string::npos) << note;
+    note.replace(second, 1, "9");
+    DeviceFiles::put(below(OpeningNote::kFileName), note);
+    OpeningNote::setAsideUnfinished();
+    EXPECT_FALSE(exists(below("a.png"))) << "the names before the damage are whole";
+    EXPECT_TRUE(exists(below("b.png")));
+    EXPECT_TRUE(exists(below("c.png")));
+}
+
+TEST_F(UnfinishedOpenings, ARefusedDownloadGoesAndNothingElse) {
+    FileSystem::instance().reserve("own/settings.txt");
+    DeviceFiles::put(device.packaged("pictures/packaged.png"), "refused");
+    for (const char* name : {"pictures/refused.png", "own/settings.txt"}) DeviceFiles::put(below(name), "refused");
+    for (const char* name : {"pictures/refused.png", "pictures/packaged.png", "own/settings.txt", "own", "."})
+        OpeningNote::setAsideRefused(FileSystem::instance().fullPath(name));
+    EXPECT_FALSE(exists(below("pictures/refused.png")));
+    EXPECT_TRUE(exists(device.packaged("pictures/packaged.png")));
+    EXPECT_TRUE(exists(below("own/settings.txt")));
 }
 
 TEST(Xml, KeepsAttributeOrderAndGivesTextInOnePiece) {

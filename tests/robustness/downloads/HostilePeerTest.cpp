@@ -268,6 +268,38 @@ TEST_F(HostilePeer, NoDownloadReachesTheClientsOwnFiles) {
     EXPECT_TRUE(saved["name"].isArray()) << "the device's list is still the client's";
 }
 
+TEST_F(HostilePeer, NoFileIsWrittenUnderANameWithAControlCharacter) {
+    engine::UserDefaults::instance();
+    device.put(device.writable("settings.txt"), "the player's");
+    const std::vector<std::string> hostile{"news\nsettings.txt", "a\rb.png",  "a\tb.png",          "a\x01.png",
+                                           "\x1b[2J.png",        "a\x7f.png", "content/notice/x\n"};
+    JsonDocument names = JsonDocument::array();
+    JsonDocument versions = JsonDocument::array();
+    for (const std::string& name : hostile) files[name] = "the server's";
+    files["fine.png"] = "x";
+    // One entry of an archive names another file beside it.
+    files["pages.zip"] = zipOf({{"page/", ""}, {"page/index.html", "x"}, {"page/x\nsettings.txt", "the server's"}});
+    std::vector<std::string> listed = hostile;
+    listed.insert(listed.end(), {"fine.png", "pages.zip"});
+    for (const std::string& name : listed) {
+        names.append(name);
+        versions.append(1);
+    }
+    update(JsonDocument::object().set("name", names).set("version", versions).print());
+
+    EXPECT_THAT(askedNames(), testing::UnorderedElementsAre(kNewList, "fine.png", "pages.zip"));
+    EXPECT_EQ(readFile(device.writable("settings.txt")), "the player's");
+    for (const std::string& name : hostile) EXPECT_FALSE(exists(device.writable(name))) << engine::printableName(name);
+    EXPECT_TRUE(exists(device.writable("fine.png")));
+    EXPECT_FALSE(exists(device.writable("page"))) << "the archive is refused whole";
+
+    // Asked for by a name that a server gave elsewhere, such as a notice's picture.
+    manager.LoadRescouce(&waiter, "x\nsettings.txt");
+    ASSERT_TRUE(answered(1));
+    EXPECT_EQ(waiter.answers.lines(), Lines{"failed x\nsettings.txt"});
+    EXPECT_THAT(askedNames(), testing::Not(testing::Contains(testing::HasSubstr("settings.txt"))));
+}
+
 TEST_F(HostilePeer, ResumesComeFurtherApartAndAServerThatNeverAnswersIsOfNoUse) {
     iDownload& downloader = *manager.GetDownload();
     manager.LoadRescouce(&waiter, "cut-at-once.png");

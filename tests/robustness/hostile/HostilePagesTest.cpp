@@ -197,6 +197,23 @@ TEST_F(HostilePages, APageReadsAndLeadsOnlyWithinItsFolder) {
     EXPECT_TRUE(hasRed(view.paint())) << "a picture beside the page is shown";
 }
 
+TEST_F(HostilePages, APictureNamedWithAControlCharacterIsNotRead) {
+    writeImage("red.png", 8, 8, kRed);
+    const std::string red = engine::readFile(packagedFolder() / "red.png").value();
+    // As the page names each, and as the file that a server could have stored beside it is called.
+    const std::pair<std::string, std::string> pictures[] = {
+        {"a&#10;b.png", "a\nb.png"}, {"a&#9;b.png", "a\tb.png"}, {"a&#13;b.png", "a\rb.png"}};
+    std::string html;
+    for (const auto& [source, file] : pictures) {
+        putDownloaded("named/" + file, red);
+        html += "<img src='" + source + "' width=64>";
+    }
+    putDownloaded("named/index.html", html);
+    showPage("named");
+    EXPECT_FALSE(hasRed(view.paint()));
+    EXPECT_EQ(takeMissing(), std::vector<std::string>{});
+}
+
 // The page library's parser ends the process on these, and on many more of their shape.
 TEST_F(HostilePages, AMisNestedPageIsNotShownAndTheGameGoesOn) {
     const std::map<std::string, std::string> broken = {{"svg", "<table><svg><select><desc><select><table>"},

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "Classes/app/MainLogic.h"
+#include "Classes/app/cClientConfig.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/SysMessage.h"
 #include "Classes/net/KxProtocol.h"
@@ -13,6 +14,8 @@
 #include "Classes/view/web/cWebViewManager.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/OpeningNote.h"
+#include "engine/io/UserDefaults.h"
+#include "engine/render/Image.h"
 #include "tests/peers/Device.h"
 #include "tests/support/journey/Journey.h"
 
@@ -99,6 +102,84 @@ INSTANTIATE_TEST_SUITE_P(Hostile, DeadlyFiles,
                                                      {g_GetHtmlName("news_gift/a.css"), kDeadly}},
                                                     "gift"}),
                          [](const auto& info) { return std::string(info.param.kind); });
+
+std::string below(const std::string& name) {
+    return engine::FileSystem::instance().writableRoot() + name;
+}
+
+/// The player's own copies of the game's tables, as the game names them under the writable root.
+std::vector<std::string> tableCopies() {
+    std::vector<std::string> names{"content/table/enum.json"};
+    for (const char* table : gameTable::kNames) names.push_back(std::string("content/table/") + table + ".json");
+    return names;
+}
+
+TEST_F(Hostile, TheCrashGuardRemovesNothingOfThePlayersWhateverItsNoteNames) {
+    constexpr char kNowList[] = "config/version/version_now.ver";
+    constexpr char kPicture[] = "content/notice/fair.png";
+    earlierVisit(
+        [&] {
+            logIn();
+            engine::UserDefaults::instance().setText("left by the player", "kept");
+            test::DeviceFiles::put(below(kNowList), R"({"name":[],"version":[]})");
+            // Spaces that a table's reader passes over, and that a copy made afresh would not have.
+            for (const std::string& table : tableCopies()) {
+                test::DeviceFiles::put(below(table), engine::readFile(below(table)).value() + "\n\n");
+            }
+            // As an end of the game would leave the note while these opened: files that a server named with a line
+            // break before one of the client's own names, and pages in the folders that hold the client's files.
+            const std::pair<std::string, std::string> openings[] = {
+                {kPicture, ""},
+                {"news\nsettings.txt", ""},
+                {"news\ncontent/table/firstName.json", ""},
+                {"news\nconfig/index.html", "news\nconfig"},
+                {"content/table/index.html", "content/table"},
+                {"config/index.html", "config"},
+                {"content/index.html", "content"},
+            };
+            std::vector<std::unique_ptr<engine::OpeningNote>> open;
+            for (const auto& [name, setAside] : openings) {
+                test::DeviceFiles::put(below(name), "being opened");
+                open.push_back(
+                    std::make_unique<engine::OpeningNote>(below(name), setAside.empty() ? "" : below(setAside)));
+            }
+            std::error_code ignored;
+            std::filesystem::remove_all(tempFolder(), ignored);
+            std::raise(SIGKILL);
+        },
+        Ending::IsKilled);
+    ASSERT_TRUE(std::filesystem::exists(below(engine::OpeningNote::kFileName)));
+    std::map<std::string, std::string> before;
+    for (const std::string& name : tableCopies()) before[name] = engine::readFile(below(name)).value_or("missing");
+    before[kNowList] = engine::readFile(below(kNowList)).value_or("missing");
+
+    logIn();
+    EXPECT_EQ(engine::UserDefaults::instance().text("left by the player"), "kept");
+    for (const auto& [name, bytes] : before) EXPECT_EQ(engine::readFile(below(name)), bytes) << name;
+    EXPECT_NE(engine::readFile(below(kPicture)), "being opened") << "the download that was opening comes afresh";
+    EXPECT_FALSE(std::filesystem::exists(below(engine::OpeningNote::kFileName)));
+}
+
+TEST_F(Hostile, APictureRefusedOnTheDeviceIsFetchedAfreshFromAnHonestServer) {
+    constexpr char kPicture[] = "content/notice/fair.png";
+    constexpr char kRefused[] = "no picture at all";
+    earlierVisit([&] {
+        test::DeviceFiles::put(below(kPicture), kRefused);
+        submitLogin("veteran");
+        waitForWidget("daily_paper_Panel");
+        settle();
+        EXPECT_THAT(takeMissing(), testing::Contains("file " + std::string(kPicture)));
+        closeDailyPaper();
+    });
+    EXPECT_NE(engine::readFile(below(kPicture)), kRefused);
+
+    submitLogin("veteran");
+    waitForWidget("daily_paper_Panel");
+    waitFor([&] { return std::filesystem::exists(below(kPicture)); }, "the picture");
+    settle();
+    EXPECT_TRUE(engine::Image::load(kPicture).has_value()) << "the server's own picture";
+    saveScreen("refused-picture-fetched-afresh");
+}
 
 TEST_F(Hostile, ALoginThatCannotBeShownSaysSoAndLeadsBackToTheLogin) {
     earlierVisit([&] {
