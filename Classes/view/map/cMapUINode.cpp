@@ -100,6 +100,11 @@ bool cMapUINode::init(cMapLayer& map) {
     updateButtons();
     g_Listen(NotificationId::DeploymentChanged, {this, &cMapUINode::refreshDeploymentView});
     g_Listen(NotificationId::RefreshMapDeployment, {this, &cMapUINode::refreshDeploymentView});
+    // Gold, goods and stamina that another page or a reward changed are shown at once, not at the next gain.
+    g_Listen(NotificationId::CurrencyChanged, {this, [this] {
+                                                   UpdateValue();
+                                                   UpdateSimpleTreasure();
+                                               }});
     return true;
 }
 
@@ -284,7 +289,7 @@ void cMapUINode::onUseTreasureCallBack() {
 void cMapUINode::UpdateValue() {
     m_redBoxes = cMapLogic::GetInstance()->redBoxCount();
     m_goldBoxes = cMapLogic::GetInstance()->goldBoxCount();
-    m_gold = g_GetPlayerData()->gold;
+    m_gold = g_GoldInHand();
     markForRedraw();
 }
 
