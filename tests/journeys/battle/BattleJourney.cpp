@@ -228,6 +228,7 @@ TEST_F(Battles, TheGoldForCardsThatGotAwayShowsOnTheMapsCounterAtOnce) {
     ASSERT_GT(gold, 5200) << "a card got away";
     EXPECT_EQ(owned, std::to_string(gold) + " Gold");
     EXPECT_EQ(textOf("FightMap_StatusGoldTextArea"), std::to_string(gold));
+    saveScreen("map-after-capture");
 }
 
 TEST_F(Battles, ARefusedCaptureGivesThePropBack) {
