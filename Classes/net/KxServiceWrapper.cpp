@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include "Classes/app/MainLogic.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -54,7 +55,7 @@ void KxServiceWrapper::onReceiveData(int serviceId, const char* data, int length
     // Frames are taken one by one, because a listener may close the connection and so drop the rest.
     while (const auto text = AnlyazeDataPackage(serviceId)) {
         const KxProtocol message = GetProtocolFromReceiveData(serviceId, *text);
-        if (message.body) handoutProtocol(message);
+        if (message.body) g_HandleAndAnnounce([&] { handoutProtocol(message); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <variant>
 
 #include "Classes/net/ListenerTable.h"
@@ -11,6 +12,8 @@ enum class NotificationId {
     CloseBattle = 5,
     RefreshMapDeployment = 6,
     RefreshMoney = 7,
+    /// What the player holds has changed: money, goods, friends, or a figure that the server keeps, such as what waits
+    /// in the warehouse. Every screen that shows such a figure reads it again.
     CurrencyChanged = 8,
 };
 
@@ -70,3 +73,5 @@ private:
 void g_Notify(NotificationId id, TValPkg payload = {});
 /// Short for registering with it.
 void g_Listen(NotificationId id, const NotificationWrapper::Listener& listener);
+/// Handles a reply or a push, and announces `CurrencyChanged` when that changed what the player holds.
+void g_HandleAndAnnounce(const std::function<void()>& handle);

@@ -1,6 +1,7 @@
 #include "Classes/net/cHttpCmd.h"
 
 #include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Texts.h"
 #include "common/Singleton.h"
 #include "common/codec/Base64.h"
@@ -116,7 +117,7 @@ std::string* cHttpCmd::url(UrlSlot slot) {
 engine::Callback<engine::Node*, void*> queueCallback(const ReplyCallback& callback) {
     return [callback = callback.retaining()](engine::Node*, void* data) {
         const auto& received = *static_cast<const stHttpReply*>(data);
-        if (callback) callback(Reply(received.tag, received.data));
+        if (callback) g_HandleAndAnnounce([&] { callback(Reply(received.tag, received.data)); });
     };
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/Amount.h"
 #include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/common/cMessageBoxTip.h"
 #include "Classes/view/hub/cMainLayer.h"
@@ -70,6 +71,14 @@ constexpr const char* keyOf(Type type) {
     }
 }
 
+bool isGold(Type type) {
+    return type == Type::Gold || type == Type::RedBoxGold || type == Type::GoldBoxGold;
+}
+
+bool isMoney(Type type) {
+    return type == Type::Money || type == Type::RedBoxMoney || type == Type::GoldBoxMoney;
+}
+
 bool isPresentable(Type type) {
     return type > Type::BeforeFirst && type < Type::PastEnd;
 }
@@ -121,6 +130,14 @@ bool AddCardUpperBound(Json space) {
 
 }  // namespace
 
+int g_GoldInHand() {
+    return std::max(g_GetPlayerData()->gold - cRewardLogic::GetInstance()->goldToCome(), 0);
+}
+
+int g_MoneyInHand() {
+    return std::max(g_GetPlayerData()->money - cRewardLogic::GetInstance()->moneyToCome(), 0);
+}
+
 cRewardLogic* cRewardLogic::GetInstance() {
     return &engine::renewable<cRewardLogic>();
 }
@@ -142,6 +159,8 @@ bool cRewardLogic::UpdateRewardData(Json reward, bool showView, const Completion
     if (!copy.root().isArray() || copy.root().size() == 0) return false;
 
     m_document = std::move(copy);
+    // Without popups nothing is presented, so nothing waits to be counted.
+    if (showView) holdBack(m_document.root());
     if (!AddData(single ? *m_document.root().begin() : m_document.root())) {
         Clear();
         return false;
@@ -195,6 +214,7 @@ void cRewardLogic::update() {
 
 void cRewardLogic::Clear() {
     ++m_generation;
+    setToCome(0, 0);
     m_upgradeEffectDue = true;
     m_mapPassed = false;
     m_addedCards = m_newCards = 0;
@@ -208,6 +228,26 @@ void cRewardLogic::Clear() {
 }
 
 // Applying
+
+void cRewardLogic::holdBack(Json batch) {
+    int64_t gold = 0;
+    int64_t money = 0;
+    for (const Json reward : batch) {
+        for (int type = 0; type < static_cast<int>(kTypeCount); ++type) {
+            const Type kind = static_cast<Type>(type);
+            if (!isGold(kind) && !isMoney(kind)) continue;
+            for (const Json amount : gainOf(reward, kind)) (isGold(kind) ? gold : money) += amount.integer();
+        }
+    }
+    setToCome(static_cast<int>(std::max<int64_t>(gold, 0)), static_cast<int>(std::max<int64_t>(money, 0)));
+}
+
+void cRewardLogic::setToCome(int gold, int money) {
+    if (gold == m_goldToCome && money == m_moneyToCome) return;
+    m_goldToCome = gold;
+    m_moneyToCome = money;
+    g_Notify(NotificationId::CurrencyChanged);
+}
 
 bool cRewardLogic::AddData(Json reward) {
     if (reward.isArray()) {
@@ -371,7 +411,11 @@ bool cRewardLogic::presentElements(Type type, Json elements) {
     Progress& state = progress(type);
     bool waits = false;
     while (!waits && state.elementsShown < count) {
-        waits = m_layer->ShowGainUI(type, elements[state.elementsShown++], 0, 0, m_reason);
+        const Json element = elements[state.elementsShown++];
+        // Given now: the popup and the counters behind it show the sum after this gain.
+        if (isGold(type)) setToCome(std::max(m_goldToCome - element.integer(), 0), m_moneyToCome);
+        if (isMoney(type)) setToCome(m_goldToCome, std::max(m_moneyToCome - element.integer(), 0));
+        waits = m_layer->ShowGainUI(type, element, 0, 0, m_reason);
     }
     state.done = state.elementsShown == count;
     return waits;

@@ -12,6 +12,11 @@ class Node;
 }
 class cRewardLayer;
 
+/// What the player has been shown to own: what they hold less the gains whose popups are still to come. Every
+/// "You own" and every counter reads these, so that each popup's figure is the sum after its own gain.
+int g_GoldInHand();
+int g_MoneyInHand();
+
 /// Applies a reward to the player at once, and then presents its gains one after another over the current screen.
 class cRewardLogic : public engine::Object {
 public:
@@ -48,6 +53,9 @@ public:
     int addedCardCount() const { return m_addedCards; }
     /// How many of its cards the player had never owned; 0 from then on.
     int takeNewCardCount();
+    /// Gold and money that are applied already but whose popups are still to come.
+    int goldToCome() const { return m_goldToCome; }
+    int moneyToCome() const { return m_moneyToCome; }
 
 private:
     static constexpr size_t kTypeCount = static_cast<size_t>(eRewardType::PastEnd);
@@ -79,6 +87,9 @@ private:
     /// Applies one reward object step by step, stopping at the first step that fails.
     bool applyObject(Json reward);
     bool AddCard(Json cards);
+    /// Counts the gold and money of a batch as still to come.
+    void holdBack(Json batch);
+    void setToCome(int gold, int money);
 
     engine::Ref<cRewardLayer> m_layer;
     /// The batch; a single reward is kept as a batch of one.
@@ -93,6 +104,8 @@ private:
     void* m_userData = nullptr;
     int m_addedCards = 0;
     int m_newCards = 0;
+    int m_goldToCome = 0;
+    int m_moneyToCome = 0;
     bool m_upgradeEffectDue = true;
     bool m_mapPassed = false;
     /// Changes with every `Clear`, so that a step can tell that what it called has started another reward.

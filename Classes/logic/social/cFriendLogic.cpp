@@ -148,17 +148,39 @@ const strMsgLeaverInfo* cFriendLogic::GetMsgLeaverInfo(unsigned index) const {
 bool cFriendLogic::RequestFriendMsg(eFriendType type, eFriendStatue status) {
     if (!isBelowNone(type) || !isBelowNone(status) || status == eFriendStatue::Stranger) return false;
     showTab(type, g_GetFriendTabByStatue(status));
+    loadList(type, status);
+    return true;
+}
+
+void cFriendLogic::loadList(eFriendType type, eFriendStatue status) {
+    loadList(type, status, DealGetFriend(type, status));
+}
+
+void cFriendLogic::loadList(eFriendType type, eFriendStatue status, const ReplyCallback& onReply) {
     if (type == eFriendType::Normal) {
         GetPlayerCmd(eHttpServices::Friends, "getFriendsList")
             ->AddParam(static_cast<int>(status))
-            ->Submit(tagOf(Kind::List, type, status), DealGetFriend(type, status));
+            ->Submit(tagOf(Kind::List, type, status), onReply);
     } else if (const cActivity* activity = activityWithFriends()) {
         GetPlayerCmd(eHttpServices::ActivityFriend, "getActivityFriendList")
             ->AddParam(activity->activityId)
             ->AddParam(static_cast<int>(status))
-            ->Submit(tagOf(Kind::ActivityList, type, status), DealGetFriend(type, status));
+            ->Submit(tagOf(Kind::ActivityList, type, status), onReply);
     }
-    return true;
+}
+
+void cFriendLogic::recount(eFriendType type) {
+    // The friend page redraws its count when the figure changes; its list is rebuilt only while it is in view.
+    loadList(type, eFriendStatue::Friend, g_ForThisPlayer([=, this](Json list) {
+                 if (!g_GetFriendManager()->Reload(type, eFriendStatue::Friend, list)) return;
+                 if (listInView(type, eFriendStatue::Friend)) showList(type, eFriendStatue::Friend);
+             }));
+}
+
+bool cFriendLogic::listInView(eFriendType type, eFriendStatue status) {
+    dropIfDetached(m_friendPage, m_playerPage);
+    return m_friendPage && !m_playerPage && m_friendPage->GetFriendType() == type &&
+           g_GetFriendStatueByTab(m_friendPage->GetFriendTab()) == status;
 }
 
 bool cFriendLogic::RequestSearchById(eFriendType type, int id) {
@@ -250,6 +272,14 @@ ReplyCallback cFriendLogic::DealRefuseInvite(eFriendType type, int targetId) {
     return g_ForThisPlayer([=, this](Json remark) { dropFromList(type, eFriendStatue::Received, targetId, remark); });
 }
 
+ReplyCallback cFriendLogic::DealAgreeInvite(eFriendType type, int targetId) {
+    return g_ForThisPlayer([=, this](Json remark) {
+        dropFromList(type, eFriendStatue::Received, targetId, remark);
+        // The new friend joins the list only at its next request, but the count under it must not wait for that.
+        recount(type);
+    });
+}
+
 ReplyCallback cFriendLogic::DealAddInvite(eFriendType type, int targetId) {
     return g_ForThisPlayer([=, this](Json remark) {
         if (type == eFriendType::Normal) UpdateFriendStatue(targetId, eFriendStatue::Sent);
@@ -321,9 +351,20 @@ void cFriendLogic::UpdateMsgLeaverInfo() {
 void cFriendLogic::onNormalFriendCount(const KxProtocol& message) {
     m_normalTipCount = g_GetPushedCount(message);
     if (m_friendPage) m_friendPage->UpdateFriendTipNum();
+    reloadOpenPage(eFriendType::Normal);
 }
 
 void cFriendLogic::onActivityFriendCount(const KxProtocol& message) {
     m_activityTipCount = g_GetPushedCount(message);
     if (m_friendPage) m_friendPage->UpdateFriendTipNum();
+    reloadOpenPage(eFriendType::Activity);
+}
+
+void cFriendLogic::reloadOpenPage(eFriendType type) {
+    dropIfDetached(m_friendPage);
+    if (!m_friendPage || m_friendPage->GetFriendType() != type) return;
+    for (const eFriendStatue requests : {eFriendStatue::Sent, eFriendStatue::Received}) {
+        if (listInView(type, requests)) loadList(type, requests);
+    }
+    recount(type);
 }

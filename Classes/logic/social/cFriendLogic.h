@@ -83,7 +83,7 @@ private:
     ReplyCallback DealSearchByID() { return DealGetFriend(eFriendType::Normal, eFriendStatue::Stranger); }
     ReplyCallback DealRefuseInvite(eFriendType type, int targetId);
     /// The request goes as if refused: the new friend shows once the friends are asked for again.
-    ReplyCallback DealAgreeInvite(eFriendType type, int targetId) { return DealRefuseInvite(type, targetId); }
+    ReplyCallback DealAgreeInvite(eFriendType type, int targetId);
     ReplyCallback DealAddInvite(eFriendType type, int targetId);
     ReplyCallback DealRemoveInvite(eFriendType type, int targetId);
     ReplyCallback DealRemoveFriend(eFriendType type, int targetId);
@@ -92,6 +92,17 @@ private:
     void dropFromList(eFriendType type, eFriendStatue status, int targetId, Json remark);
     void showTab(eFriendType type, eFriendTab tab);
     void showList(eFriendType type, eFriendStatue status);
+    /// Asks for a list without bringing its tab forward.
+    void loadList(eFriendType type, eFriendStatue status);
+    void loadList(eFriendType type, eFriendStatue status, const ReplyCallback& onReply);
+    /// Asks for the friends again for their count, which the page's footer shows.
+    void recount(eFriendType type);
+    /// Whether the page shows this list, with no other page over it: a list that is rebuilt under another page would
+    /// take its touches.
+    bool listInView(eFriendType type, eFriendStatue status);
+    /// After the server said that requests changed: the open page's list and the friend count are asked again, as
+    /// the other side may have answered, withdrawn or accepted.
+    void reloadOpenPage(eFriendType type);
 
     void onNormalFriendCount(const KxProtocol& message);
     void onActivityFriendCount(const KxProtocol& message);

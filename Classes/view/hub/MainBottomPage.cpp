@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "Classes/app/MainLogic.h"
 #include "Classes/logic/arena/cArenaLogic.h"
 #include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/util/Texts.h"
@@ -49,6 +51,12 @@ bool MainBottomPage::init(int selected) {
     warehouse.setM_mainBottomPage(this);
     warehouse.loadGetPlayerWareHouseCount();
     warehouseTipShow(warehouse.badgeCount());
+    // The server keeps what waits in the warehouse, so whatever may have brought something there asks it again.
+    // Not while logging out, when the session that the request would name has ended.
+    g_Listen(NotificationId::CurrencyChanged, {this, [] {
+                                                   if (MainLogic::getInstance()->IsPlayerValid())
+                                                       WarehouseLoading::getInstance()->loadGetPlayerWareHouseCount();
+                                               }});
     return m_layout.complete();
 }
 

@@ -166,8 +166,8 @@ void cMainLayer::infoOtherShow() {
 
 void cMainLayer::ChangeGoldshow() {
     // The layout names the two the other way round.
-    m_layout.setNumber("goldnumLabel", g_GetPlayerData()->money);
-    m_layout.setNumber("moneynumLabel", g_GetPlayerData()->gold);
+    m_layout.setNumber("goldnumLabel", g_MoneyInHand());
+    m_layout.setNumber("moneynumLabel", g_GoldInHand());
 }
 
 void cMainLayer::DisplayFightCapacity() {

@@ -100,6 +100,7 @@ bool cMapUINode::init(cMapLayer& map) {
     updateButtons();
     g_Listen(NotificationId::DeploymentChanged, {this, &cMapUINode::refreshDeploymentView});
     g_Listen(NotificationId::RefreshMapDeployment, {this, &cMapUINode::refreshDeploymentView});
+    g_Listen(NotificationId::CurrencyChanged, {this, &cMapUINode::onFiguresChanged});
     return true;
 }
 
@@ -281,10 +282,17 @@ void cMapUINode::onUseTreasureCallBack() {
 
 // Status
 
+/// Gold, goods and stamina that another page or a reward changed are shown at once, not at the next gain; gold that
+/// is flying to the counter is counted when it lands.
+void cMapUINode::onFiguresChanged() {
+    if (!childByTag(kFirstGainTag + static_cast<int>(MapGain::Gold))) UpdateValue();
+    UpdateSimpleTreasure();
+}
+
 void cMapUINode::UpdateValue() {
     m_redBoxes = cMapLogic::GetInstance()->redBoxCount();
     m_goldBoxes = cMapLogic::GetInstance()->goldBoxCount();
-    m_gold = g_GetPlayerData()->gold;
+    m_gold = g_GoldInHand();
     markForRedraw();
 }
 

@@ -48,6 +48,7 @@ private:
     void onOpenTreasureBox();
     void onOpenStorage();
     void onReadyExit();
+    void onFiguresChanged();
 
     void onSwitchMenuPvp();
     void openPvpPage(engine::Node* page);

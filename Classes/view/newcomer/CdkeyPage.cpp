@@ -1,6 +1,7 @@
 #include "Classes/view/newcomer/CdkeyPage.h"
 
 #include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/net/iHttpCmd.h"
 #include "Classes/util/Paths.h"
 #include "Classes/view/common/cMessageBoxTip.h"
@@ -29,5 +30,8 @@ void CdkeyPage::sendCallback() {
 }
 
 void CdkeyPage::onRequestCompleted(const Reply& reply) {
-    if (reply.okOrShowError()) cMessageBoxTip::showOn(*this, reply.msg()["context"].text());
+    if (!reply.okOrShowError()) return;
+    cMessageBoxTip::showOn(*this, reply.msg()["context"].text());
+    // The gift waits in the warehouse, whose count only the server knows.
+    g_Notify(NotificationId::CurrencyChanged);
 }

@@ -1,6 +1,7 @@
 #include "Classes/view/reward/cGainInfoNode.h"
 
 #include <optional>
+#include "Classes/logic/reward/cRewardLogic.h"
 
 #include "Classes/model/GameData.h"
 #include "Classes/util/Paths.h"
@@ -58,6 +59,7 @@ GainInfo pieces(Json gain) {
 std::optional<GainInfo> describe(eRewardType type, Json gain) {
     using Type = eRewardType;
     const stPlayerData& player = *g_GetPlayerData();
+    // "You own" is what the player holds after this gain: the reward's later gains are applied but not yet shown.
     switch (type) {
         case Type::Destiny:
         case Type::RedBoxDestiny:
@@ -69,11 +71,11 @@ std::optional<GainInfo> describe(eRewardType type, Json gain) {
         case Type::Money:
         case Type::RedBoxMoney:
         case Type::GoldBoxMoney:
-            return currency(kMoneyIcon, "GameMoney_Coin_Unit", gain.integer(), player.money,
+            return currency(kMoneyIcon, "GameMoney_Coin_Unit", gain.integer(), g_MoneyInHand(),
                             g_Text("gain_money_detail"));
         case Type::Gold:
         case Type::RedBoxGold:
-        case Type::GoldBoxGold: return currency(kGoldIcon, "Game_Coin_Unit", gain.integer(), player.gold, {});
+        case Type::GoldBoxGold: return currency(kGoldIcon, "Game_Coin_Unit", gain.integer(), g_GoldInHand(), {});
         case Type::Treasure:
         case Type::RedBoxTreasure:
         case Type::GoldBoxTreasure: return prop(gain);

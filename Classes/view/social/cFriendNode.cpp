@@ -6,6 +6,7 @@
 #include "Classes/model/GameData.h"
 #include "Classes/model/activity/cActivityPlayerTower.h"
 #include "Classes/model/social/cFriendManager.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Texts.h"
@@ -67,6 +68,7 @@ bool cFriendNode::Init(eFriendType type, eFriendTab tab) {
         g_AddConnerSignNode(button->renderer(), {area.maxX(), area.minY() + kButtonBadgeY}, 0, /*tagIt=*/true);
     }
     UpdateFriendType(type);
+    g_Listen(NotificationId::CurrencyChanged, {this, [this] { UpdateFriendType(m_type); }});
 
     if (const cActivityLogic* activity = cActivityLogic::getInstance(); activity->IsActivityFriendValid()) {
         const cActivityPlayerTower* state = activity->towerState();

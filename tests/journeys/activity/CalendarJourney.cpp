@@ -201,6 +201,22 @@ TEST_F(Calendar, PushesAnnounceTheLastMinutesEndTheRoundAndStartTheNext) {
     EXPECT_EQ(logic().currentKind(), eActivityKind::BossHunt);
 }
 
+TEST_F(Calendar, TheHubsPanelFollowsTheRoundsWithoutAVisitToTheMap) {
+    awaitRound(ActivityKind::Tower);
+    join();
+    EXPECT_TRUE(sees("ingPanel"));
+    server().setTime(round.end() - 40);
+    waitFor([] { return sees("overPanel"); }, "the end of the tower", 60);
+
+    server().setTime(round.start() + sandbox::Activity::kSeconds);
+    waitFor([] { return logic().currentKind() == eActivityKind::GroupPvP; }, "the group contest", 60);
+    wait(1.5f);
+    look("hub-next-round");
+    EXPECT_TRUE(sees("ingPanel"));
+    EXPECT_FALSE(sees("overPanel"));
+    openHelp("field_of_honour");
+}
+
 TEST_F(Calendar, OneWhoIsTooLateForAGroupIsToldSoAndCanReadTheRules) {
     awaitRound(ActivityKind::GroupPvP);
     server().setTime(round.end() - 110);

@@ -227,6 +227,30 @@ TEST_F(Battles, BeatenCardsAreCapturedWithABoughtChain) {
     EXPECT_EQ(g_GetCardBag()->GetCardNumber(), owned + 2);
 }
 
+TEST_F(Battles, TheGoldForCardsThatGotAwayShowsOnTheMapsCounterAtOnce) {
+    server().arrange("veteran", [](sandbox::Player& player) { player.gold = 5200; });
+    reachCapture(0);
+    tap("usebutton1");
+    std::string owned;
+    waitFor(
+        [&] {
+            settle();
+            if (owned.empty() && sees("All_Money_Label")) owned = textOf("All_Money_Label");
+            // The popups first: they lie over the capture page's own buttons.
+            for (const char* button : {"Middle_Sure_TextBtn", "CardsObtain_Intermediate_B_TextButton", "btnSkip"}) {
+                if (sees(button)) return tap(button), false;
+            }
+            return sees("FightMap_Home_Button");
+        },
+        "the map");
+    waitForMap();
+    const int gold = server().player("veteran").gold;
+    ASSERT_GT(gold, 5200) << "a card got away";
+    EXPECT_EQ(owned, std::to_string(gold) + " Gold");
+    EXPECT_EQ(textOf("FightMap_StatusGoldTextArea"), std::to_string(gold));
+    saveScreen("map-after-capture");
+}
+
 TEST_F(Battles, ARefusedCaptureGivesThePropBack) {
     reachCapture(1);
     const std::string before = textOf("goodsnum1");

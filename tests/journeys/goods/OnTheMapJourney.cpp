@@ -1,5 +1,6 @@
 #include "Classes/logic/map/cMapLogic.h"
 #include "tests/journeys/goods/GoodsJourney.h"
+#include "tests/support/journey/ContentPoint.h"
 
 namespace {
 
@@ -84,6 +85,24 @@ TEST_F(OnTheMap, TheShopOpensOverTheMapAndReturnsToIt) {
     saveScreen("map_pieces");
     tap("returnBtn");
     EXPECT_FALSE(sees("itemPagePanel"));
+    expectInStep("Rambler");
+}
+
+TEST_F(OnTheMap, AHerbBoughtInTheShopOfTheMenuCountsInTheMenu) {
+    enterMap([](sandbox::Player& player) { player.props[kHerb] = 5; });
+    tap("FightMap_Menu1Button");
+    EXPECT_EQ(textOf("Menu_Treasure0_Num_LabelBMFont"), "X5");
+    tap("FightMap_MenuShopButton");
+    tap("textButton_1");
+    buyAndConfirm();
+    dismissRewards();
+    tap("returnBtn");
+    EXPECT_EQ(textOf("Menu_Treasure0_Num_LabelBMFont"), "X6") << "the open menu";
+    saveScreen("map_menu_after_shop");
+    tap(ContentPoint{320, 120});
+    EXPECT_FALSE(sees("FightMap_MenuShopButton"));
+    tap("FightMap_Menu1Button");
+    EXPECT_EQ(textOf("Menu_Treasure0_Num_LabelBMFont"), "X6") << "the menu drawn again";
     expectInStep("Rambler");
 }
 

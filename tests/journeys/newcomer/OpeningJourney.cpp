@@ -177,6 +177,7 @@ TEST_F(Opening, AGiftCodeWorksOnce) {
     tapText("OK");
     const size_t parcelsWithGift = server().player("veteran").warehouse.size();
     EXPECT_GT(parcelsWithGift, parcels);
+    EXPECT_EQ(textOf("warehouseNum"), std::to_string(parcelsWithGift)) << "the Depot's badge counts the gift";
 
     redeem("WELCOME");
     waitForText("You have already used that code.");

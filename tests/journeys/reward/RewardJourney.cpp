@@ -75,7 +75,8 @@ TEST_F(Rewards, PendingGainsComePopupAfterPopupAndAddUpToTheServersTotals) {
     waitForText("With thanks");
     accept("Destiny");
     accept("70 Gems", "gems");
-    EXPECT_EQ(textOf("All_Money_Label"), std::to_string(server().player("veteran").gold) + " Gold");
+    // The second reward's 1 Gold has not been shown yet.
+    EXPECT_EQ(textOf("All_Money_Label"), std::to_string(server().player("veteran").gold - 1) + " Gold");
     accept("1500 Gold");
     EXPECT_EQ(textOf("Before_The_Change_Label"), "5");
     EXPECT_EQ(textOf("After_The_Change_Label"), "7");
@@ -144,6 +145,37 @@ TEST_F(Rewards, ANewcomerLevelsUpAndGetsTheDailyAndTheLevelPresent) {
     look("level-present");
     while (sees(kOk)) tap(kOk);
     expectTheServersTotals("ann");
+}
+
+TEST_F(Rewards, TheHubCountsThePresentsGoldOnlyWhenItsPopupShowsIt) {
+    server().arrange("ann", [](Game& game, Player& player) { skipGuide(game, player); });
+    const int gold = server().player("ann").gold;
+    submitLogin("ann");
+    waitForText("Daily Present");
+    EXPECT_EQ(textOf("moneynumLabel"), std::to_string(gold));
+    tap(kOk);
+    waitForWidget(kName);
+    EXPECT_EQ(textOf(kName), "2000 Gold");
+    EXPECT_EQ(textOf("All_Money_Label"), std::to_string(gold + 2000) + " Gold");
+    EXPECT_EQ(textOf("moneynumLabel"), std::to_string(gold + 2000));
+    look("daily-gold");
+}
+
+TEST_F(Rewards, EachYouOwnIsTheSumAfterItsOwnGainInTheOrderShown) {
+    logIn();
+    const int money = g_GetPlayerData()->money;
+    start(R"([{"money": [50]}, {"goldBoxMoney": [20]}])");
+    const auto expectOwned = [&](const std::string& name, int owned) {
+        waitForWidget(kName);
+        EXPECT_EQ(textOf(kName), name);
+        EXPECT_EQ(textOf("All_Money_Label"), std::to_string(owned) + " Gems");
+        EXPECT_EQ(textOf("goldnumLabel"), std::to_string(owned)) << "the hub's counter";
+        tap(kOk);
+    };
+    expectOwned("50 Gems", money + 50);
+    expectOwned("20 Gems", money + 70);
+    waitFor([] { return queue().IsEnd(); }, "the end of the reward");
+    EXPECT_EQ(textOf("goldnumLabel"), std::to_string(money + 70));
 }
 
 TEST_F(Rewards, TheCloseButtonOfAnUpgradedCardLetsTheQueueGoOn) {

@@ -129,6 +129,36 @@ TEST_F(Friends, ARequestRaisesTheBadgeAndIsRefusedThenAcceptedThenEnded) {
     EXPECT_EQ(textOf("Friend_Label"), "1/30");
 }
 
+TEST_F(Friends, AcceptingARequestCountsTheNewFriendAtOnce) {
+    logIn("rival");
+    call("friendsService", "addFriends", {idOf("veteran"), idOf("rival")});
+    openFromMenu("friendBtn");
+    EXPECT_EQ(textOf("Friend_Label"), "1/30");
+    tap(tab(eFriendTab::Received));
+    tapInCell("rightTextButton", "veteran");
+    waitForText("You and Veteran are friends now.");
+    receivePushes();
+    settle();
+    EXPECT_EQ(textOf("Friend_Label"), "2/30");
+    saveScreen("friends-accepted");
+}
+
+TEST_F(Friends, AnAnswerFromTheOtherSideRedrawsTheOpenListAndTheCount) {
+    logIn();
+    call("friendsService", "addFriends", {idOf("veteran"), idOf("rival")});
+    openFromMenu("friendBtn");
+    tap(tab(eFriendTab::Sent));
+    EXPECT_THAT(names(), ElementsAre("Rival", "Old Moss"));
+    EXPECT_EQ(textOf("Friend_Label"), "3/30");
+
+    call("friendsService", "agreeFriends", {idOf("rival"), idOf("veteran")});
+    receivePushes();
+    settle();
+    EXPECT_THAT(names(), ElementsAre("Old Moss")) << "no Withdraw for a friend";
+    EXPECT_EQ(textOf("Friend_Label"), "4/30");
+    saveScreen("friends-answered");
+}
+
 TEST_F(Friends, ALongListScrollsAndItsHiddenButtonsTakeNoTouches) {
     for (const char* account : {"ann", "bob", "cy", "dee"}) {
         server().arrange(account, [](sandbox::Player&) {});
