@@ -161,7 +161,7 @@ void Window::runFrame(float seconds) {
     if (std::exchange(m_pictureLost, false) || anotherScene) m_painter.forget();
     // Until the back buffer is known to have the window's size, and after the display refused a copy, frames that
     // changed are drawn whole and swapped.
-    const bool copying = m_surface->copiesBoxes();
+    const bool copying = m_surface->prepareFrame();
     m_painter.setKeeping(copying ? engine::FramePainter::Keeping::Window : engine::FramePainter::Keeping::Nothing);
     // Only what differs from the picture on show is drawn again, if anything: often only the timers have run.
     const engine::Damage drawn = m_painter.paint([this] { drawContent(); });

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -218,14 +219,22 @@ void GlWindow::askSize() {
     if (PixelBox{0, 0, static_cast<int>(width), static_cast<int>(height)} == window) m_confirmed = window;
 }
 
-bool GlWindow::copiesBoxes() const {
+bool GlWindow::prepareFrame() {
     const Size size = drawableSize();
-    return m_copyBoxes && refusal().empty() &&
-           m_confirmed == PixelBox{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+    const PixelBox window{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+    m_copying = false;
+    // The back buffer keeps its old size until a swap, and a frame drawn into it would show out of place: after a
+    // change of size it is swapped before the frame is drawn, which shows the last picture once more.
+    if (m_display && std::exchange(m_swappedFor, window) != window) {
+        SDL_GL_SwapWindow(m_window);
+        return false;
+    }
+    m_copying = m_copyBoxes && refusal().empty() && m_confirmed == window;
+    return m_copying;
 }
 
 void GlWindow::present(const Damage& drawn) {
-    if (!verify(copiesBoxes())) return present();
+    if (!verify(std::exchange(m_copying, false))) return present();
     // Copied boxes are turned into the drawable's rows by its own height, which is the one confirmed.
     const Damage onTheDrawable = drawn.within(*m_confirmed);
     for (const PixelBox& box : onTheDrawable.boxes()) {

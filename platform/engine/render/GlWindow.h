@@ -36,11 +36,12 @@ public:
     void present();
     /// Whether the window can show boxes of what was drawn and keep its picture for the next frame to draw over.
     bool keepsPicture() const { return m_copyBoxes != nullptr; }
-    /// Whether the next frame can be shown box by box: the window keeps its picture, the display has refused
-    /// nothing, and the drawable has said that it has the window's size since the last swap. A back buffer takes a
-    /// new size of the window only at a swap, so after a change of size frames are swapped until it has.
-    bool copiesBoxes() const;
-    /// Shows these boxes of what was drawn, and keeps the picture. Only when `copiesBoxes`.
+    /// Readies the window for the next frame, and says whether it can be shown box by box: the window keeps its
+    /// picture, the display has refused nothing, and the drawable has said that it has the window's size since the
+    /// last swap. A back buffer takes a new size of the window only at a swap, so after a change of size it is
+    /// swapped before the frame is drawn, and frames are swapped until the drawable says it has the size.
+    bool prepareFrame();
+    /// Shows these boxes of what was drawn, and keeps the picture. Only when `prepareFrame` said so for this frame.
     void present(const Damage& drawn);
     /// The first request of this window's that the display refused, as its log said; empty while there is none.
     /// Since then every frame is shown whole, by a swap.
@@ -63,6 +64,8 @@ private:
     unsigned long m_drawable = 0;
     /// The size that the drawable said it had after the last swap, if it said.
     std::optional<PixelBox> m_confirmed;
+    std::optional<PixelBox> m_swappedFor;  // the size of the window when a frame was last swapped before it was drawn
+    bool m_copying = false;                // as `prepareFrame` said for this frame
     bool m_swapFailed = false;
 };
 
