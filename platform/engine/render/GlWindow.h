@@ -34,8 +34,6 @@ public:
     Size drawableSize() const;
     /// Shows what was drawn, by a swap, which leaves the back buffer undefined.
     void present();
-    /// Whether the window can show boxes of what was drawn and keep its picture for the next frame to draw over.
-    bool keepsPicture() const { return m_copyBoxes != nullptr; }
     /// Readies the window for the next frame, and says whether it can be shown box by box: the window keeps its
     /// picture, the display has refused nothing, and the drawable has said that it has the window's size since the
     /// last swap. A back buffer takes a new size of the window only at a swap, so after a change of size it is
