@@ -59,9 +59,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
 }
 
 Window::Window(std::unique_ptr<engine::GlWindow> surface)
-    : m_surface(std::move(surface)),
-      m_painter(m_surface->keepsPicture() ? engine::FramePainter::Keeping::Window
-                                          : engine::FramePainter::Keeping::Nothing) {
+    : m_surface(std::move(surface)), m_painter(engine::FramePainter::Keeping::Nothing) {
     SDL_StopTextInput();  // an input method must not pop up before there is something to type into
     measure();
 }
@@ -161,10 +159,14 @@ void Window::runFrame(float seconds) {
     const engine::Scene* scene = Director::instance().runningScene();
     const bool anotherScene = std::exchange(m_shownScene, scene) != scene;
     if (std::exchange(m_pictureLost, false) || anotherScene) m_painter.forget();
+    // Until the back buffer is known to have the window's size, and after the display refused a copy, frames that
+    // changed are drawn whole and swapped.
+    const bool copying = m_surface->prepareFrame();
+    m_painter.setKeeping(copying ? engine::FramePainter::Keeping::Window : engine::FramePainter::Keeping::Nothing);
     // Only what differs from the picture on show is drawn again, if anything: often only the timers have run.
     const engine::Damage drawn = m_painter.paint([this] { drawContent(); });
     if (drawn.empty()) return;
-    if (m_surface->keepsPicture()) {
+    if (copying) {
         m_surface->present(drawn);
     } else {
         m_surface->present();

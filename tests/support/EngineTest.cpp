@@ -1,6 +1,9 @@
 #include "tests/support/EngineTest.h"
 
 #include <GLES2/gl2.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -64,8 +67,42 @@ MATCHER_P2(PointWithin, expected, tolerance, "is about " + testing::PrintToStrin
 /// VELMORA_TEST_SIZE=480x800 plays the journeys in a window of that size. Other tests expect the usual one.
 constexpr char kSizeVariable[] = "VELMORA_TEST_SIZE";
 
+/// VELMORA_REAL_WINDOW=1 plays in a real window, on an X display of the process's own, shown as the game shows it.
+constexpr char kRealWindowVariable[] = "VELMORA_REAL_WINDOW";
+/// Tall enough for the window grown to 800 x 1000 below where it opens: what lies off the screen cannot be read.
+constexpr char kDisplaySize[] = "1400x1400x24";
+
+bool inRealWindow() {
+    const char* value = std::getenv(kRealWindowVariable);
+    return value && std::string_view(value) == "1";
+}
+
+/// Each process has a display to itself, as windows that overlap would show each other's pixels. It ends with the
+/// process.
+void startOwnDisplay() {
+    int ready[2];
+    if (pipe(ready) != 0) throw std::runtime_error("cannot make a pipe for the display");
+    const pid_t server = fork();
+    if (server == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(ready[0]);
+        const std::string fd = std::to_string(ready[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kDisplaySize, "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ready[1]);
+    std::string number;
+    char c = 0;
+    while (server > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    close(ready[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+}
+
 GlWindow::Options windowOptions() {
-    GlWindow::Options options{.headless = true};
+    GlWindow::Options options{.headless = !inRealWindow()};
     const char* size = std::getenv(kSizeVariable);
     if (size && std::sscanf(size, "%dx%d", &options.width, &options.height) != 2) {
         throw std::runtime_error(std::string(kSizeVariable) + " must look like 480x800");
@@ -74,9 +111,10 @@ GlWindow::Options windowOptions() {
 }
 
 /// One window serves the whole process, as shader programs and texture pages outlive a test.
-const GlWindow& sharedWindow() {
+GlWindow& sharedWindow() {
     auto& window = immortal<std::unique_ptr<GlWindow>>();
     std::string error;
+    if (!window && inRealWindow()) startOwnDisplay();
     if (!window) window = GlWindow::open(windowOptions(), error);
     if (!window) throw std::runtime_error(error);
     return *window;
@@ -211,6 +249,10 @@ void EngineTest::pressBackKey() {
     step();
 }
 
+GlWindow* EngineTest::realWindow() {
+    return inRealWindow() ? &sharedWindow() : nullptr;
+}
+
 Image EngineTest::capture() {
     Image frame = Director::instance().capture();
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
@@ -241,5 +283,6 @@ void EngineTest::saveScreen(const std::string& name, const engine::Image& pictur
     // Test programs lie in build/<preset>/bin.
     fs::path screens = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "screens";
     if (const char* size = std::getenv(kSizeVariable)) screens /= size;
+    if (inRealWindow()) screens /= "window";
     EXPECT_TRUE(picture.save(withFolders(screens / (label ? label : "unlabelled") / (name + ".png"))));
 }

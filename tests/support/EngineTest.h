@@ -14,6 +14,10 @@
 #include "engine/scene/Director.h"
 
 namespace engine {
+class GlWindow;
+}
+
+namespace engine {
 
 void PrintTo(const Point& point, std::ostream* out);
 void PrintTo(const Size& size, std::ostream* out);
@@ -90,6 +94,8 @@ public:
 
     // Pictures
 
+    /// The window on a display of the process's own, with VELMORA_REAL_WINDOW=1; null where tests draw off screen.
+    static engine::GlWindow* realWindow();
     /// Draws a frame and reads it back.
     static engine::Image capture();
     /// The colour of the pixel above and to the right of a world point: in a fresh frame, or in a captured one.

@@ -67,6 +67,12 @@ void Damage::add(const PixelBox& box) {
     m_boxes.push_back(grown);
 }
 
+Damage Damage::within(const PixelBox& surface) const {
+    Damage clipped;
+    for (const PixelBox& box : m_boxes) clipped.add(box.intersection(surface));
+    return clipped;
+}
+
 long Damage::area() const {
     long sum = 0;
     for (const PixelBox& box : m_boxes) sum += box.area();

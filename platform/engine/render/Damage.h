@@ -28,6 +28,9 @@ public:
     void add(const PixelBox& box);
     bool empty() const { return m_boxes.empty(); }
     const std::vector<PixelBox>& boxes() const { return m_boxes; }
+    /// Each box cut to what lies on `surface`, and those with nothing there left out: a box shown past the edge of
+    /// the surface it is shown on is refused, or reads what lies beyond it.
+    Damage within(const PixelBox& surface) const;
     /// The pixels covered, those where boxes overlap counted once for each.
     long area() const;
     /// Merges boxes, each time the two whose union costs the fewest pixels more, until `most` are left and no

@@ -77,6 +77,12 @@ FramePainter::FramePainter(Keeping keeping, bool check) : m_keeping(keeping), m_
 
 FramePainter::~FramePainter() = default;
 
+void FramePainter::setKeeping(Keeping keeping) {
+    if (std::exchange(m_keeping, keeping) == keeping) return;
+    m_window = {};  // the next frame is drawn whole, into a picture of its own if it is to be kept so
+    m_kept.reset();
+}
+
 bool FramePainter::checkAsked() {
     const char* value = std::getenv(kCheckVariable);
     return value && std::string_view(value) == "1";

@@ -41,6 +41,8 @@ public:
     Damage paint(const std::function<void()>& content);
     /// The next frame is drawn whole: the picture kept is lost, another scene begins, or it was drawn over.
     void forget() { m_forgotten = true; }
+    /// Where the picture is kept from the next frame on. Once it is kept again, the next frame is drawn whole.
+    void setKeeping(Keeping keeping);
     /// Whether the last frame painted was drawn whole.
     bool paintedWhole() const { return m_paintedWhole; }
     /// The framebuffer the frames are drawn into.

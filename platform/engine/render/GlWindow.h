@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Damage.h"
+#include "engine/render/Image.h"
 
 struct SDL_Window;
 
@@ -30,23 +32,39 @@ public:
 
     SDL_Window* handle() const { return m_window; }
     Size drawableSize() const;
-    /// Shows what was drawn.
+    /// Shows what was drawn, by a swap, which leaves the back buffer undefined.
     void present();
-    /// Whether the window can show boxes of what was drawn and keep its picture for the next frame to draw over.
-    bool keepsPicture() const { return m_copyBoxes != nullptr; }
-    /// Shows these boxes of what was drawn, and keeps the picture. Only when `keepsPicture`.
+    /// Readies the window for the next frame, and says whether it can be shown box by box: the window keeps its
+    /// picture, the display has refused nothing, and the drawable has said that it has the window's size since the
+    /// last swap. A back buffer takes a new size of the window only at a swap, so after a change of size it is
+    /// swapped before the frame is drawn, and frames are swapped until the drawable says it has the size.
+    bool prepareFrame();
+    /// Shows these boxes of what was drawn, and keeps the picture. Only when `prepareFrame` said so for this frame.
     void present(const Damage& drawn);
+    /// The first request of this window's that the display refused, as its log said; empty while there is none.
+    /// Since then every frame is shown whole, by a swap.
+    const std::string& refusal() const;
+    /// What the window shows, read back from the display: empty where there is none, or it cannot be read.
+    Image shown() const;
 
 private:
     using CopyBoxes = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
 
     void findBoxCopy();
+    void watchDisplay();
+    void askSize();
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     CopyBoxes m_copyBoxes = nullptr;
-    void* m_display = nullptr;
+    void* m_display = nullptr;  // the X display of a window on one, whichever presents
+    unsigned long m_xWindow = 0;
     unsigned long m_drawable = 0;
+    /// The size that the drawable said it had after the last swap, if it said.
+    std::optional<PixelBox> m_confirmed;
+    std::optional<PixelBox> m_swappedFor;  // the size of the window when a frame was last swapped before it was drawn
+    bool m_copying = false;                // as `prepareFrame` said for this frame
+    bool m_swapFailed = false;
 };
 
 /// Tells the player of a problem in a system dialog, and the log; without a display, only the log.

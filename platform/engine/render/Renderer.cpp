@@ -372,7 +372,9 @@ void Renderer::beginSketch() {
 Damage Renderer::endSketch() {
     endTarget();
     m_sketching = false;
-    Damage damage = m_record.damageSince(m_lastRecord, GlTexture::takeChanges());
+    // Pieces reach past the window's edges: sprites that slide in, a viewport's slack, the last frame of a larger
+    // window. Only what lies on the window is drawn and shown again.
+    Damage damage = m_record.damageSince(m_lastRecord, GlTexture::takeChanges()).within(m_surface);
     std::swap(m_record, m_lastRecord);
     return damage;
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/support/EngineTest.h"
@@ -165,6 +166,59 @@ TEST_F(PartialFrameTest, ANewWindowSizeOrForgettingDrawsWhole) {
     EXPECT_TRUE(painter.paintedWhole());
 }
 
+/// A box shown past the edge of the window is refused by the display, and ended the game.
+TEST_F(PartialFrameTest, NoBoxReachesPastTheWindow) {
+    show(striped(640, 960), {0, 0});
+    Sprite* page = show(striped(640, 300), {-640, 300});              // slides in from the left
+    Sprite* toast = show(striped(400, 80), {120, 960});               // from the top
+    Sprite* turning = show(striped(200, 200), {620, 40});             // over the right edge, turned and scaled
+    ClipNode* clip = show(ClipNode::create({300, 100}), {-50, -30});  // over the bottom left corner
+    clip->addChild(striped(300, 100));
+    RenderTexture* picture = show(RenderTexture::create(128, 128), {600, 500});
+    picture->begin();
+    striped(128, 128)->visit();
+    picture->end();
+    Sprite* away = show(striped(50, 50), {-400, -400});  // wholly outside
+    paint();
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a page that slides in", [&] { page->setPosition(-300, 300); }},
+        {"a toast that comes down", [&] { toast->setPosition(120, 900); }},
+        {"a node that turns and grows",
+         [&] {
+             turning->setRotation(20);
+             turning->setScale(1.5f);
+         }},
+        {"a clip that moves", [&] { clip->setPosition(-60, -20); }},
+        {"a texture drawn into", [&] { picture->setPosition(610, 490); }},
+        {"a sprite off the window", [&] { away->setPosition(-390, -400); }},
+        {"a window that shrank",
+         [] {
+             View::instance().setSurfaceSize({500, 700});
+         }},
+        {"and then grew",
+         [] {
+             View::instance().setSurfaceSize({800, 1000});
+         }},
+        {"and is as it was",
+         [] {
+             View::instance().setSurfaceSize({640, 960});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        step(2);
+        const Size size = View::instance().surfaceSize();
+        const PixelBox window{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+        const Damage drawn = paint();
+        for (const PixelBox& box : drawn.boxes()) {
+            EXPECT_TRUE(window.contains(box))
+                << what << ": " << box.width << " x " << box.height << " at (" << box.x << ", " << box.y << ")";
+        }
+        EXPECT_EQ(painter.mismatch(), "") << what;
+    }
+}
+
 TEST(DamageTest, BoxesMergeWhereTheyMeetAndSimplifyToTheFewestExtraPixels) {
     Damage damage;
     damage.add({0, 0, 10, 10});
@@ -180,6 +234,44 @@ TEST(DamageTest, BoxesMergeWhereTheyMeetAndSimplifyToTheFewestExtraPixels) {
                                                               PixelBox{500, 500, 4, 4}));
     damage.simplify(1);
     EXPECT_THAT(damage.boxes(), testing::ElementsAre(PixelBox{0, 0, 504, 504}));
+}
+
+TEST(DamageTest, EachBoxIsCutToTheSurfaceAndThoseLeftEmptyAreDropped) {
+    const PixelBox window{0, 0, 640, 960};
+    const PixelBox smaller{0, 0, 500, 700};
+    const PixelBox larger{0, 0, 800, 1000};
+    const struct {
+        const char* what;
+        PixelBox box;
+        PixelBox surface;
+        std::vector<PixelBox> kept;
+    } cases[] = {
+        {"inside", {10, 20, 30, 40}, window, {{10, 20, 30, 40}}},
+        {"touching the left edge", {0, 20, 30, 40}, window, {{0, 20, 30, 40}}},
+        {"touching the right edge", {610, 20, 30, 40}, window, {{610, 20, 30, 40}}},
+        {"touching the bottom edge", {10, 0, 30, 40}, window, {{10, 0, 30, 40}}},
+        {"touching the top edge", {10, 920, 30, 40}, window, {{10, 920, 30, 40}}},
+        {"past the left edge", {-1, 414, 642, 132}, window, {{0, 414, 640, 132}}},
+        {"past the right edge", {620, 20, 30, 40}, window, {{620, 20, 20, 40}}},
+        {"past the bottom edge", {10, -15, 30, 40}, window, {{10, 0, 30, 25}}},
+        {"past the top edge", {10, 950, 30, 40}, window, {{10, 950, 30, 10}}},
+        {"over every edge", {-5, -5, 700, 1000}, window, {window}},
+        {"wholly left", {-40, 20, 40, 40}, window, {}},
+        {"wholly right", {640, 20, 30, 40}, window, {}},
+        {"wholly below", {10, -40, 30, 40}, window, {}},
+        {"wholly above", {10, 960, 30, 40}, window, {}},
+        {"empty", {10, 20, 0, 40}, window, {}},
+        {"the whole window", window, window, {window}},
+        {"the last frame's window, after it shrank", window, smaller, {smaller}},
+        {"a box of the old window beyond the new", {520, 720, 100, 100}, smaller, {}},
+        {"the last frame's window, after it grew", window, larger, {window}},
+        {"past the old window, after it grew", {600, 900, 150, 80}, larger, {{600, 900, 150, 80}}},
+    };
+    for (const auto& [what, box, surface, kept] : cases) {
+        Damage damage;
+        damage.add(box);
+        EXPECT_EQ(damage.within(surface).boxes(), kept) << what;
+    }
 }
 
 }  // namespace

@@ -260,4 +260,18 @@ TEST_F(Hub, TheMoreMenuOpensTheHelp) {
     EXPECT_FALSE(sees("buttonPanel"));
 }
 
+/// Made smaller, the window showed the hub too low, and made larger the display refused its boxes.
+TEST_F(Hub, ShowsWholeAndPlaysOnInAWindowMadeSmallerAndLarger) {
+    if (!realWindow()) GTEST_SKIP() << "only a real window changes its size";
+    logIn();
+    for (const auto& [width, height] : {std::pair{500, 700}, {800, 1000}, {640, 960}}) {
+        resizeWindow(width, height);
+        wait(1);  // the rays turn, and frames are shown in part and read back
+        tap("roleBtn");
+        EXPECT_TRUE(screen::find<cCardExtra>()) << width << " x " << height;
+        tap("homepageBtn");
+        wait(1);
+    }
+}
+
 }  // namespace

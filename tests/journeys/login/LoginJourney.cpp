@@ -64,6 +64,18 @@ TEST_F(Login, AWrongPasswordShowsTheServersTextAndTheRightOneGetsIn) {
     EXPECT_THAT(lastRequest("addPushTokens"), ElementsAre(std::to_string(veteran.id), "journey"));
 }
 
+/// A server that offers an update too large for the device has this toast shown at every start: it rises and goes
+/// over the server selection, which plays on.
+TEST_F(Login, TheToastOfARefusedUpdateSlidesInAndOut) {
+    launch();
+    waitForWidget("btEnterGame");
+    g_ShowToast("Download_Update_Too_Large");
+    waitForText("too large for this device");
+    waitFor([] { return !seesText("too large for this device"); }, "the toast to go", 10);
+    tap("btEnterGame");
+    waitForWidget("loginBtn");
+}
+
 /// The textures that sprites under a node draw with.
 void collectTextures(const engine::Node& node, std::vector<engine::Weak<engine::Texture>>& textures) {
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture()) {

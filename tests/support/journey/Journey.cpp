@@ -1,5 +1,8 @@
 #include "tests/support/journey/Journey.h"
 
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <cxxabi.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,6 +18,9 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/HttpWorker.h"
 #include "engine/render/FramePainter.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/View.h"
 #include "engine/text/TextHolder.h"
 #include "engine/widget/ScrollPanel.h"
 #include "sandbox/core/Game.h"
@@ -82,6 +88,45 @@ bool runOwnTestAgain(Journey::Ending ending) {
     return ending == Journey::Ending::Quits ? status == 0 : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+std::string nameOf(const engine::Scene& scene) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(scene).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 ? name.get() : typeid(scene).name();
+}
+
+std::string describe(const engine::PixelBox& box) {
+    return std::to_string(box.width) + " x " + std::to_string(box.height) + " at (" + std::to_string(box.x) + ", " +
+           std::to_string(box.y) + ")";
+}
+
+/// Empty where the window shows the frame; otherwise the first pixel that differs, from the top left, and the box
+/// from the bottom left that was shown over it, if any. A test may draw on a surface smaller than the window, which
+/// lies in its bottom left corner.
+std::string differenceOf(const engine::Image& shown, const engine::Image& frame, const engine::Damage& drawn) {
+    if (shown.width() < frame.width() || shown.height() < frame.height()) {
+        return "the window is " + std::to_string(shown.width()) + " x " + std::to_string(shown.height()) +
+               " pixels and the frame " + std::to_string(frame.width()) + " x " + std::to_string(frame.height());
+    }
+    const int below = shown.height() - frame.height();
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const uint8_t* mine = shown.at(x, y + below);
+            const uint8_t* theirs = frame.at(x, y);
+            if (std::equal(mine, mine + 3, theirs)) continue;
+            std::string place = "the pixel at (" + std::to_string(x) + ", " + std::to_string(y + below) +
+                                ") from the top left shows " + testing::PrintToString(shown.pixel(x, y + below)) +
+                                " where the frame has " + testing::PrintToString(frame.pixel(x, y));
+            const engine::PixelBox pixel{x, frame.height() - 1 - y, 1, 1};
+            const auto box = std::ranges::find_if(drawn.boxes(), [&](const auto& b) { return b.contains(pixel); });
+            return place + (box == drawn.boxes().end()
+                                ? ", in no box shown this frame"
+                                : ", in the box shown " + describe(*box) + " from the bottom left");
+        }
+    }
+    return {};
+}
+
 void scrollIntoView(const Widget& widget) {
     for (Widget* ancestor = widget.parent(); ancestor; ancestor = ancestor->parent()) {
         if (auto* list = dynamic_cast<engine::ScrollPanel*>(ancestor)) list->reveal(widget);
@@ -101,14 +146,24 @@ Journey::Journey() {
     } else {
         m_layouts = std::make_unique<LayoutWatch>(pack, packagedFolder());
         engine::FileSystem::instance().setPackagedRoot(packagedFolder());
-        if (engine::FramePainter::checkAsked()) {
+        if (realWindow()) {
+            m_painter = std::make_unique<engine::FramePainter>(engine::FramePainter::Keeping::Nothing, false);
+        } else if (engine::FramePainter::checkAsked()) {
             m_painter = std::make_unique<engine::FramePainter>(engine::FramePainter::Keeping::Texture);
         }
     }
 }
 
 void Journey::TearDown() {
-    if (m_painter) std::printf("%d frames drawn in part were checked\n", m_painter->checkedFrames());
+    if (const auto opened = std::exchange(m_openedSize, std::nullopt)) {
+        SDL_SetWindowSize(realWindow()->handle(), static_cast<int>(opened->width), static_cast<int>(opened->height));
+    }
+    if (realWindow()) {
+        std::printf("%d frames shown in a real window were read back, %d of them shown in part\n", m_framesShown,
+                    m_framesCopied);
+    } else if (m_painter) {
+        std::printf("%d frames drawn in part were checked\n", m_painter->checkedFrames());
+    }
     if (m_damage) endDamagedRun();
     saveOpenedLayouts();
 }
@@ -236,8 +291,59 @@ void Journey::checkFrame() {
     engine::Scene* scene = Director::instance().runningScene();
     if (!scene) return;
     if (std::exchange(m_paintedScene, scene) != scene) m_painter->forget();
+    if (engine::GlWindow* window = realWindow()) return checkShownFrame(*scene, *window);
     m_painter->paint([scene] { scene->visit(); });
     if (!m_painter->mismatch().empty()) fail("a frame drawn in part differs from the whole: " + m_painter->mismatch());
+}
+
+void Journey::followWindow() {
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1) {
+        const auto change = event.window.event;
+        if (change == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            engine::View::instance().setSurfaceSize(realWindow()->drawableSize());
+            m_painter->forget();
+        } else if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SHOWN) {
+            m_painter->forget();
+        }
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // nobody presses keys or buttons on this display
+}
+
+void Journey::checkShownFrame(engine::Scene& scene, engine::GlWindow& window) {
+    followWindow();
+    const bool copying = window.prepareFrame();
+    m_painter->setKeeping(copying ? engine::FramePainter::Keeping::Window : engine::FramePainter::Keeping::Nothing);
+    const engine::Damage drawn = m_painter->paint([&scene] { scene.visit(); });
+    if (!drawn.empty()) copying ? window.present(drawn) : window.present();
+    const engine::Image shown = window.shown();
+    ++m_framesShown;
+    m_framesCopied += copying && !drawn.empty() && !m_painter->paintedWhole() ? 1 : 0;
+    const std::string screenName = nameOf(scene) + (copying ? " (shown in part)" : " (swapped whole)");
+    if (!window.refusal().empty()) {
+        std::string boxes;
+        for (const engine::PixelBox& box : drawn.boxes()) boxes += (boxes.empty() ? "" : ", ") + describe(box);
+        fail("the display refused what showed " + screenName + ": " + window.refusal() + "; the boxes shown were " +
+             boxes + " from the bottom left");
+    }
+
+    // The frame drawn whole, where the kept picture is: where it differs, the picture was wrong anyway.
+    engine::Renderer& renderer = engine::Renderer::instance();
+    renderer.beginFrame(std::nullopt, 0);
+    scene.visit();
+    renderer.flush();
+    const engine::Size surface = engine::View::instance().surfaceSize();
+    engine::Image whole(static_cast<int>(surface.width), static_cast<int>(surface.height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, whole.width(), whole.height(), GL_RGBA, GL_UNSIGNED_BYTE, whole.data());
+    renderer.endTarget();
+    whole.flipVertically();
+    if (const std::string difference = differenceOf(shown, whole, drawn); !difference.empty()) {
+        saveScreen("window-" + std::to_string(m_frames), shown);
+        fail("the window showing " + screenName + " differs from the frame drawn whole: " + difference +
+             "; picture: window-" + std::to_string(m_frames) + ".png");
+    }
 }
 
 void Journey::wait(float seconds) {
@@ -379,6 +485,19 @@ void Journey::drag(Point from, Point to) {
     settle();
     EngineTest::drag(from, to);
     settle();
+}
+
+void Journey::resizeWindow(int width, int height) {
+    engine::GlWindow* window = realWindow();
+    if (!window) fail("only a real window changes its size");
+    if (!m_openedSize) m_openedSize = window->drawableSize();
+    SDL_SetWindowSize(window->handle(), width, height);
+    waitFor(
+        [&] {
+            followWindow();
+            return engine::View::instance().surfaceSize() == engine::Size(width, height);
+        },
+        "the window to be " + std::to_string(width) + " x " + std::to_string(height));
 }
 
 // Failing

@@ -12,7 +12,8 @@ class LayoutWatch;
 
 namespace engine {
 class FramePainter;
-}
+class GlWindow;
+}  // namespace engine
 
 /// Plays the real game against a sandbox of its own, the way a player would:
 ///
@@ -103,6 +104,9 @@ public:
     /// Replaces what a text field holds.
     void typeInto(const std::string& path, const std::string& text);
     void drag(engine::Point from, engine::Point to);
+    /// Gives the real window this size in pixels, as the player would by dragging its edge, and waits until it has
+    /// it. The window opens in its usual size for the next test.
+    void resizeWindow(int width, int height);
 
     /// Ends the test.
     [[noreturn]] void fail(const std::string& message);
@@ -117,6 +121,11 @@ private:
     /// With the frame check asked for, draws a frame in part over the last one checked, and fails where it differs
     /// from the frame drawn whole.
     void checkFrame();
+    /// In a real window, shows the frame as the game does, in part where it can, reads back what the window shows and
+    /// fails on a refusal of the display and on any pixel that differs from the frame drawn whole.
+    void checkShownFrame(engine::Scene& scene, engine::GlWindow& window);
+    /// Takes the real window's changes of size and losses of its picture.
+    void followWindow();
     void touch(engine::Point point, engine::Widget* expected);
     void quit();
     std::string report();
@@ -133,5 +142,8 @@ private:
     std::optional<desktop::DesktopHost> m_host;
     int m_visits = 0;
     int m_frames = 0;
+    int m_framesShown = 0;  // read back from a real window
+    int m_framesCopied = 0;
     bool m_timeWaitsForNetwork = true;
+    std::optional<engine::Size> m_openedSize;  // of the real window, once resized
 };
