@@ -1,5 +1,6 @@
 // Pages and pictures from a server that means harm: too deep, too long, too large, or reaching for other files.
 
+#include <jpeglib.h>
 #include <zlib.h>
 
 #include "Classes/view/web/cWebViewManager.h"
@@ -318,6 +319,82 @@ std::string jpegThenSvg(int side) {
     return bytes + std::string(383 - bytes.size(), ' ');
 }
 
+/// A JPEG of one shade, progressive: in the encoder's ordinary progression when `scans` is zero, and otherwise in that
+/// many scans of a lawful one, the DC first and then each AC coefficient of each colour in turn, refined bit by bit.
+std::string progressiveJpeg(int width, int height, int colours, int scans = 0) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = colours;
+    info.in_color_space = colours == 3 ? JCS_RGB : JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    std::vector<jpeg_scan_info> script;
+    if (scans == 0) {
+        jpeg_simple_progression(&info);
+    } else {
+        jpeg_scan_info dc{};
+        dc.comps_in_scan = colours;
+        for (int i = 0; i < colours; ++i) dc.component_index[i] = i;
+        script.push_back(dc);
+        constexpr int kLowestBit = 5;
+        for (int k = 1; k < 64 && int(script.size()) < scans; ++k) {
+            for (int colour = 0; colour < colours; ++colour) {
+                jpeg_scan_info ac{1, {colour}, k, k, 0, kLowestBit};
+                script.push_back(ac);
+                for (int bit = kLowestBit; bit > 0; --bit) script.push_back({1, {colour}, k, k, bit, bit - 1});
+            }
+        }
+        EXPECT_GE(int(script.size()), scans);
+        script.resize(size_t(scans));
+        info.scan_info = script.data();
+        info.num_scans = scans;
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(width) * colours, 180);
+    for (JSAMPROW rows = row.data(); info.next_scanline < info.image_height;) jpeg_write_scanlines(&info, &rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return jpeg;
+}
+
+/// The JPEG with its last scan sent again `copies` times, as if each refined the picture further.
+std::string withLastScanRepeated(std::string jpeg, int copies) {
+    const size_t last = jpeg.rfind("\xFF\xDA");
+    const std::string scan = jpeg.substr(last, jpeg.size() - 2 - last);
+    return jpeg.insert(jpeg.size() - 2, times(copies, scan));
+}
+
+/// A PNG with chunks of text ahead of its palette, each of megabytes once inflated.
+std::string withInflatingText(const std::string& png) {
+    std::string text(8'000'000, 'a');
+    uLongf size = compressBound(text.size());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(),
+              Z_BEST_COMPRESSION);
+    packed.resize(size);
+    std::string chunks;
+    for (const char* type : {"zTXt", "iTXt"}) {
+        const std::string head =
+            std::string(type) + (type[0] == 'z' ? std::string("Comment\0\0", 9) : std::string("Comment\0\1\0\0\0", 12));
+        const std::string body = head + packed;
+        const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+        const auto bigEndian = [](uint32_t value) {
+            return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        };
+        chunks += times(25, bigEndian(uint32_t(body.size() - 4)) + body + bigEndian(crc));
+    }
+    const size_t afterHeader = 8 + 25;
+    return std::string(png).insert(afterHeader, chunks);
+}
+
 using HostilePictures = EngineTest;
 
 TEST_F(HostilePictures, PicturesAboveTheLargestSizeAreRefusedBeforeTheyAreDecoded) {
@@ -350,6 +427,34 @@ TEST_F(HostilePictures, PicturesAboveTheLargestSizeAreRefusedBeforeTheyAreDecode
         engine::Sprite* sprite = engine::Sprite::create("content/notice/huge.png");
         EXPECT_TRUE(!sprite || !sprite->texture());
         EXPECT_EQ(takeMissing(), std::vector<std::string>{"file content/notice/huge.png"});
+    }
+}
+
+// Each scan of a progressive JPEG is a pass over all of its pixels, so a picture of a few hundred kilobytes could hold
+// minutes of work on the main thread.
+TEST_F(HostilePictures, APictureWhoseScansWouldTakeTooLongIsRefusedBeforeTheyAreDecoded) {
+    const std::string ordinary = progressiveJpeg(256, 256, 3);
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool decoded;
+    } cases[] = {
+        {"ordinary", ordinary, true},
+        {"ordinary, of the largest side", progressiveJpeg(4096, 4096, 3), true},
+        {"many scans, small", progressiveJpeg(512, 512, 1, 250), true},
+        {"too many scans", progressiveJpeg(512, 512, 1, 300), false},
+        {"too many scans for its size", progressiveJpeg(4096, 4096, 1, 100), false},
+        {"many scans for its size", progressiveJpeg(4096, 4096, 1, 60), true},
+        {"a scan sent again", withLastScanRepeated(ordinary, 1), false},
+        {"a scan sent again thousands of times", withLastScanRepeated(progressiveJpeg(4096, 4096, 3), 3000), false},
+        {"text that inflates, in a PNG", withInflatingText(flatPng(64, 64, true)), true},
+    };
+    for (const auto& [what, bytes, decoded] : cases) {
+        bool tooLarge = false;
+        const auto image = engine::Image::decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                                 engine::Image::kMostPixels, &tooLarge);
+        EXPECT_EQ(image.has_value(), decoded) << what;
+        if (image) EXPECT_GT(image->pixel(0, 0).r, 150) << what;
     }
 }
 
