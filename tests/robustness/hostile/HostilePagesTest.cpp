@@ -226,6 +226,39 @@ TEST_F(HostilePages, AMisNestedPageIsNotShownAndTheGameGoesOn) {
     EXPECT_EQ(bind(nested(400, "Deep")), "Deep");
 }
 
+// A layout matches each rule against an element's ancestors in every way that they could meet it, so a rule of many
+// steps over a few hundred nested elements takes a number of tries that grows as the product of the two.
+TEST_F(HostilePages, APageThatWouldTakeTooLongToLayOutIsNotShownAndTheNextPageIs) {
+    const std::string red = " { color: #ff0000 }";
+    const std::map<std::string, std::string> tangled = {
+        {"descendants", "<style>section " + times(24, "div ") + red + "</style>" + nested(300, "Bottom")},
+        {"classes", "<style>.z " + times(24, ".a ") + red + "</style>" + times(300, "<div class=a>") + "Bottom"},
+        {"anything", "<style>p " + times(24, "* ") + red + "</style>" + times(300, "<span>") + "Bottom"},
+        {"mixed", "<style>section " + times(12, "div > div ") + red + "</style>" + nested(300, "Bottom")},
+    };
+    for (const auto& [name, page] : tangled) putDownloaded(name + "/index.html", page);
+    putDownloaded("fine/index.html", "<style>section " + times(24, "div ") + red +
+                                         "</style><div><div><p id=label>unknown</p></div></div>");
+    for (const auto& [name, page] : tangled) {
+        showPage(name);
+        EXPECT_THAT(view.text(), HasSubstr(kRefused)) << name;
+        EXPECT_FALSE(fs::exists(writableFolder() / name)) << name << " is fetched afresh next time";
+    }
+    show(engine::Sprite::createWithTexture(engine::Texture::create(view.paint())), {0, 0});
+    saveScreen("page-laid-out-too-long");
+
+    showPage("fine");
+    EXPECT_THAT(view.text(), HasSubstr("unknown"));
+    // Every later layout is bounded alike: a text that would never lay out is not shown, and the page goes on.
+    const auto bind = [&](const std::string& html) {
+        view.runScript("document.getElementById(\"label\").innerHTML=\"" + html + "\"");
+        return view.text("label");
+    };
+    EXPECT_EQ(bind(nested(300, "Deep")), "unknown");
+    EXPECT_EQ(bind("<b>Rank</b> 3"), "Rank 3");
+    EXPECT_FALSE(hasRed(view.paint()));
+}
+
 TEST_F(HostilePages, SheetsImportNoDeeperThanSixteenAndHoldAMegabyteInAll) {
     // A chain long enough to use up the stack, each sheet importing the next; the sixteenth paints green, the
     // seventeenth red.
