@@ -57,11 +57,11 @@ constexpr char kBrokenPage[] = "<h2>Not shown</h2><p>This page is damaged and ca
 /// some 250 times its size in memory and a second for every 300 kilobytes, all on the main thread.
 constexpr uintmax_t kLargestPage = 256 * 1024;
 
-/// The longest page that may be shown is laid out and painted whole in well under a second, and the player waits
-/// for it: one that takes this long has stopped, as far as the player can tell. A layout matches each rule against
-/// each element's ancestors in every way that they could meet it, which for a few rules of many steps and a few
-/// hundred elements would take longer than the game has.
-constexpr std::chrono::milliseconds kLongestLayout{1000};
+/// A layout matches each rule against each element's ancestors in every way that they could meet it, which for a
+/// rule of many steps over a few hundred elements would take longer than the game has. The longest page that may be
+/// shown is laid out and painted whole in some 1.2 s on a loaded machine, once apart and once more for the page; one
+/// that takes longer than this has stopped, as far as the player can tell.
+constexpr std::chrono::milliseconds kLongestLayout{2000};
 
 /// What goes of a downloaded page that cannot be shown: the folder that came with it, so that the next opening
 /// fetches it afresh instead of failing again.

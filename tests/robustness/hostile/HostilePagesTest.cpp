@@ -1,11 +1,18 @@
 // Pages and pictures from a server that means harm: too deep, too long, too large, or reaching for other files.
 
 #include <jpeglib.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <csignal>
+#include <fstream>
 
 #include "Classes/view/web/cWebViewManager.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/PageNesting.h"
+#include "desktop/host/PageTrial.h"
 #include "desktop/host/WebPage.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Texture.h"
@@ -96,6 +103,53 @@ TEST(PageNesting, DeepPagesAreFoundHoweverTheyHideTheirDepth) {
     for (const std::string& html : shallow) EXPECT_FALSE(desktop::nestsDeeperThan(html)) << html.substr(0, 60);
 
     EXPECT_TRUE(desktop::nestsDeeperThan("<svg><![CDATA[<g>]]></svg>")) << "what cannot be told counts as deep";
+}
+
+/// The processes whose parent is `parent`.
+std::vector<pid_t> childrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string stat;
+        std::getline(std::ifstream(entry.path() / "stat"), stat);
+        // The name in parentheses may hold anything; the state and the parent follow its end.
+        std::istringstream after(stat.substr(stat.rfind(')') + 1));
+        char state = 0;
+        pid_t its = 0;
+        if (after >> state >> its && its == parent) children.push_back(pid_t(std::stoi(name)));
+    }
+    return children;
+}
+
+// A page is parsed, and laid out, in a process of the game's own: a game killed mid-page leaves none behind.
+TEST(PageApart, TheProcessThatParsesAPageEndsWithTheGame) {
+    // Held open by the game and by what it starts, so that it reads as ended once all of them have ended.
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        close(held[0]);
+        // A long page of nothing but start tags takes the parser tens of seconds.
+        desktop::trialParseDepth(times(200'000, "<div>"));
+        _exit(0);
+    }
+    close(held[1]);
+    std::vector<pid_t> apart;
+    for (int tries = 0; apart.empty() && tries < 1000; ++tries) {
+        apart = childrenOf(game);
+        if (apart.empty()) usleep(10'000);
+    }
+    ASSERT_EQ(apart.size(), 1u) << "the parse began";
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    pollfd ended{held[0], POLLIN, 0};
+    char ignored = 0;
+    const bool alone = poll(&ended, 1, 5'000) == 1 && read(held[0], &ignored, 1) == 0;
+    close(held[0]);
+    EXPECT_TRUE(alone) << "the parse outlived the game";
+    if (!alone) kill(apart[0], SIGKILL);
 }
 
 class HostilePages : public EngineTest {
