@@ -51,6 +51,7 @@ td, th { display: table-cell; padding: 4px; vertical-align: middle; }
 
 constexpr char kMissingPage[] = "<h2>Not found</h2><p>This page could not be opened.</p>";
 constexpr char kRefusedPage[] = "<h2>Not shown</h2><p>This page is too large to be shown.</p>";
+constexpr char kSlowPage[] = "<h2>Not shown</h2><p>This page takes too long to be shown.</p>";
 constexpr char kBrokenPage[] = "<h2>Not shown</h2><p>This page is damaged and cannot be shown.</p>";
 
 /// Near a hundred times the longest page that the game has shown. Laying out a page of many small elements takes
@@ -98,7 +99,7 @@ std::optional<std::string> layoutRefusal(const std::function<litehtml::document:
         },
         kLongestLayout);
     if (trial.result) return std::nullopt;
-    return trial.tooLong ? kRefusedPage : kBrokenPage;
+    return trial.tooLong ? kSlowPage : kBrokenPage;
 }
 
 /// How many elements stand from the root down to this one, itself among them.

@@ -31,6 +31,7 @@ using testing::HasSubstr;
 
 constexpr char kRefused[] = "too large to be shown";
 constexpr char kDamaged[] = "damaged and cannot be shown";
+constexpr char kSlow[] = "takes too long to be shown";
 
 std::string nested(int depth, const std::string& inside = "") {
     std::string html;
@@ -295,7 +296,7 @@ TEST_F(HostilePages, APageThatWouldTakeTooLongToLayOutIsNotShownAndTheNextPageIs
                                          "</style><div><div><p id=label>unknown</p></div></div>");
     for (const auto& [name, page] : tangled) {
         showPage(name);
-        EXPECT_THAT(view.text(), HasSubstr(kRefused)) << name;
+        EXPECT_THAT(view.text(), HasSubstr(kSlow)) << name;
         EXPECT_FALSE(fs::exists(writableFolder() / name)) << name << " is fetched afresh next time";
     }
     show(engine::Sprite::createWithTexture(engine::Texture::create(view.paint())), {0, 0});
