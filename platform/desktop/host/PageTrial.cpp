@@ -149,9 +149,12 @@ Trial runApart(const std::function<std::optional<size_t>()>& work, std::chrono::
     const Trial trial = awaitReport(ends[0], limit);
     close(ends[0]);
     if (!trial.result) kill(child, SIGKILL);
-    // Ends only with the child, which has written its last or is killed.
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    // Ends only with the child, which has written its last, ended or is killed.
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    if (!trial.tooLong && WIFSIGNALED(status))
+        engine::log("Work on a page apart crashed: %s", strsignal(WTERMSIG(status)));
     return trial;
 }
 

@@ -109,6 +109,7 @@ size_t depthOf(Element element) {
     return depth;
 }
 
+/// Says why the page is not shown, and forgets its download so that the next opening fetches it afresh.
 std::string refused(const std::string& path, const char* page = kRefusedPage) {
     engine::log("The page %s is too large, nests too deep or is too damaged to be shown", path.c_str());
     forgetDownload(path);

@@ -64,7 +64,8 @@ std::vector<uint8_t> withoutText(std::span<const uint8_t> bytes) {
     while (bytes.size() - at >= kFraming && bytes.size() - at - kFraming >= bigEndian(&bytes[at])) {
         const size_t next = at + kFraming + bigEndian(&bytes[at]);
         const std::string_view type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
-        if (type != "tEXt" && type != "zTXt" && type != "iTXt") kept.insert(kept.end(), &bytes[at], &bytes[next]);
+        if (type != "tEXt" && type != "zTXt" && type != "iTXt")
+            kept.insert(kept.end(), bytes.begin() + at, bytes.begin() + next);
         at = next;
     }
     kept.insert(kept.end(), bytes.begin() + at, bytes.end());
