@@ -55,18 +55,23 @@ uint32_t bigEndian(const uint8_t* bytes) {
 
 /// The PNG without its chunks of text, which a picture never shows. A compressed one inflates a thousandfold, up to
 /// megabytes each, before the header has been read to the end: a picture of a few hundred kilobytes held enough to
-/// take seconds. What cannot be walked as chunks is left to the decoder to refuse.
+/// take seconds. One cut short goes too, since the decoder would first take all the memory that it claims. What
+/// cannot be walked as chunks is left to the decoder to refuse.
 std::vector<uint8_t> withoutText(std::span<const uint8_t> bytes) {
     constexpr size_t kSignature = 8;
     constexpr size_t kFraming = 12;  // length, type and check
     std::vector<uint8_t> kept(bytes.begin(), bytes.begin() + std::min(bytes.size(), kSignature));
     size_t at = kept.size();
-    while (bytes.size() - at >= kFraming && bytes.size() - at - kFraming >= bigEndian(&bytes[at])) {
-        const size_t next = at + kFraming + bigEndian(&bytes[at]);
+    while (bytes.size() - at >= kFraming) {
+        const size_t length = bigEndian(&bytes[at]);
         const std::string_view type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
-        if (type != "tEXt" && type != "zTXt" && type != "iTXt")
-            kept.insert(kept.end(), bytes.begin() + at, bytes.begin() + next);
-        at = next;
+        const bool text = type == "tEXt" || type == "zTXt" || type == "iTXt";
+        if (bytes.size() - at - kFraming < length) {
+            if (text) at = bytes.size();
+            break;
+        }
+        if (!text) kept.insert(kept.end(), bytes.begin() + at, bytes.begin() + at + kFraming + length);
+        at += kFraming + length;
     }
     kept.insert(kept.end(), bytes.begin() + at, bytes.end());
     return kept;
