@@ -4,6 +4,7 @@
 #include <gumbo.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,13 +84,11 @@ std::optional<size_t> depthOf(const GumboNode& document, Arena& arena) {
     return deepest;
 }
 
-/// In the child: only the parse, the count and one write, so that nothing of the parent's state is touched.
-[[noreturn]] void parseAndReport(const std::string& html, int report) {
-    // A crash is this process's answer, not one for the parent's own handlers to report.
-    for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE}) std::signal(signal, SIG_DFL);
+/// In the child: only the parse and the count, so that nothing of the parent's state is touched.
+std::optional<size_t> parseDepth(const std::string& html) {
     void* memory =
         mmap(nullptr, kTrialMemory, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (memory == MAP_FAILED) _exit(1);
+    if (memory == MAP_FAILED) return std::nullopt;
     Arena arena{static_cast<char*>(memory), static_cast<char*>(memory) + kTrialMemory};
     // The page library's own options, but for where the memory comes from. Out of memory, the parse fails and so does
     // the trial. As the page library calls it, the text ends at its first zero byte.
@@ -98,55 +97,71 @@ std::optional<size_t> depthOf(const GumboNode& document, Arena& arena) {
     options.deallocator = leave;
     options.userdata = &arena;
     const GumboOutput* output = gumbo_parse_with_options(&options, html.c_str(), std::strlen(html.c_str()));
-    const std::optional<size_t> depth = output ? depthOf(*output->document, arena) : std::nullopt;
-    const bool written = depth && write(report, &*depth, sizeof *depth) == sizeof *depth;
+    return output ? depthOf(*output->document, arena) : std::nullopt;
+}
+
+/// In the child: the work and one write. It ends with the parent, which may be killed while it waits.
+[[noreturn]] void workAndReport(const std::function<std::optional<size_t>()>& work, int report, pid_t parent) {
+    // The parent may have ended before the signal was asked for, and then it never comes.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(1);
+    // A crash is this process's answer, not one for the parent's own handlers to report.
+    for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE}) std::signal(signal, SIG_DFL);
+    const std::optional<size_t> result = work();
+    const bool written = result && write(report, &*result, sizeof *result) == sizeof *result;
     _exit(written ? 0 : 1);
 }
 
 /// The child's answer, or nothing when it ended, crashed or ran out of time without giving one.
-std::optional<size_t> awaitReport(int report) {
-    const Clock::time_point deadline = Clock::now() + kLongestTrial;
+Trial awaitReport(int report, std::chrono::milliseconds limit) {
+    const Clock::time_point deadline = Clock::now() + limit;
     pollfd ready{report, POLLIN, 0};
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return std::nullopt;
+        if (left <= 0) return {.tooLong = true};
         const int polled = poll(&ready, 1, static_cast<int>(left));
         if (polled < 0 && errno == EINTR) continue;
-        if (polled <= 0) return std::nullopt;
-        size_t depth = 0;
+        if (polled <= 0) return {.tooLong = polled == 0};
+        size_t result = 0;
         ssize_t got = 0;
-        do got = read(report, &depth, sizeof depth);
+        do got = read(report, &result, sizeof result);
         while (got < 0 && errno == EINTR);
-        return got == sizeof depth ? std::optional(depth) : std::nullopt;
+        return {got == sizeof result ? std::optional(result) : std::nullopt};
     }
 }
 
 }  // namespace
 
-std::optional<size_t> trialParseDepth(const std::string& html) {
+Trial runApart(const std::function<std::optional<size_t>()>& work, std::chrono::milliseconds limit) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
-        engine::log("No pipe for parsing a page apart: %s", std::strerror(errno));
-        return std::nullopt;
+        engine::log("No pipe for work on a page apart: %s", std::strerror(errno));
+        return {};
     }
+    const pid_t parent = getpid();
     const pid_t child = fork();
-    if (child == 0) parseAndReport(html, ends[1]);
+    if (child == 0) workAndReport(work, ends[1], parent);
     close(ends[1]);
     if (child < 0) {
-        engine::log("No process for parsing a page apart: %s", std::strerror(errno));
+        engine::log("No process for work on a page apart: %s", std::strerror(errno));
         close(ends[0]);
-        return std::nullopt;
+        return {};
     }
-    const std::optional<size_t> depth = awaitReport(ends[0]);
+    const Trial trial = awaitReport(ends[0], limit);
     close(ends[0]);
-    if (!depth) {
-        engine::log("A page's parse did not come back whole");
-        kill(child, SIGKILL);
+    if (!trial.result) kill(child, SIGKILL);
+    // Ends only with the child, which has written its last, ended or is killed.
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    // Ends only with the child, which has written its last or is killed.
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    return depth;
+    if (!trial.tooLong && WIFSIGNALED(status))
+        engine::log("Work on a page apart crashed: %s", strsignal(WTERMSIG(status)));
+    return trial;
+}
+
+std::optional<size_t> trialParseDepth(const std::string& html) {
+    const Trial trial = runApart([&] { return parseDepth(html); }, kLongestTrial);
+    if (!trial.result) engine::log("A page's parse did not come back whole");
+    return trial.result;
 }
 
 }  // namespace desktop

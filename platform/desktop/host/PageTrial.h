@@ -1,10 +1,23 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace desktop {
+
+/// What came of work done apart.
+struct Trial {
+    std::optional<size_t> result;  ///< what the work gave, when it came back whole
+    bool tooLong = false;          ///< it was still at work at the limit, and was ended there
+};
+
+/// Does `work` in a process of its own, forked from this one, so that it sees all that this process holds and
+/// changes none of it, and waits for it up to `limit`. The process ends with this one, and is ended at the limit; a
+/// crash there is a result like any other. Without a result the work did not come back whole.
+Trial runApart(const std::function<std::optional<size_t>()>& work, std::chrono::milliseconds limit);
 
 /// Parses an HTML text as the page library does, in a process of its own, and gives how deeply its elements nest
 /// there, counting the page's own root as one; nothing when that process did not come back whole.

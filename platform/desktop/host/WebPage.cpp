@@ -51,11 +51,18 @@ td, th { display: table-cell; padding: 4px; vertical-align: middle; }
 
 constexpr char kMissingPage[] = "<h2>Not found</h2><p>This page could not be opened.</p>";
 constexpr char kRefusedPage[] = "<h2>Not shown</h2><p>This page is too large to be shown.</p>";
+constexpr char kSlowPage[] = "<h2>Not shown</h2><p>This page takes too long to be shown.</p>";
 constexpr char kBrokenPage[] = "<h2>Not shown</h2><p>This page is damaged and cannot be shown.</p>";
 
 /// Near a hundred times the longest page that the game has shown. Laying out a page of many small elements takes
 /// some 250 times its size in memory and a second for every 300 kilobytes, all on the main thread.
 constexpr uintmax_t kLargestPage = 256 * 1024;
+
+/// A layout matches each rule against each element's ancestors in every way that they could meet it, which for a
+/// rule of many steps over a few hundred elements would take longer than the game has. The longest page that may be
+/// shown is laid out and painted whole in some 1.2 s on a loaded machine, once apart and once more for the page; one
+/// that takes longer than this has stopped, as far as the player can tell.
+constexpr std::chrono::milliseconds kLongestLayout{2000};
 
 /// What goes of a downloaded page that cannot be shown: the folder that came with it, so that the next opening
 /// fetches it afresh instead of failing again.
@@ -78,6 +85,23 @@ bool parsesWhole(const std::string& html, size_t depth) {
     return parsed && *parsed <= depth;
 }
 
+/// Whether a layout, and a painting of all that it lays out, end within the bound in a process of their own; the
+/// page's own process may then do the same. A crash there is answered as the opening note answers one here.
+std::optional<std::string> layoutRefusal(const std::function<litehtml::document::ptr()>& layOut, int width,
+                                         int height) {
+    const Trial trial = runApart(
+        [&] {
+            const litehtml::document::ptr document = layOut();
+            const litehtml::position everything(0, 0, std::max(width, document->width()), document->height());
+            const Painting painting({float(width), float(height)}, 1);
+            document->draw(reinterpret_cast<litehtml::uint_ptr>(painting.cairo.get()), 0, 0, &everything);
+            return std::optional<size_t>(0);
+        },
+        kLongestLayout);
+    if (trial.result) return std::nullopt;
+    return trial.tooLong ? kSlowPage : kBrokenPage;
+}
+
 /// How many elements stand from the root down to this one, itself among them.
 size_t depthOf(Element element) {
     size_t depth = 0;
@@ -85,13 +109,16 @@ size_t depthOf(Element element) {
     return depth;
 }
 
+/// Says why the page is not shown, and forgets its download so that the next opening fetches it afresh.
+std::string refused(const std::string& path, const char* page = kRefusedPage) {
+    engine::log("The page %s is too large, nests too deep or is too damaged to be shown", path.c_str());
+    forgetDownload(path);
+    return page;
+}
+
 /// What a page shows: its own text, or why it cannot be shown. A page that is too long is not even read.
 std::string pageText(const std::string& path) {
-    const auto refuse = [&](const char* page = kRefusedPage) {
-        engine::log("The page %s is too large, nests too deep or is too damaged to be shown", path.c_str());
-        forgetDownload(path);
-        return std::string(page);
-    };
+    const auto refuse = [&](const char* page = kRefusedPage) { return refused(path, page); };
     std::error_code error;
     if (std::filesystem::file_size(path, error) > kLargestPage && !error) return refuse();
     std::optional<std::string> html = engine::readFile(path);
@@ -130,8 +157,18 @@ WebPage::WebPage(const std::string& path, const std::string& folder, int width, 
     // The sheets, which come from the page's folder, are read and parsed within the page's opening.
     const engine::OpeningNote opening(path, downloadOf(path));
     m_context.load_master_stylesheet(kMasterStyles);
-    m_document = litehtml::document::createFromUTF8(pageText(path).c_str(), &m_painter, &m_context);
-    m_document->render(width);
+    std::string text = pageText(path);
+    const auto layOut = [&] {
+        litehtml::document::ptr document = litehtml::document::createFromUTF8(text.c_str(), &m_painter, &m_context);
+        document->render(width);
+        return document;
+    };
+    if (const std::optional<std::string> refusal = layoutRefusal(layOut, width, height)) {
+        engine::log("The page %s did not lay out within %lld ms, or ended the process that laid it out", path.c_str(),
+                    static_cast<long long>(kLongestLayout.count()));
+        text = refused(path, refusal->c_str());
+    }
+    m_document = layOut();
 }
 
 void WebPage::paint(cairo_t* cairo, int top) const {
@@ -151,9 +188,18 @@ void WebPage::setInnerHtml(const std::string& id, const std::string& html) {
     if (nestsDeeperThan(html, room - 2) || !parsesWhole(fragment, room)) {
         return engine::log("A text for the page %s nests too deep or is too damaged to be shown", m_path.c_str());
     }
-    while (element->get_children_count() > 0) element->removeChild(element->get_child(0));
-    m_document->append_children_from_utf8(*element, fragment.c_str());
-    m_document->render(m_view.width);
+    const auto layOut = [&] {
+        while (element->get_children_count() > 0) element->removeChild(element->get_child(0));
+        m_document->append_children_from_utf8(*element, fragment.c_str());
+        m_document->render(m_view.width);
+        return m_document;
+    };
+    if (layoutRefusal(layOut, m_view.width, m_view.height)) {
+        return engine::log(
+            "A text for the page %s did not lay out within %lld ms, or ended the process that laid it out",
+            m_path.c_str(), static_cast<long long>(kLongestLayout.count()));
+    }
+    layOut();
 }
 
 std::string WebPage::text(const std::string& id) const {

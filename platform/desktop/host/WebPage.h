@@ -11,7 +11,8 @@ namespace desktop {
 class WebPage {
 public:
     /// A file that cannot be read gives a page that says so, and so does one that is too large or nests too deep to
-    /// be laid out; a downloaded one of those is deleted. Pictures and sheets come only from below `folder`.
+    /// be laid out, or whose layout takes too long or ends the process apart that tries it first; a downloaded one of
+    /// those is deleted. Pictures and sheets come only from below `folder`.
     WebPage(const std::string& path, const std::string& folder, int width, int height);
 
     const std::string& path() const { return m_path; }
@@ -20,7 +21,7 @@ public:
 
     /// Paints the part from `top` downwards that fills the view.
     void paint(cairo_t* cairo, int top) const;
-    /// Does nothing when no element has the id.
+    /// Does nothing when no element has the id, nor when the text would nest too deep or take too long to lay out.
     void setInnerHtml(const std::string& id, const std::string& html);
 
     /// The text of the element with this id or, for an empty id, of the whole page.

@@ -20,6 +20,14 @@ constexpr int kJpegQuality = 90;
 /// The largest texture that a phone of the game's time holds, and a side that no packaged picture comes near.
 constexpr uint32_t kLongestSide = 4096;
 
+/// A progressive JPEG is decoded over its pixels once for each scan, and a few hundred bytes make a scan, so scans
+/// multiply the work of a picture without bound. An ordinary one has ten; decoders in the field stop at a few
+/// hundred.
+constexpr int kMostScans = 256;
+/// Pixels times scans: each scan of a picture of the largest side takes some three milliseconds, on top of the half
+/// second that its last pass may take, and a picture is decoded on the main thread.
+constexpr size_t kMostScanWork = Image::kMostPixels * 64;
+
 /// Whether the side that a decoder's header gives may be decoded. The decoder allocates whatever its header asks for,
 /// before it finds out how little data follows, so a picture of a few hundred kilobytes could take gigabytes.
 bool fits(uint32_t width, uint32_t height, size_t mostPixels, bool* tooLarge) {
@@ -41,11 +49,40 @@ void premultiply(const std::vector<uint8_t>& plain, Image& image) {
     SDL_PremultiplyAlpha(image.width(), image.height(), kArgb, plain.data(), pitch, kArgb, image.data(), pitch);
 }
 
+uint32_t bigEndian(const uint8_t* bytes) {
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+/// The PNG without its chunks of text, which a picture never shows. A compressed one inflates a thousandfold, up to
+/// megabytes each, before the header has been read to the end: a picture of a few hundred kilobytes held enough to
+/// take seconds. One cut short goes too, since the decoder would first take all the memory that it claims. What
+/// cannot be walked as chunks is left to the decoder to refuse.
+std::vector<uint8_t> withoutText(std::span<const uint8_t> bytes) {
+    constexpr size_t kSignature = 8;
+    constexpr size_t kFraming = 12;  // length, type and check
+    std::vector<uint8_t> kept(bytes.begin(), bytes.begin() + std::min(bytes.size(), kSignature));
+    size_t at = kept.size();
+    while (bytes.size() - at >= kFraming) {
+        const size_t length = bigEndian(&bytes[at]);
+        const std::string_view type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
+        const bool text = type == "tEXt" || type == "zTXt" || type == "iTXt";
+        if (bytes.size() - at - kFraming < length) {
+            if (text) at = bytes.size();
+            break;
+        }
+        if (!text) kept.insert(kept.end(), bytes.begin() + at, bytes.begin() + at + kFraming + length);
+        at += kFraming + length;
+    }
+    kept.insert(kept.end(), bytes.begin() + at, bytes.end());
+    return kept;
+}
+
 std::optional<Image> decodePng(std::span<const uint8_t> bytes, size_t mostPixels, bool* tooLarge) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&png, &png_image_free);
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    const std::vector<uint8_t> pictured = withoutText(bytes);
+    if (!png_image_begin_read_from_memory(&png, pictured.data(), pictured.size())) return std::nullopt;
     if (!fits(png.width, png.height, mostPixels, tooLarge)) return std::nullopt;
     png.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> plain(PNG_IMAGE_SIZE(png));
@@ -56,15 +93,30 @@ std::optional<Image> decodePng(std::span<const uint8_t> bytes, size_t mostPixels
 }
 
 /// libjpeg leaves a damaged picture by a long jump, so the two steps that may take it own nothing: the caller does.
+/// A picture from outside that the library only warns of is refused too, as its makers advise, and so is one whose
+/// scans would cost more than a picture may.
 class JpegDecoder {
 public:
     JpegDecoder() {
         m_info.err = jpeg_std_error(&m_errors);
-        m_errors.error_exit = [](j_common_ptr info) {
-            std::longjmp(*static_cast<std::jmp_buf*>(info->client_data), 1);
+        m_errors.error_exit = [](j_common_ptr info) { fail(info); };
+        // Level -1 is a warning of damage; the others only trace.
+        m_errors.emit_message = [](j_common_ptr info, int level) {
+            if (level >= 0) return;
+            info->err->format_message(info, decoderOf(info).m_warning);
+            fail(info);
         };
-        m_errors.emit_message = [](j_common_ptr, int) {};
-        m_info.client_data = &m_failed;
+        // Called before each step of reading the scans, the first step of each scan among them.
+        m_progress.progress_monitor = [](j_common_ptr info) {
+            const auto& decompress = *reinterpret_cast<j_decompress_ptr>(info);
+            const size_t scans = size_t(std::max(decompress.input_scan_number, 0));
+            if (scans > kMostScans ||
+                size_t(decompress.image_width) * decompress.image_height * scans > kMostScanWork) {
+                decoderOf(info).m_tooCostly = true;
+                fail(info);
+            }
+        };
+        m_info.client_data = this;
     }
     JpegDecoder(const JpegDecoder&) = delete;
     JpegDecoder& operator=(const JpegDecoder&) = delete;
@@ -77,6 +129,7 @@ public:
         if (setjmp(m_failed)) return false;
         jpeg_create_decompress(&m_info);
         m_created = true;
+        m_info.progress = &m_progress;  // which the creation clears, unlike the two above
         jpeg_mem_src(&m_info, bytes.data(), bytes.size());
         jpeg_read_header(&m_info, TRUE);
         m_info.out_color_space = JCS_EXT_RGBA;
@@ -84,6 +137,11 @@ public:
     }
     uint32_t width() const { return m_info.image_width; }
     uint32_t height() const { return m_info.image_height; }
+    /// Whether the picture was refused for what its scans would cost.
+    bool tooCostly() const { return m_tooCostly; }
+    int scans() const { return m_info.input_scan_number; }
+    /// What the library warned of, when that refused the picture.
+    const char* warning() const { return m_warning; }
 
     /// Into rows of the header's side, opaque, so with nothing to premultiply.
     bool readPixels(uint8_t* pixels) {
@@ -100,18 +158,32 @@ public:
     }
 
 private:
+    static JpegDecoder& decoderOf(j_common_ptr info) { return *static_cast<JpegDecoder*>(info->client_data); }
+    [[noreturn]] static void fail(j_common_ptr info) { std::longjmp(decoderOf(info).m_failed, 1); }
+
     jpeg_decompress_struct m_info{};
     jpeg_error_mgr m_errors{};
+    jpeg_progress_mgr m_progress{};
     std::jmp_buf m_failed{};
     bool m_created = false;
+    bool m_tooCostly = false;
+    char m_warning[JMSG_LENGTH_MAX] = "";
 };
 
 std::optional<Image> decodeJpeg(std::span<const uint8_t> bytes, size_t mostPixels, bool* tooLarge) {
     JpegDecoder decoder;
-    if (!decoder.readHeader(bytes) || !fits(decoder.width(), decoder.height(), mostPixels, tooLarge))
-        return std::nullopt;
-    Image image(int(decoder.width()), int(decoder.height()));
-    if (!decoder.readPixels(image.data())) return std::nullopt;
+    std::optional<Image> image;
+    if (decoder.readHeader(bytes) && fits(decoder.width(), decoder.height(), mostPixels, tooLarge)) {
+        image.emplace(int(decoder.width()), int(decoder.height()));
+        if (!decoder.readPixels(image->data())) image.reset();
+    }
+    if (decoder.tooCostly()) {
+        log("A JPEG of %u x %u has %d scans or more, more than a picture of its size may take to decode",
+            decoder.width(), decoder.height(), decoder.scans());
+        if (tooLarge) *tooLarge = true;
+    } else if (*decoder.warning()) {
+        log("A JPEG is refused as damaged: %s", decoder.warning());
+    }
     return image;
 }
 

@@ -22,8 +22,9 @@ public:
     static constexpr size_t kMostPixels = size_t(4096) * 4096;
 
     /// Decodes PNG or JPEG, each with its own decoder alone, and refuses anything else. A picture with a side above
-    /// 4096, or more pixels than `mostPixels`, is refused from that decoder's header before it takes any memory; then
-    /// `tooLarge` says so.
+    /// 4096, or more pixels than `mostPixels`, is refused from that decoder's header before it takes any memory, and a
+    /// JPEG whose scans would take more work than a picture of its size may, before that work; then `tooLarge` says
+    /// so. A JPEG that its decoder finds damaged at all is refused.
     static std::optional<Image> decode(std::span<const uint8_t> bytes, size_t mostPixels = kMostPixels,
                                        bool* tooLarge = nullptr);
     /// Reads a file from the search paths, and reports it when missing or damaged. A downloaded one is noted while

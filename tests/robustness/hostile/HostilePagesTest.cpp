@@ -1,10 +1,18 @@
 // Pages and pictures from a server that means harm: too deep, too long, too large, or reaching for other files.
 
+#include <jpeglib.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <csignal>
+#include <fstream>
 
 #include "Classes/view/web/cWebViewManager.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/PageNesting.h"
+#include "desktop/host/PageTrial.h"
 #include "desktop/host/WebPage.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Texture.h"
@@ -23,6 +31,7 @@ using testing::HasSubstr;
 
 constexpr char kRefused[] = "too large to be shown";
 constexpr char kDamaged[] = "damaged and cannot be shown";
+constexpr char kSlow[] = "takes too long to be shown";
 
 std::string nested(int depth, const std::string& inside = "") {
     std::string html;
@@ -95,6 +104,53 @@ TEST(PageNesting, DeepPagesAreFoundHoweverTheyHideTheirDepth) {
     for (const std::string& html : shallow) EXPECT_FALSE(desktop::nestsDeeperThan(html)) << html.substr(0, 60);
 
     EXPECT_TRUE(desktop::nestsDeeperThan("<svg><![CDATA[<g>]]></svg>")) << "what cannot be told counts as deep";
+}
+
+/// The processes whose parent is `parent`.
+std::vector<pid_t> childrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string stat;
+        std::getline(std::ifstream(entry.path() / "stat"), stat);
+        // The name in parentheses may hold anything; the state and the parent follow its end.
+        std::istringstream after(stat.substr(stat.rfind(')') + 1));
+        char state = 0;
+        pid_t its = 0;
+        if (after >> state >> its && its == parent) children.push_back(pid_t(std::stoi(name)));
+    }
+    return children;
+}
+
+// A page is parsed, and laid out, in a process of the game's own: a game killed mid-page leaves none behind.
+TEST(PageApart, TheProcessThatParsesAPageEndsWithTheGame) {
+    // Held open by the game and by what it starts, so that it reads as ended once all of them have ended.
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        close(held[0]);
+        // A long page of nothing but start tags takes the parser tens of seconds.
+        desktop::trialParseDepth(times(200'000, "<div>"));
+        _exit(0);
+    }
+    close(held[1]);
+    std::vector<pid_t> apart;
+    for (int tries = 0; apart.empty() && tries < 1000; ++tries) {
+        apart = childrenOf(game);
+        if (apart.empty()) usleep(10'000);
+    }
+    ASSERT_EQ(apart.size(), 1u) << "the parse began";
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    pollfd ended{held[0], POLLIN, 0};
+    char ignored = 0;
+    const bool alone = poll(&ended, 1, 5'000) == 1 && read(held[0], &ignored, 1) == 0;
+    close(held[0]);
+    EXPECT_TRUE(alone) << "the parse outlived the game";
+    if (!alone) kill(apart[0], SIGKILL);
 }
 
 class HostilePages : public EngineTest {
@@ -242,6 +298,39 @@ TEST_F(HostilePages, AMisNestedPageIsNotShownAndTheGameGoesOn) {
     EXPECT_EQ(bind(nested(400, "Deep")), "Deep");
 }
 
+// A layout matches each rule against an element's ancestors in every way that they could meet it, so a rule of many
+// steps over a few hundred nested elements takes a number of tries that grows as the product of the two.
+TEST_F(HostilePages, APageThatWouldTakeTooLongToLayOutIsNotShownAndTheNextPageIs) {
+    const std::string red = " { color: #ff0000 }";
+    const std::map<std::string, std::string> tangled = {
+        {"descendants", "<style>section " + times(24, "div ") + red + "</style>" + nested(300, "Bottom")},
+        {"classes", "<style>.z " + times(24, ".a ") + red + "</style>" + times(300, "<div class=a>") + "Bottom"},
+        {"anything", "<style>p " + times(24, "* ") + red + "</style>" + times(300, "<span>") + "Bottom"},
+        {"mixed", "<style>section " + times(12, "div > div ") + red + "</style>" + nested(300, "Bottom")},
+    };
+    for (const auto& [name, page] : tangled) putDownloaded(name + "/index.html", page);
+    putDownloaded("fine/index.html", "<style>section " + times(24, "div ") + red +
+                                         "</style><div><div><p id=label>unknown</p></div></div>");
+    for (const auto& [name, page] : tangled) {
+        showPage(name);
+        EXPECT_THAT(view.text(), HasSubstr(kSlow)) << name;
+        EXPECT_FALSE(fs::exists(writableFolder() / name)) << name << " is fetched afresh next time";
+    }
+    show(engine::Sprite::createWithTexture(engine::Texture::create(view.paint())), {0, 0});
+    saveScreen("page-laid-out-too-long");
+
+    showPage("fine");
+    EXPECT_THAT(view.text(), HasSubstr("unknown"));
+    // Every later layout is bounded alike: a text that would never lay out is not shown, and the page goes on.
+    const auto bind = [&](const std::string& html) {
+        view.runScript("document.getElementById(\"label\").innerHTML=\"" + html + "\"");
+        return view.text("label");
+    };
+    EXPECT_EQ(bind(nested(300, "Deep")), "unknown");
+    EXPECT_EQ(bind("<b>Rank</b> 3"), "Rank 3");
+    EXPECT_FALSE(hasRed(view.paint()));
+}
+
 TEST_F(HostilePages, SheetsImportNoDeeperThanSixteenAndHoldAMegabyteInAll) {
     // A chain long enough to use up the stack, each sheet importing the next; the sixteenth paints green, the
     // seventeenth red.
@@ -335,6 +424,82 @@ std::string jpegThenSvg(int side) {
     return bytes + std::string(383 - bytes.size(), ' ');
 }
 
+/// A JPEG of one shade, progressive: in the encoder's ordinary progression when `scans` is zero, and otherwise in that
+/// many scans of a lawful one, the DC first and then each AC coefficient of each colour in turn, refined bit by bit.
+std::string progressiveJpeg(int width, int height, int colours, int scans = 0) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = colours;
+    info.in_color_space = colours == 3 ? JCS_RGB : JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    std::vector<jpeg_scan_info> script;
+    if (scans == 0) {
+        jpeg_simple_progression(&info);
+    } else {
+        jpeg_scan_info dc{};
+        dc.comps_in_scan = colours;
+        for (int i = 0; i < colours; ++i) dc.component_index[i] = i;
+        script.push_back(dc);
+        constexpr int kLowestBit = 5;
+        for (int k = 1; k < 64 && int(script.size()) < scans; ++k) {
+            for (int colour = 0; colour < colours; ++colour) {
+                jpeg_scan_info ac{1, {colour}, k, k, 0, kLowestBit};
+                script.push_back(ac);
+                for (int bit = kLowestBit; bit > 0; --bit) script.push_back({1, {colour}, k, k, bit, bit - 1});
+            }
+        }
+        EXPECT_GE(int(script.size()), scans);
+        script.resize(size_t(scans));
+        info.scan_info = script.data();
+        info.num_scans = scans;
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(width) * colours, 180);
+    for (JSAMPROW rows = row.data(); info.next_scanline < info.image_height;) jpeg_write_scanlines(&info, &rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return jpeg;
+}
+
+/// The JPEG with its last scan sent again `copies` times, as if each refined the picture further.
+std::string withLastScanRepeated(std::string jpeg, int copies) {
+    const size_t last = jpeg.rfind("\xFF\xDA");
+    const std::string scan = jpeg.substr(last, jpeg.size() - 2 - last);
+    return jpeg.insert(jpeg.size() - 2, times(copies, scan));
+}
+
+/// A PNG with chunks of text ahead of its palette, each of megabytes once inflated.
+std::string withInflatingText(const std::string& png) {
+    std::string text(8'000'000, 'a');
+    uLongf size = compressBound(text.size());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(),
+              Z_BEST_COMPRESSION);
+    packed.resize(size);
+    std::string chunks;
+    for (const char* type : {"zTXt", "iTXt"}) {
+        const std::string head =
+            std::string(type) + (type[0] == 'z' ? std::string("Comment\0\0", 9) : std::string("Comment\0\1\0\0\0", 12));
+        const std::string body = head + packed;
+        const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+        const auto bigEndian = [](uint32_t value) {
+            return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        };
+        chunks += times(25, bigEndian(uint32_t(body.size() - 4)) + body + bigEndian(crc));
+    }
+    const size_t afterHeader = 8 + 25;
+    return std::string(png).insert(afterHeader, chunks);
+}
+
 using HostilePictures = EngineTest;
 
 TEST_F(HostilePictures, PicturesAboveTheLargestSizeAreRefusedBeforeTheyAreDecoded) {
@@ -367,6 +532,34 @@ TEST_F(HostilePictures, PicturesAboveTheLargestSizeAreRefusedBeforeTheyAreDecode
         engine::Sprite* sprite = engine::Sprite::create("content/notice/huge.png");
         EXPECT_TRUE(!sprite || !sprite->texture());
         EXPECT_EQ(takeMissing(), std::vector<std::string>{"file content/notice/huge.png"});
+    }
+}
+
+// Each scan of a progressive JPEG is a pass over all of its pixels, so a picture of a few hundred kilobytes could hold
+// minutes of work on the main thread.
+TEST_F(HostilePictures, APictureWhoseScansWouldTakeTooLongIsRefusedBeforeTheyAreDecoded) {
+    const std::string ordinary = progressiveJpeg(256, 256, 3);
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool decoded;
+    } cases[] = {
+        {"ordinary", ordinary, true},
+        {"ordinary, of the largest side", progressiveJpeg(4096, 4096, 3), true},
+        {"many scans, small", progressiveJpeg(512, 512, 1, 250), true},
+        {"too many scans", progressiveJpeg(512, 512, 1, 300), false},
+        {"too many scans for its size", progressiveJpeg(4096, 4096, 1, 100), false},
+        {"many scans for its size", progressiveJpeg(4096, 4096, 1, 60), true},
+        {"a scan sent again", withLastScanRepeated(ordinary, 1), false},
+        {"a scan sent again thousands of times", withLastScanRepeated(progressiveJpeg(4096, 4096, 3), 3000), false},
+        {"text that inflates, in a PNG", withInflatingText(flatPng(64, 64, true)), true},
+    };
+    for (const auto& [what, bytes, decoded] : cases) {
+        bool tooLarge = false;
+        const auto image = engine::Image::decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                                 engine::Image::kMostPixels, &tooLarge);
+        EXPECT_EQ(image.has_value(), decoded) << what;
+        if (image) EXPECT_GT(image->pixel(0, 0).r, 150) << what;
     }
 }
 

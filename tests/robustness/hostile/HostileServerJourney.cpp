@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <csignal>
 
 #include "Classes/app/MainLogic.h"
@@ -43,6 +45,8 @@ struct DeadlyFile {
     std::map<std::string, std::string> files;
     /// What the fetched file holds, and so what the player sees once it came again.
     std::string fetched;
+    /// Or only the process that lays its page out apart, which the game answers as it would its own end.
+    bool endsTheGame = true;
 
     friend void PrintTo(const DeadlyFile& file, std::ostream* out) { *out << file.kind; }
 };
@@ -51,10 +55,11 @@ class DeadlyFiles : public Journey, public testing::WithParamInterface<DeadlyFil
 protected:
     static std::string below(const std::string& name) { return engine::FileSystem::instance().writableRoot() + name; }
 
-    /// Also cleans up behind itself, since the process that it kills cannot.
+    /// Also cleans up behind itself, since the process that it kills cannot, unless that is one the game began.
     void dieOnDeadlyFiles() {
-        engine::OpeningNote::setListener([this](const std::string& path) {
+        engine::OpeningNote::setListener([this, game = getpid()](const std::string& path) {
             if (engine::readFile(path).value_or("").find(kDeadly) == std::string::npos) return;
+            if (getpid() != game) std::raise(SIGKILL);
             std::error_code ignored;
             std::filesystem::remove_all(tempFolder(), ignored);
             std::raise(SIGKILL);
@@ -80,8 +85,8 @@ TEST_P(DeadlyFiles, OneThatEndsTheGameAsItOpensIsOpenedOnceAndTheNextStartReache
             settle();
             open();
         },
-        Ending::IsKilled);
-    ASSERT_TRUE(std::filesystem::exists(below(engine::OpeningNote::kFileName)));
+        GetParam().endsTheGame ? Ending::IsKilled : Ending::Quits);
+    ASSERT_EQ(std::filesystem::exists(below(engine::OpeningNote::kFileName)), GetParam().endsTheGame);
 
     dieOnDeadlyFiles();
     logIn();
@@ -100,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Hostile, DeadlyFiles,
                                                     {{g_GetHtmlName("news_gift/index.html"),
                                                       "<link rel=stylesheet href=a.css>Old"},
                                                      {g_GetHtmlName("news_gift/a.css"), kDeadly}},
-                                                    "gift"}),
+                                                    "gift",
+                                                    false}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 std::string below(const std::string& name) {
