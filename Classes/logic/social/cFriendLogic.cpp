@@ -170,10 +170,22 @@ void cFriendLogic::loadList(eFriendType type, eFriendStatue status, const ReplyC
 }
 
 void cFriendLogic::recount(eFriendType type) {
-    // The friend page redraws its count when the figure changes; its list is rebuilt only while it is in view.
-    loadList(type, eFriendStatue::Friend, g_ForThisPlayer([=, this](Json list) {
-                 if (!g_GetFriendManager()->Reload(type, eFriendStatue::Friend, list)) return;
-                 if (listInView(type, eFriendStatue::Friend)) showList(type, eFriendStatue::Friend);
+    // The friend page redraws its count when the figure changes.
+    reloadInView(type, eFriendStatue::Friend);
+}
+
+void cFriendLogic::reloadInView(eFriendType type, eFriendStatue status) {
+    const auto idsOf = [type, status] {
+        std::vector<int> ids;
+        for (const cFriend& each : g_GetFriendManager()->list(type, status)) ids.push_back(each.targetId);
+        return ids;
+    };
+    loadList(type, status, g_ForThisPlayer([=, this](Json list) {
+                 const std::vector<int> before = idsOf();
+                 if (!g_GetFriendManager()->Reload(type, status, list)) return;
+                 // Rebuilt only while in view, and only when its people changed: a list rebuilt for nothing would
+                 // take the touch that the player has begun on one of its rows.
+                 if (idsOf() != before && listInView(type, status)) showList(type, status);
              }));
 }
 
@@ -364,7 +376,7 @@ void cFriendLogic::reloadOpenPage(eFriendType type) {
     dropIfDetached(m_friendPage);
     if (!m_friendPage || m_friendPage->GetFriendType() != type) return;
     for (const eFriendStatue requests : {eFriendStatue::Sent, eFriendStatue::Received}) {
-        if (listInView(type, requests)) loadList(type, requests);
+        if (listInView(type, requests)) reloadInView(type, requests);
     }
     recount(type);
 }

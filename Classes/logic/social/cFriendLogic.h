@@ -97,6 +97,8 @@ private:
     void loadList(eFriendType type, eFriendStatue status, const ReplyCallback& onReply);
     /// Asks for the friends again for their count, which the page's footer shows.
     void recount(eFriendType type);
+    /// Asks for a list again, and redraws it if it is in view and holds other people now.
+    void reloadInView(eFriendType type, eFriendStatue status);
     /// Whether the page shows this list, with no other page over it: a list that is rebuilt under another page would
     /// take its touches.
     bool listInView(eFriendType type, eFriendStatue status);
