@@ -13,6 +13,7 @@ public:
 
     /// The bar is forgotten once it has gone.
     void setM_pMoneyShowUILayer(engine::Weak<MoneyShow> bar) { m_bar = std::move(bar); }
+    void releaseM_pMoneyShowUILayer() { m_bar.reset(); }
 
 private:
     void onMoney(const Reply& reply);

@@ -97,6 +97,8 @@ void CreateRolePage::turn(int direction) {
 }
 
 void CreateRolePage::roleChange(int direction) {
+    constexpr std::array<void (CreateRolePage::*)(), kRoleCount> kMoveEnds{
+        &CreateRolePage::role0Callback, &CreateRolePage::role1Callback, &CreateRolePage::role2Callback};
     std::array<Place, kRoleCount> places;
     for (int index = 0; index < kRoleCount; ++index) {
         Widget* role = m_layout.root()->findByTag(kLeftTag + index);
@@ -110,10 +112,16 @@ void CreateRolePage::roleChange(int direction) {
         role->runAction(sequence({
             spawn({moveTo(kTurnSeconds, places[to].position), scaleTo(kTurnSeconds, places[to].scale),
                    fadeTo(to == kMiddle ? kTurnSeconds / 2 : kTurnSeconds, places[to].opacity)}),
-            from == kRoleCount - 1 ? call({this, &CreateRolePage::role2Callback}) : nullptr,
+            call({this, kMoveEnds[from]}),
         }));
     }
 }
+
+// The first two figures' moves end with nothing to do; the last one's brings the name and the lines of the figure now
+// in the middle.
+void CreateRolePage::role0Callback() {}
+
+void CreateRolePage::role1Callback() {}
 
 void CreateRolePage::role2Callback() {
     for (const char* picture : {"name", "introduce"})

@@ -25,6 +25,8 @@ private:
     void turn(int direction);
     void roleChange(int direction);
     /// The roles have arrived.
+    void role0Callback();
+    void role1Callback();
     void role2Callback();
 
     LayoutBinder m_layout;
