@@ -1,9 +1,7 @@
-#include "Classes/app/MainLogic.h"
 #include "Classes/view/growth/RefiningStage.h"
 #include "Classes/view/growth/cRefiningEffect.h"
 #include "Classes/view/growth/cRefiningLayer.h"
 #include "engine/io/UserDefaults.h"
-#include "sandbox/domain/Rewards.h"
 #include "tests/journeys/growth/GrowthJourney.h"
 #include "tests/support/journey/ContentPoint.h"
 
@@ -104,13 +102,7 @@ TEST_F(Refining, TheGoldShownFollowsAPresentThatArrivesWhileTheScreenIsOpen) {
     open();
     EXPECT_EQ(textOf("AllMoney"), "1000");
 
-    // As after a payment made in the store, whose present is asked for at once.
-    server().arrange("veteran", [](sandbox::Game& game, sandbox::Player& player) {
-        sandbox::postReward(game, player, sandbox::Occasion::Payment, {.gold = 500});
-    });
-    MainLogic::getInstance()->payFirstPresent();
-    waitForWidget("Middle_Sure_TextBtn");
-    tap("Middle_Sure_TextBtn");
+    receiveGoldPresent(500);
     EXPECT_EQ(textOf("AllMoney"), "1500");
     saveScreen("refining-after-present");
 }
