@@ -51,7 +51,8 @@ bool cDismiss::init() {
     if (cards) cards->onScrollToBottom({this, &cDismiss::OnScrollToBottom});
     m_strip->onScrollToRight({this, &cDismiss::OnScrollToRight});
     m_grid.setSpareCell(true);
-    SetAllMoney(g_GetPlayerData()->gold);
+    SetAllMoney();
+    g_Listen(NotificationId::CurrencyChanged, {this, &cDismiss::SetAllMoney});
     UpdateDissmisValue();
     DisplayCards();
     g_ShowGuide(this, guide::kDismiss);
@@ -138,8 +139,8 @@ void cDismiss::UpdateDissmisValue() {
     m_layout.setAvailable("SureButton", chosenValue() != 0);
 }
 
-void cDismiss::SetAllMoney(int gold) {
-    g_ShowGoldAmount(m_layout, "AllMoney", "allmoneytenthousand", gold);
+void cDismiss::SetAllMoney() {
+    g_ShowGoldAmount(m_layout, "AllMoney", "allmoneytenthousand", g_GoldInHand());
 }
 
 void cDismiss::Dismiss() {
@@ -171,7 +172,6 @@ void cDismiss::DismissRt(const Reply& reply, const CardList& dismissed) {
 
     UpdateDismissPanel();
     UpdateDissmisValue();
-    SetAllMoney(g_GetPlayerData()->gold);
     DisplayCards();
     g_Notify(NotificationId::CurrencyChanged);
 }

@@ -29,7 +29,8 @@ private:
     void OnScrollToRight(engine::Widget* strip);
     void UpdateDismissPanel();
     void UpdateDissmisValue();
-    void SetAllMoney(int gold);
+    /// Shows the gold in hand, and follows it.
+    void SetAllMoney();
     void Dismiss();
     void DismissRt(const Reply& reply, const CardList& dismissed);
     int64_t chosenValue() const;

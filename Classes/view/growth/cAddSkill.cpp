@@ -4,7 +4,9 @@
 
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
+#include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/net/iHttpCmd.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/cards/GoldAmount.h"
@@ -63,6 +65,7 @@ bool cAddSkill::init() {
 
     DisplayCardsOnSort();
     showChoice();
+    g_Listen(NotificationId::CurrencyChanged, {this, &cAddSkill::showGold});
     if (g_GetHeroLevel() < kLessonLevel) showTip("messagebox_AddSkill_MaxLevel");
     g_ShowGuide(this, guide::kLearnSkill);
     return true;
@@ -140,8 +143,12 @@ void cAddSkill::ShowSkillsPanel() {
     }
     m_skillsPanel.setAvailable("tbSure", m_slot.has_value());
 
-    g_ShowGoldAmount(m_skillsPanel, "laAllMoney", "allmoneytenthousand", g_GetPlayerData()->gold);
+    showGold();
     g_ShowGoldAmount(m_skillsPanel, "laAsCost", "costtenthousand", GetMoney());
+}
+
+void cAddSkill::showGold() {
+    g_ShowGoldAmount(m_skillsPanel, "laAllMoney", "allmoneytenthousand", g_GoldInHand());
 }
 
 bool cAddSkill::canTakeSkill(std::optional<int> slot) const {

@@ -22,6 +22,8 @@ private:
     void FlushAddSkillPanel();
     void UpdateNewSkill();
     void ShowSkillsPanel();
+    /// The skills panel's own count of the gold in hand, which follows it like the bag's.
+    void showGold();
 
     void SureStudy();
     void StudySkillRt(Json msg);

@@ -6,6 +6,7 @@
 #include "Classes/logic/cards/DeploymentLogic.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/map/cMapLogic.h"
+#include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/Amount.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/NotificationWrapper.h"
@@ -50,7 +51,8 @@ bool cAdvancedLayerCustom::setUp(const char* panelFile) {
     m_grid.attach(cards, CardGrid::Style::Heads, {this, &cAdvancedLayerCustom::OnSelect},
                   {this, &cAdvancedLayerCustom::OnLongTouch});
     if (cards) cards->onScrollToBottom({this, &cAdvancedLayerCustom::OnScrollToBottom});
-    SetAllMoney(g_GetPlayerData()->gold);
+    SetAllMoney();
+    g_Listen(NotificationId::CurrencyChanged, {this, &cAdvancedLayerCustom::SetAllMoney});
     SetMoney(0);
 
     m_panel = LayoutBinder(*m_frame.root(), g_GetUIName(panelFile));
@@ -253,8 +255,8 @@ void cAdvancedLayerCustom::SetMoney(int cost) {
     m_bag.setAvailable("SureButton", cost != 0);
 }
 
-void cAdvancedLayerCustom::SetAllMoney(int gold) {
-    g_ShowGoldAmount(m_bag, "AllMoney", "allmoneytenthousand", gold, kLargestPlainBalance);
+void cAdvancedLayerCustom::SetAllMoney() {
+    g_ShowGoldAmount(m_bag, "AllMoney", "allmoneytenthousand", g_GoldInHand(), kLargestPlainBalance);
 }
 
 // Asking the server
@@ -287,7 +289,6 @@ void cAdvancedLayerCustom::consumeAssists() {
         m_grid.remove(assist->playerCardId);
     }
     spendAmount(g_GetPlayerData()->gold, m_cost);
-    SetAllMoney(g_GetPlayerData()->gold);
     SetMoney(0);
     g_Notify(NotificationId::CurrencyChanged);
 }

@@ -70,7 +70,8 @@ protected:
     // Gold
     void SetMoney(int cost);
     int GetMoney() const { return m_cost; }
-    void SetAllMoney(int gold);
+    /// Shows the gold in hand; it follows every change of it while the screen lives.
+    void SetAllMoney();
 
     // Asking the server
     /// What a confirm button does.

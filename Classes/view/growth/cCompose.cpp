@@ -300,7 +300,7 @@ void cCompose::showResult() {
     if (!m_main || g_GetCardBag()->GetCardByID(m_main->playerCardId) != m_main.get()) return;
     showDetails(m_result.total(), /*everyGain=*/true);
     resumeChoosing();
-    SetAllMoney(g_GetPlayerData()->gold);
+    SetAllMoney();
 }
 
 void cCompose::resumeChoosing() {

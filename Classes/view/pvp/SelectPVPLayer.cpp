@@ -6,6 +6,7 @@
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/logic/pvp/PvPLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/net/iHttpCmd.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Sounds.h"
@@ -44,6 +45,8 @@ bool SelectPVPLayer::init() {
     m_layout.setText("roundCount", nsCommon::StringFormat("%i/%i", pvp().round(), PvPLogic::kRounds));
     m_layout.setText("winTimes", pvp().winStreakText());
     showEnergy();
+    // Energy comes back with time, and the periodic refresh brings it while the page is open.
+    g_Listen(NotificationId::CurrencyChanged, {this, &SelectPVPLayer::showEnergy});
     showTimeLeft();
 
     m_groups = engine::make<DeploymentGroupList>(m_layout, engine::Callback<int>{this, &SelectPVPLayer::chooseGroup});

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/logic/summon/DestinyLoading.h"
 #include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Effects.h"
 #include "Classes/util/Nodes.h"
 #include "Classes/util/Paths.h"
@@ -62,6 +64,7 @@ bool DestinyLayer::init() {
         m_layout.onTap({"fate_point_%d_image", point}, this, &DestinyLayer::lightsCall, 0);
     m_layout.in("tittlePanel").onTap("homeButton", this, &DestinyLayer::menuCloseCallback);
     if (!m_layout.complete()) return false;
+    g_Listen(NotificationId::CurrencyChanged, {this, &DestinyLayer::showGold});
 
     DestinyLoading::getInstance()->setM_pDestinyUILayer(this);
     DestinyLoading::getInstance()->loadGetDestiny();
@@ -113,9 +116,13 @@ void DestinyLayer::showTotals(const PlayerDestiny& state) {
                                                   {"all_fate_agi_num_Label", state.desAgi},
                                                   {"all_fate_mag_num_Label", state.desMag}};
     for (const auto& [label, total] : totals) m_layout.setText(label, "+" + std::to_string(total));
-    // The names are crossed, and layouts rely on that.
-    m_layout.setNumber("player_fate_num", g_GetPlayerData()->gold);
     m_layout.setNumber("player_money_num", state.destinyNum);
+    showGold();
+}
+
+void DestinyLayer::showGold() {
+    // The names are crossed, and layouts rely on that.
+    m_layout.setNumber("player_fate_num", g_GoldInHand());
 }
 
 void DestinyLayer::DestinyShowInitType(PlayerDestiny& state) {

@@ -25,6 +25,8 @@ public:
 
 private:
     void showTotals(const PlayerDestiny& state);
+    /// The gold in hand, which follows every change of it while the page lives.
+    void showGold();
     void DestinyShowInitType(PlayerDestiny& state);
     void DestinyShowInitDestiny(PlayerDestiny& state);
     void showNextPoint(PlayerDestiny& state);

@@ -67,6 +67,15 @@ TEST_F(Dismissal, ChosenCardsLeaveForTheGoldShown) {
     EXPECT_EQ(textOf("Money"), "0");
 }
 
+TEST_F(Dismissal, TheGoldShownFollowsAPresentThatArrivesWhileTheTabIsOpen) {
+    server().arrange("veteran", [](sandbox::Player& player) { player.gold = 10'000; });
+    open();
+    EXPECT_EQ(textOf("AllMoney"), "10000");
+    receiveGoldPresent(20'000);
+    EXPECT_EQ(textOf("AllMoney"), "30000");
+    saveScreen("dismissal-after-present");
+}
+
 TEST_F(Dismissal, ARefusalKeepsTheChoiceAndALongTouchDoesNotChoose) {
     open();
     const stCard& deployed = ownCard(433);

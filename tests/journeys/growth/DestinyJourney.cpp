@@ -52,6 +52,15 @@ TEST_F(DestinyBoard, PointsAreLitInTurnAndTheEighthOpensTheNextType) {
     EXPECT_TRUE(sees(point(2)));
 }
 
+TEST_F(DestinyBoard, TheGoldShownFollowsAPresentThatArrivesWhileThePageIsOpen) {
+    server().arrange("veteran", [](sandbox::Player& player) { player.gold = 1000; });
+    logIn();
+    open();
+    waitFor([&] { return textOf("player_fate_num") == "1000"; }, "the board");
+    receiveGoldPresent(500);
+    EXPECT_EQ(textOf("player_fate_num"), "1500");
+}
+
 TEST_F(DestinyBoard, StrayIdsAndMissingTypesAreIgnored) {
     logIn();
     open();

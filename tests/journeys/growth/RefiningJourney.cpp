@@ -97,6 +97,16 @@ TEST_F(Refining, TooLittleGoldAndARefusalLeaveTheChoiceAsItWas) {
     EXPECT_TRUE(sees(cell(assist) + "/FrameImg"));
 }
 
+TEST_F(Refining, TheGoldShownFollowsAPresentThatArrivesWhileTheScreenIsOpen) {
+    server().arrange("veteran", [](sandbox::Player& player) { player.gold = 1000; });
+    open();
+    EXPECT_EQ(textOf("AllMoney"), "1000");
+
+    receiveGoldPresent(500);
+    EXPECT_EQ(textOf("AllMoney"), "1500");
+    saveScreen("refining-after-present");
+}
+
 TEST_F(Refining, TheEffectEndsOnceWhateverTheNumbers) {
     logIn();
     const SkillGain cases[] = {

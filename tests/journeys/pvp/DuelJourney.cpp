@@ -7,6 +7,7 @@
 #include "Classes/view/pvp/SelectPVPLayer.h"
 #include "engine/render/View.h"
 #include "engine/text/Label.h"
+#include "engine/widget/LoadingBar.h"
 #include "tests/journeys/activity/ActivityJourney.h"
 
 #include <set>
@@ -167,6 +168,25 @@ TEST_F(Duel, FullPowerWithAnotherTeamStartsOnceAPropHasRefilledTheEnergy) {
                 ElementsAre(idOf("veteran"), std::to_string(kScene), idOf("rival"), "2", "1"));
     EXPECT_EQ(server().player("veteran").propCount(kSparkTea), teas - 1);
     EXPECT_EQ(server().player("veteran").energy.value, 0);
+}
+
+TEST_F(Duel, TheEnergyBarFollowsTheRefreshWhileTheChoiceIsOpen) {
+    server().arrange("veteran", [](sandbox::Game& game, sandbox::Player& veteran) {
+        veteran.energy = {1, game.now()};
+    });
+    meetRivals();
+    const auto* bar = dynamic_cast<const engine::LoadingBar*>(waitForWidget("vigorProgress"));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->percent(), 100 / stPlayerData::kMaxEnergy);
+
+    server().arrange("veteran", [](sandbox::Game& game, sandbox::Player& veteran) {
+        veteran.energy = {stPlayerData::kMaxEnergy, game.now()};
+    });
+    // As the periodic refresh does.
+    MainLogic::getInstance()->loadPlayerStaminaAndEnergy(g_GetPlayerId());
+    settle();
+    EXPECT_EQ(g_GetPlayerData()->energy, stPlayerData::kMaxEnergy);
+    EXPECT_EQ(bar->percent(), 100);
 }
 
 TEST_F(Duel, ACardThatFallsIsReplacedByTheOneItWasSwappedWith) {

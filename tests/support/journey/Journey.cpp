@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "Classes/app/AppDelegate.h"
+#include "Classes/app/MainLogic.h"
 #include "Classes/logic/login/cPushNotice.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/KxServiceWrapper.h"
@@ -25,6 +26,7 @@
 #include "engine/widget/ScrollPanel.h"
 #include "sandbox/core/Game.h"
 #include "sandbox/domain/Accounts.h"
+#include "sandbox/domain/Rewards.h"
 #include "sandbox/services/PresentService.h"
 #include "tavixsupport/resource/cResourceManager.h"
 #include "tests/support/journey/Damage.h"
@@ -382,6 +384,15 @@ void Journey::settle() {
             return quiet >= kQuietFrames;
         },
         "requests and scene changes to end", 2 * kPatience);
+}
+
+void Journey::receiveGoldPresent(int gold) {
+    server().arrange("veteran", [gold](sandbox::Game& game, sandbox::Player& player) {
+        sandbox::postReward(game, player, sandbox::Occasion::Payment, {.gold = gold});
+    });
+    MainLogic::getInstance()->payFirstPresent();
+    waitForWidget("Middle_Sure_TextBtn");
+    tap("Middle_Sure_TextBtn");
 }
 
 void Journey::receivePushes() {

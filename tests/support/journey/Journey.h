@@ -74,6 +74,9 @@ public:
     void settle();
     /// Until everything that the server has pushed so far has been handed out.
     void receivePushes();
+    /// The veteran's present of this much gold, for a payment made elsewhere, is asked for as the store does after
+    /// one, and its popup closed: a reply that changes the gold over whatever screen is open.
+    void receiveGoldPresent(int gold);
     /// Lets game time run on while a reply is delayed.
     void setTimeWaitsForNetwork(bool waits) { m_timeWaitsForNetwork = waits; }
 
