@@ -105,6 +105,11 @@ protected:
         heldChanged.notify_all();
         heldChanged.wait_for(lock, 20s, [&] { return goneOn >= ticket; });
     }
+    /// How many transfers have been held so far; the server's thread counts them.
+    int heldCount() {
+        const std::lock_guard lock(hostedMutex);
+        return held;
+    }
     /// Waits, without running a frame, until that many transfers have been held.
     bool heldBy(int count) {
         std::unique_lock lock(hostedMutex);
@@ -196,7 +201,7 @@ TEST_F(Download, ATransferWhoseClientIsDestroyedIsResumed) {
     const std::string bytes = noise(400'000);
     host("held", {.bytes = bytes, .holdAt = 200'000});
     manager.LoadRescouce(&waiter, "held");
-    ASSERT_TRUE(tickUntil([&] { return held == 1; }));
+    ASSERT_TRUE(tickUntil([&] { return heldCount() == 1; }));
     // As at the end of a start: what the client had in flight is never answered.
     KxHttpClientEx::destroyHttpClient(eHttpType::Download);
     letHeldGoOn(1000);
@@ -212,7 +217,7 @@ TEST_F(Download, ADownloaderThatIsLetGoLeavesItsLastTransferToNobody) {
     const std::string bytes = noise(400'000);
     host("shared", {.bytes = bytes, .holdAt = 200'000});
     manager.LoadRescouce(&waiter, "shared");
-    ASSERT_TRUE(tickUntil([&] { return held == 1; }));
+    ASSERT_TRUE(tickUntil([&] { return heldCount() == 1; }));
     // It writes on into the partial file that it has opened, which the new downloader then sets aside.
     ASSERT_TRUE(withoutFramesUntil([] { return PartialFile("shared").size() > 0; }));
 
