@@ -163,7 +163,9 @@ WebPage::WebPage(const std::string& path, const std::string& folder, int width, 
         document->render(width);
         return document;
     };
-    if (const std::optional<std::string> refusal = layoutRefusal(layOut, width, height)) {
+    // The game's own pages are laid out as they come; only those from outside are tried apart first.
+    const bool fromOutside = liesWithin(engine::FileSystem::instance().writableRoot(), path);
+    if (const std::optional<std::string> refusal = fromOutside ? layoutRefusal(layOut, width, height) : std::nullopt) {
         engine::log("The page %s did not lay out within %lld ms, or ended the process that laid it out", path.c_str(),
                     static_cast<long long>(kLongestLayout.count()));
         text = refused(path, refusal->c_str());

@@ -65,6 +65,9 @@ TEST_F(Friends, APlayerIsFoundByIdInvitedAndTheRequestWithdrawn) {
     EXPECT_THAT(names(), ElementsAre("Old Moss"));
     EXPECT_THAT(serverList("rival", 2), IsEmpty());
 
+    // What the withdrawal's push asks for again comes first.
+    receivePushes();
+    settle();
     const auto asked = server().requests("getFriendsList").size();
     tap(tab(eFriendTab::Sent));
     EXPECT_EQ(server().requests("getFriendsList").size(), asked) << "the tab is shown already";
