@@ -1,7 +1,9 @@
 // Fuzz target for pages from a server: bytes in, what the player sees of them out.
 
 #include "desktop/host/DesktopHost.h"
+#include "engine/io/FileSystem.h"
 #include "tests/fuzz/Fuzz.h"
+#include "tests/peers/Device.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -28,17 +30,21 @@ std::string literalOf(std::string_view text) {
 
 using FuzzPage = EngineTest;
 
-/// A page, and the sheet "style.css" beside it. The page's own text is then bound into its element "x", as the game
-/// binds its labels after opening.
+/// A page, and the sheet "style.css" beside it, where a downloaded page lies. The page's own text is then bound into
+/// its element "x", as the game binds its labels after opening.
 TEST_F(FuzzPage, Pages) {
     desktop::DesktopHost host{{}};
     desktop::WebView& view = host.webView();
-    writeImage("page/red.png", 8, 8, kRed);
+    const std::filesystem::path folder = writableFolder() / "page";
+    writeImage("red.png", 8, 8, kRed);
+    const std::string red = engine::readFile(packagedFolder() / "red.png").value();
     fuzz("page", [&](std::string_view input) {
         const auto [page, sheet] = twoFiles(input);
-        writeFile("page/index.html", page);
-        writeFile("page/style.css", sheet);
-        view.open(packagedFolder() / "page/index.html");
+        // A page that is refused takes its folder with it, as a download would go.
+        DeviceFiles::put(folder / "red.png", red);
+        DeviceFiles::put(folder / "index.html", page);
+        DeviceFiles::put(folder / "style.css", sheet);
+        view.open(folder / "index.html");
         view.paint(0.25f);
         view.runScript("document.getElementById(\"x\").innerHTML=" + literalOf(page));
         view.onWheel(-3);
