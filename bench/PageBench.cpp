@@ -14,16 +14,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kLongestPage = 256 * 1024;
+constexpr size_t kLongestPage = 64 * 1024;
 
-/// The sample pack's help page for the first argument 0; the longest page that may be shown for 1.
-fs::path pageFor(const benchmark::State& state, const Stage& stage) {
-    if (state.range(0) == 0) return fs::path(velmora::settings::kPackDir) / "package/content/html/help/index.html";
+/// The sample pack's help page for the first argument 0; the longest page that may be shown for 1. Each lies where a
+/// downloaded page would on the stage, since only those are laid out apart before they are shown.
+fs::path pageFor(const benchmark::State& state) {
+    const fs::path downloads = engine::FileSystem::instance().writableRoot();
+    if (state.range(0) == 0) {
+        fs::copy(fs::path(velmora::settings::kPackDir) / "package/content/html/help", downloads / "help",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        return downloads / "help/index.html";
+    }
     constexpr std::string_view kParagraph =
         "<p>A line with <b>bold</b>, <i>italic</i> and <a href='#x'>a link</a>.</p>\n";
     std::string html;
     while (html.size() + kParagraph.size() <= kLongestPage) html += kParagraph;
-    const fs::path path = stage.folder() / "long/index.html";
+    const fs::path path = downloads / "long/index.html";
     fs::create_directories(path.parent_path());
     std::ofstream(path) << html;
     return path;
@@ -36,7 +42,7 @@ std::vector<char> ballastFor(const benchmark::State& state) {
 
 void openPage(benchmark::State& state) {
     const Stage stage;
-    const fs::path path = pageFor(state, stage);
+    const fs::path path = pageFor(state);
     const std::vector<char> ballast = ballastFor(state);
     desktop::WebView view;
     for (auto _ : state) view.open(path);
@@ -44,7 +50,7 @@ void openPage(benchmark::State& state) {
 
 void parseApart(benchmark::State& state) {
     const Stage stage;
-    const std::string html = engine::readFile(pageFor(state, stage)).value();
+    const std::string html = engine::readFile(pageFor(state)).value();
     const std::vector<char> ballast = ballastFor(state);
     for (auto _ : state) benchmark::DoNotOptimize(desktop::trialParseDepth(html));
 }

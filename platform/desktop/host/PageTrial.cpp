@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,8 +24,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// The longest page that may be shown parses in well under a second; a parse that takes this long has stopped.
-constexpr std::chrono::milliseconds kLongestTrial{10'000};
+/// The longest page that may be shown parses in some 10 ms of the processor's time; one that takes ten times that is
+/// made to take it. On the clock, a loaded machine may take far longer over an honest one.
+const TrialBound kParseBound =
+    scaledForThisBuild({.cpu = std::chrono::milliseconds(100), .wall = std::chrono::milliseconds(10'000)});
+
+/// How often the child's processor time is read while it works.
+constexpr std::chrono::milliseconds kCpuReading{10};
 
 /// What the parse in the child may take in all: far more than the longest page that may be shown needs.
 constexpr size_t kTrialMemory = size_t(1) << 30;
@@ -111,16 +117,29 @@ std::optional<size_t> parseDepth(const std::string& html) {
     _exit(written ? 0 : 1);
 }
 
-/// The child's answer, or nothing when it ended, crashed or ran out of time without giving one.
-Trial awaitReport(int report, std::chrono::milliseconds limit) {
-    const Clock::time_point deadline = Clock::now() + limit;
+/// The processor's time that a process has taken so far, or nothing when it cannot be read.
+std::optional<std::chrono::nanoseconds> cpuTimeOf(std::optional<clockid_t> clock) {
+    timespec taken{};
+    if (!clock || clock_gettime(*clock, &taken) != 0) return std::nullopt;
+    return std::chrono::seconds(taken.tv_sec) + std::chrono::nanoseconds(taken.tv_nsec);
+}
+
+/// The child's answer, or nothing when it ended, crashed or ran past its bound without giving one.
+Trial awaitReport(int report, pid_t child, TrialBound bound) {
+    const Clock::time_point deadline = Clock::now() + bound.wall;
+    clockid_t clock{};
+    const std::optional<clockid_t> childClock =
+        clock_getcpuclockid(child, &clock) == 0 ? std::optional(clock) : std::nullopt;
     pollfd ready{report, POLLIN, 0};
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return {.tooLong = true};
-        const int polled = poll(&ready, 1, static_cast<int>(left));
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        const std::optional<std::chrono::nanoseconds> taken = cpuTimeOf(childClock);
+        if (left.count() <= 0 || (taken && *taken >= bound.cpu)) return {.tooLong = true};
+        const auto wait = childClock ? std::min(left, kCpuReading) : left;
+        const int polled = poll(&ready, 1, static_cast<int>(wait.count()));
         if (polled < 0 && errno == EINTR) continue;
-        if (polled <= 0) return {.tooLong = polled == 0};
+        if (polled == 0) continue;
+        if (polled < 0) return {};
         size_t result = 0;
         ssize_t got = 0;
         do got = read(report, &result, sizeof result);
@@ -131,7 +150,15 @@ Trial awaitReport(int report, std::chrono::milliseconds limit) {
 
 }  // namespace
 
-Trial runApart(const std::function<std::optional<size_t>()>& work, std::chrono::milliseconds limit) {
+TrialBound scaledForThisBuild(TrialBound bound) {
+#ifdef VELMORA_SANITIZED
+    return {.cpu = bound.cpu * 3, .wall = bound.wall * 3};
+#else
+    return bound;
+#endif
+}
+
+Trial runApart(const std::function<std::optional<size_t>()>& work, TrialBound bound) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
         engine::log("No pipe for work on a page apart: %s", std::strerror(errno));
@@ -146,7 +173,7 @@ Trial runApart(const std::function<std::optional<size_t>()>& work, std::chrono::
         close(ends[0]);
         return {};
     }
-    const Trial trial = awaitReport(ends[0], limit);
+    const Trial trial = awaitReport(ends[0], child, bound);
     close(ends[0]);
     if (!trial.result) kill(child, SIGKILL);
     // Ends only with the child, which has written its last, ended or is killed.
@@ -159,7 +186,7 @@ Trial runApart(const std::function<std::optional<size_t>()>& work, std::chrono::
 }
 
 std::optional<size_t> trialParseDepth(const std::string& html) {
-    const Trial trial = runApart([&] { return parseDepth(html); }, kLongestTrial);
+    const Trial trial = runApart([&] { return parseDepth(html); }, kParseBound);
     if (!trial.result) engine::log("A page's parse did not come back whole");
     return trial.result;
 }

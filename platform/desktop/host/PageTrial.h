@@ -11,13 +11,23 @@ namespace desktop {
 /// What came of work done apart.
 struct Trial {
     std::optional<size_t> result;  ///< what the work gave, when it came back whole
-    bool tooLong = false;          ///< it was still at work at the limit, and was ended there
+    bool tooLong = false;          ///< it was still at work past its bound, and was ended there
 };
 
+/// How long work apart may take: `cpu` of the processor's time, and `wall` on the clock however busy the machine is.
+/// What a page costs is the first; the second ends work that waits for nothing.
+struct TrialBound {
+    std::chrono::milliseconds cpu;
+    std::chrono::milliseconds wall;
+};
+
+/// A bound for work apart in this build: a sanitizer makes the same work take some three times the processor's time.
+TrialBound scaledForThisBuild(TrialBound bound);
+
 /// Does `work` in a process of its own, forked from this one, so that it sees all that this process holds and
-/// changes none of it, and waits for it up to `limit`. The process ends with this one, and is ended at the limit; a
-/// crash there is a result like any other. Without a result the work did not come back whole.
-Trial runApart(const std::function<std::optional<size_t>()>& work, std::chrono::milliseconds limit);
+/// changes none of it, and waits for it within `bound`. The process ends with this one, and is ended past the bound;
+/// a crash there is a result like any other. Without a result the work did not come back whole.
+Trial runApart(const std::function<std::optional<size_t>()>& work, TrialBound bound);
 
 /// Parses an HTML text as the page library does, in a process of its own, and gives how deeply its elements nest
 /// there, counting the page's own root as one; nothing when that process did not come back whole.

@@ -54,15 +54,17 @@ constexpr char kRefusedPage[] = "<h2>Not shown</h2><p>This page is too large to 
 constexpr char kSlowPage[] = "<h2>Not shown</h2><p>This page takes too long to be shown.</p>";
 constexpr char kBrokenPage[] = "<h2>Not shown</h2><p>This page is damaged and cannot be shown.</p>";
 
-/// Near a hundred times the longest page that the game has shown. Laying out a page of many small elements takes
-/// some 250 times its size in memory and a second for every 300 kilobytes, all on the main thread.
-constexpr uintmax_t kLargestPage = 256 * 1024;
+/// Some twenty times the longest page that the game has shown. Laying out a page of many small elements takes some
+/// 250 times its size in memory and a second for every 300 kilobytes, all on the main thread.
+constexpr uintmax_t kLargestPage = 64 * 1024;
 
 /// A layout matches each rule against each element's ancestors in every way that they could meet it, which for a
-/// rule of many steps over a few hundred elements would take longer than the game has. The longest page that may be
-/// shown is laid out and painted whole in some 1.2 s on a loaded machine, once apart and once more for the page; one
-/// that takes longer than this has stopped, as far as the player can tell.
-constexpr std::chrono::milliseconds kLongestLayout{2000};
+/// rule of many steps over a few hundred elements would take longer than the game has. A page is laid out and painted
+/// twice, once apart and once for the page, after its parse apart, so that what the player waits for in all stays
+/// near a second. The longest page that may be shown takes a quarter of a second of this; a page with all the pictures
+/// that a page may hold, some 330 ms. On the clock a loaded machine may take a good deal longer over an honest page.
+const TrialBound kLayoutBound =
+    scaledForThisBuild({.cpu = std::chrono::milliseconds(500), .wall = std::chrono::milliseconds(2000)});
 
 /// What goes of a downloaded page that cannot be shown: the folder that came with it, so that the next opening
 /// fetches it afresh instead of failing again.
@@ -97,7 +99,7 @@ std::optional<std::string> layoutRefusal(const std::function<litehtml::document:
             document->draw(reinterpret_cast<litehtml::uint_ptr>(painting.cairo.get()), 0, 0, &everything);
             return std::optional<size_t>(0);
         },
-        kLongestLayout);
+        kLayoutBound);
     if (trial.result) return std::nullopt;
     return trial.tooLong ? kSlowPage : kBrokenPage;
 }
@@ -167,7 +169,7 @@ WebPage::WebPage(const std::string& path, const std::string& folder, int width, 
     const bool fromOutside = liesWithin(engine::FileSystem::instance().writableRoot(), path);
     if (const std::optional<std::string> refusal = fromOutside ? layoutRefusal(layOut, width, height) : std::nullopt) {
         engine::log("The page %s did not lay out within %lld ms, or ended the process that laid it out", path.c_str(),
-                    static_cast<long long>(kLongestLayout.count()));
+                    static_cast<long long>(kLayoutBound.cpu.count()));
         text = refused(path, refusal->c_str());
     }
     m_document = layOut();
@@ -199,7 +201,7 @@ void WebPage::setInnerHtml(const std::string& id, const std::string& html) {
     if (layoutRefusal(layOut, m_view.width, m_view.height)) {
         return engine::log(
             "A text for the page %s did not lay out within %lld ms, or ended the process that laid it out",
-            m_path.c_str(), static_cast<long long>(kLongestLayout.count()));
+            m_path.c_str(), static_cast<long long>(kLayoutBound.cpu.count()));
     }
     layOut();
 }

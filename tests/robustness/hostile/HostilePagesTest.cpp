@@ -331,6 +331,20 @@ TEST_F(HostilePages, APageThatWouldTakeTooLongToLayOutIsNotShownAndTheNextPageIs
     EXPECT_FALSE(hasRed(view.paint()));
 }
 
+// What a page costs is bounded in the processor's time that its layout takes, so a page that lays out in a second,
+// twice, is refused as one that never would be, and the game waits for it no longer than for those.
+TEST_F(HostilePages, APageThatWouldKeepThePlayerWaitingAboutASecondOrMoreIsNotShown) {
+    putDownloaded("slow/index.html", "<style>section div div div { color: #ff0000 }</style>" + nested(190, "Bottom"));
+    putDownloaded("next/index.html", "<p>Next</p>");
+    const auto start = std::chrono::steady_clock::now();
+    showPage("slow");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_THAT(view.text(), HasSubstr(kSlow));
+    EXPECT_LT(waited, desktop::scaledForThisBuild({.cpu = {}, .wall = std::chrono::milliseconds(2500)}).wall);
+    showPage("next");
+    EXPECT_EQ(view.text(), "Next");
+}
+
 TEST_F(HostilePages, SheetsImportNoDeeperThanSixteenAndHoldAMegabyteInAll) {
     // A chain long enough to use up the stack, each sheet importing the next; the sixteenth paints green, the
     // seventeenth red.
