@@ -134,6 +134,31 @@ TEST_F(Summon, APlayerWhoIsShortIsToldAndSentToRecharge) {
     EXPECT_TRUE(server().requests("PleaseGod").empty());
 }
 
+TEST_F(Summon, GemsThatComeWhileAContractIsOpenPayForItsDraw) {
+    server().arrange("veteran", [](Player& player) {
+        player.money = 99;
+        player.props.clear();
+    });
+    open();
+    tap("cellPanel_1");
+    tap("signBtn2");
+    waitForText(g_Text("ContractPage_money"));
+    tap("tbSure");
+
+    server().arrange("veteran", [](Player& player) { player.money = 1099; });
+    server().push(g_GetPlayerId(), R"({"type": 20, "msg": {"addMoney": 1000, "money": 1099}})");
+    receivePushes();
+    waitForText(g_Text("exchangeMoney_num", 1000));
+    tap("tbSure");
+    tap("signBtn3");
+    EXPECT_FALSE(seesText(g_Text("ContractPage_money")));
+    EXPECT_TRUE(sees("effectBg")) << "the ceremony begins";
+    saveScreen("summon-after-recharge");
+    takeCards();
+    EXPECT_THAT(lastRequest("PleaseGod"), ElementsAre(testing::_, "1", "10"));
+    expectGemsAndGoodsToAgree();
+}
+
 TEST_F(Summon, ADrawThatBringsNothingGivesTheListAndTheBottomBarBack) {
     open();
     server().arrange("veteran", [](Player& player) { player.props.clear(); });
