@@ -1,3 +1,4 @@
+#include "Classes/app/MainLogic.h"
 #include "Classes/logic/summon/ContractLoading.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/Reply.h"
@@ -5,6 +6,7 @@
 #include "Classes/view/cards/cCardSprite.h"
 #include "Classes/view/goods/ExchangePage.h"
 #include "Classes/view/summon/SignContractPage.h"
+#include "sandbox/domain/Rewards.h"
 #include "tests/journeys/growth/GrowthJourney.h"
 #include "tests/support/journey/Help.h"
 
@@ -15,6 +17,9 @@ using testing::ElementsAre;
 
 class Summon : public GrowthJourney {
 protected:
+    /// Pays for one card of the second contract.
+    static constexpr int kSeal = 18;
+
     void open() {
         logIn();
         tap("askgodBtn");
@@ -157,6 +162,23 @@ TEST_F(Summon, GemsThatComeWhileAContractIsOpenPayForItsDraw) {
     takeCards();
     EXPECT_THAT(lastRequest("PleaseGod"), ElementsAre(testing::_, "1", "10"));
     expectGemsAndGoodsToAgree();
+}
+
+TEST_F(Summon, ASealThatAPaymentBringsCountsOnTheOpenList) {
+    server().arrange("veteran", [](Player& player) { player.props.erase(kSeal); });
+    open();
+    EXPECT_EQ(textOf("numLabelAtlas_2"), "0");
+    server().arrange("veteran", [](sandbox::Game& game, Player& player) {
+        sandbox::postReward(game, player, sandbox::Occasion::Payment, {.props = {{kSeal, 1}}});
+    });
+    MainLogic::getInstance()->payFirstPresent();
+    waitForWidget("Middle_Sure_TextBtn");
+    tap("Middle_Sure_TextBtn");
+    EXPECT_EQ(textOf("numLabelAtlas_2"), "1");
+    saveScreen("summon-list-after-present");
+    tap("cellPanel_2");
+    EXPECT_TRUE(screen::find<SignContractPage>()) << "the seal pays for a card";
+    expectToAgreeWithServer();
 }
 
 TEST_F(Summon, ADrawThatBringsNothingGivesTheListAndTheBottomBarBack) {
