@@ -1,4 +1,3 @@
-#include "Classes/app/MainLogic.h"
 #include "Classes/logic/summon/ContractLoading.h"
 #include "Classes/model/GameData.h"
 #include "Classes/net/Reply.h"
@@ -6,7 +5,6 @@
 #include "Classes/view/cards/cCardSprite.h"
 #include "Classes/view/goods/ExchangePage.h"
 #include "Classes/view/summon/SignContractPage.h"
-#include "sandbox/domain/Rewards.h"
 #include "tests/journeys/growth/GrowthJourney.h"
 #include "tests/support/journey/Help.h"
 
@@ -168,12 +166,7 @@ TEST_F(Summon, ASealThatAPaymentBringsCountsOnTheOpenList) {
     server().arrange("veteran", [](Player& player) { player.props.erase(kSeal); });
     open();
     EXPECT_EQ(textOf("numLabelAtlas_2"), "0");
-    server().arrange("veteran", [](sandbox::Game& game, Player& player) {
-        sandbox::postReward(game, player, sandbox::Occasion::Payment, {.props = {{kSeal, 1}}});
-    });
-    MainLogic::getInstance()->payFirstPresent();
-    waitForWidget("Middle_Sure_TextBtn");
-    tap("Middle_Sure_TextBtn");
+    receivePresent({.props = {{kSeal, 1}}});
     EXPECT_EQ(textOf("numLabelAtlas_2"), "1");
     saveScreen("summon-list-after-present");
     tap("cellPanel_2");
