@@ -3,6 +3,7 @@
 #include "Classes/logic/goods/ShopLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Tags.h"
 #include "Classes/util/Texts.h"
@@ -37,6 +38,8 @@ bool ShopPage::init(int mode) {
     m_money->moneyShowInit();
     m_layout.root()->addNode(m_money);
     schedule({this, &ShopPage::refreshCountdowns}, kCountdownInterval);
+    // Not the whole list, which would drop a touch begun on it: props that a present or a reward brings meanwhile.
+    g_Listen(NotificationId::CurrencyChanged, {this, &ShopPage::showHeldCounts});
     return true;
 }
 
@@ -45,6 +48,7 @@ void ShopPage::shopPageInit() {
     const auto shop = GameData::getInstance()->shopList;
     if (!shop) return;
     m_list.reset(shop->items.size());
+    m_heldCounts.clear();
     for (const Shop& item : shop->items) addRow(item);
 }
 
@@ -62,12 +66,19 @@ void ShopPage::addRow(const Shop& item) {
     if (const int treasureId = item.soleTreasureId()) {
         row.image("goodsIcon_%d", g_GetUICommonName("goodsNumicon.png"));
         row.label("goodsLabel_%d", "X", kTimesSize, kDetail);
-        row.digits("labelAtlas_%d", std::to_string(g_GetBackpack()->countOf(treasureId)), "goodsNum_0");
+        const std::string held = std::to_string(g_GetBackpack()->countOf(treasureId));
+        m_heldCounts.emplace_back(treasureId, row.digits("labelAtlas_%d", held, "goodsNum_0"));
     }
     row.digits("labelAtlas_%d", std::to_string(item.price));
     row.label("label_%d_5", g_Text("ShopPage_label_cellId_5"), kDetailSize, kDetail);
     row.button("textButton_%d", g_Text("ShopPage_button_text"), g_TagOfId(kLayoutTag, id),
                {this, [this, id] { ItemLayer::openDialog(*parent(), BuyShopPage::create(id)); }});
+}
+
+void ShopPage::showHeldCounts() {
+    for (const auto& [treasureId, digits] : m_heldCounts) {
+        if (digits) digits->setText(std::to_string(g_GetBackpack()->countOf(treasureId)));
+    }
 }
 
 void ShopPage::refreshCountdowns() {

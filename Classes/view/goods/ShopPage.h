@@ -1,6 +1,10 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "Classes/view/common/TemplateList.h"
+#include "engine/widget/CharMapWidget.h"
 #include "engine/widget/WidgetLayer.h"
 #include "tavixsupport/ui/layout/LayoutBinder.h"
 
@@ -18,11 +22,15 @@ public:
 
 private:
     void addRow(const Shop& item);
+    /// How many the player holds of each prop that an item sells alone.
+    void showHeldCounts();
     void refreshCountdowns();
 
     LayoutBinder m_layout;
     TemplateList m_list;
     MoneyShow* m_money = nullptr;
+    /// Prop ids, with the digits that show how many are held.
+    std::vector<std::pair<int, engine::Weak<engine::CharMapWidget>>> m_heldCounts;
 };
 
 /// The shop tab of the goods screen.

@@ -3,6 +3,7 @@
 #include "Classes/logic/goods/PropLoading.h"
 #include "Classes/model/GameData.h"
 #include "Classes/model/goods/Props.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Percent.h"
 #include "Classes/util/Sounds.h"
 #include "Classes/view/goods/GoodsLook.h"
@@ -45,6 +46,8 @@ bool UsePropPage::init(int treasureId, engine::Node* node) {
         g_PlaySoundPress(1);
         removeFromParent();
     });
+    // Stamina and energy move with the clock's refresh and with other screens' replies while the dialog is open.
+    g_Listen(NotificationId::CurrencyChanged, {this, &UsePropPage::showGauges});
     return m_layout.complete();
 }
 
@@ -59,18 +62,25 @@ void UsePropPage::uiInit() {
     m_layout.setText("introduceLb", prop->description);
     m_layout.setNumber("nowNumLA", entry->num);
 
+    const PropType type = typeOf(*prop);
+    if (type == PropType::Healing || type == PropType::Reviving) return showCards(*prop, entry->num);
+    showGauges();
+}
+
+void UsePropPage::showGauges() {
+    const Treasurepack* entry = nullptr;
+    const Treasure* prop = nullptr;
+    if (!g_TreasureDataById(&entry, &prop, m_treasureId) || !entry || !prop) return;
+
+    // Only a gauge is redrawn: the card picker of the other props would drop the cards the player has picked.
+    const PropType type = typeOf(*prop);
+    if (type != PropType::Stamina && type != PropType::Energy) return;
     const stPlayerData& player = *g_GetPlayerData();
-    switch (typeOf(*prop)) {
-        case PropType::Stamina:
-            return showGauge({"powerPanel", "powerLoadingBar", "powerLA_1", player.stamina, player.kMaxStamina},
-                             entry->num);
-        case PropType::Energy:
-            return showGauge({"energyPanel", "energyLoadingBar", "energyLA_1", player.energy, player.kMaxEnergy},
-                             entry->num);
-        case PropType::Healing:
-        case PropType::Reviving: return showCards(*prop, entry->num);
-        default: return;
-    }
+    m_layout.setNumber("nowNumLA", entry->num);
+    showGauge(type == PropType::Stamina
+                  ? Gauge{"powerPanel", "powerLoadingBar", "powerLA_1", player.stamina, player.kMaxStamina}
+                  : Gauge{"energyPanel", "energyLoadingBar", "energyLA_1", player.energy, player.kMaxEnergy},
+              entry->num);
 }
 
 void UsePropPage::nextNumLAAndUseBtnInit(int next, bool usable) {

@@ -27,6 +27,8 @@ public:
 private:
     struct Gauge;
 
+    /// The stamina or energy gauge of a prop that refills one, as the player has it now.
+    void showGauges();
     void showGauge(const Gauge& gauge, int held);
     void showCards(const Treasure& prop, int held);
     void use();

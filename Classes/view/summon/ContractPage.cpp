@@ -59,6 +59,11 @@ std::span<const Contract> contracts() {
     return list ? std::span<const Contract>(list->contracts) : std::span<const Contract>();
 }
 
+/// A contract paid with an item shows how many the player holds, unless it shows a limit there.
+bool showsHeldItems(const Contract& contract) {
+    return contractPageRetrunId(contract.oneTreasureIds) > 0 && contract.limitiNum < 1;
+}
+
 const Contract* findContract(int id) {
     const auto& list = GameData::getInstance()->contractList;
     return list ? list->findById(id) : nullptr;
@@ -94,6 +99,8 @@ bool ContractPage::init(int kind) {
     }
     hideEffectBg();
     schedule({this, &ContractPage::containTimeShow}, kCountdownInterval);
+    // A present or a reward that brings contract items while the list is open, such as the first payment's.
+    g_Listen(NotificationId::CurrencyChanged, {this, &ContractPage::showHeldItems});
     return m_layout.complete();
 }
 
@@ -121,13 +128,20 @@ void ContractPage::cellShow(const Contract& contract) {
         cell.label(label, g_Text(key), kCellFontSize, engine::colors::kWhite);
         cell.digits(digits, std::to_string(count), nullptr, "labelatlasYellow.png");
     };
-    if (contractPageRetrunId(contract.oneTreasureIds) > 0 && contract.limitiNum < 1)
+    if (showsHeldItems(contract))
         addCount("label_1_%d", "contract_label_1", "numLabelAtlas_%d", heldContractItems(contract));
     if (contract.limitiNum >= 1 && contract.limitiNum <= kLongestShownLimit)
         addCount("label_2_%d", "contract_label_2", "numLabelAtlas_2_%d", contract.limitiNum);
     if (contract.isTime == 1) cell.label("time_%d", "", kCellFontSize, engine::colors::kWhite);
     if (const int price = contract.oneMoney != 0 ? contract.oneMoney : contract.money; price != 0)
         cell.digits("priceLabelAtlas_%d", std::to_string(price));
+}
+
+void ContractPage::showHeldItems() {
+    for (const Contract& contract : contracts()) {
+        if (showsHeldItems(contract))
+            m_layout.optional().setNumber({"numLabelAtlas_%d", contract.pleaseGodId}, heldContractItems(contract));
+    }
 }
 
 void ContractPage::containTimeShow() {

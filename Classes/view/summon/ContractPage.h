@@ -30,6 +30,8 @@ public:
 private:
     void activityScrollViewInit();
     void cellShow(const Contract& contract);
+    /// The count of each contract's item, as the player holds it now.
+    void showHeldItems();
     void containTimeShow();
     void setRevealing(bool revealing);
 

@@ -5,6 +5,7 @@
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/logic/summon/ContractLoading.h"
 #include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Effects.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Sounds.h"
@@ -46,6 +47,7 @@ bool SignContractPage::init(int contractId) {
     m_layout.onTap("closeBtn", this, &SignContractPage::closeCallback);
     uiInit();
     if (!m_layout.complete()) return false;
+    g_Listen(NotificationId::CurrencyChanged, {this, &SignContractPage::onFiguresChanged});
     g_ShowGuide(this, guide::kSummon, 2);
     return true;
 }
@@ -57,7 +59,10 @@ void SignContractPage::uiInit() {
     if (engine::Widget* showcase = m_layout.widget("cardPanel"))
         showcase->addChild(CardPagePanel::create(m_contract.showCards));
     m_layout.setVisible("effectBg", false);
+    showOffer();
+}
 
+void SignContractPage::showOffer() {
     const int held = heldContractItems(m_contract);
     m_layout.setVisible("numIcon", held > 0);
     m_layout.setVisible("numLA", held > 0);
@@ -85,6 +90,11 @@ void SignContractPage::showButtons() {
     m_layout.in("signBtn3").setText("sign3Font", multipleTitle);
 }
 
+void SignContractPage::onFiguresChanged() {
+    // Gems or items that came while the page is open change what it offers; once signing, the offer is kept.
+    if (!m_signing) showOffer();
+}
+
 void SignContractPage::signCallback() {
     g_PlaySoundUI(kSingleDrawSound);
     if (m_offer.singleAffordable) return beginCeremony({this, &SignContractPage::effectCallback});
@@ -107,6 +117,7 @@ void SignContractPage::closeCallback() {
 }
 
 void SignContractPage::beginCeremony(const EffectCallback& onOpened) {
+    m_signing = true;
     engine::Widget* backdrop = m_layout.setVisible("effectBg", true);
     g_PlayEffectAtRunNode("taier", backdrop->renderer(), onOpened);
     if (cMainLayer* hub = g_GetMainLayer()) hub->setBottomBarVisible(false);

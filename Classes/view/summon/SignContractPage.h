@@ -14,7 +14,10 @@ public:
 
 private:
     void uiInit();
+    /// The items held, and the draws that they and the gems held allow.
+    void showOffer();
     void showButtons();
+    void onFiguresChanged();
 
     void signCallback();
     void sign3Callback();
@@ -35,4 +38,6 @@ private:
     DrawOffer m_offer;
     int m_drawCount = 0;
     int m_pendingEffects = 0;
+    /// From the tap that starts the ceremony until the draw's reply closes the page.
+    bool m_signing = false;
 };

@@ -61,6 +61,36 @@ TEST_F(Props, StaminaAndEnergyAreRefilledUntilFullOrOutOfProps) {
     expectInStep();
 }
 
+TEST_F(Props, TheOpenDialogFollowsTheStaminaRefreshAndKeepsTheCardsPicked) {
+    const auto refresh = [this](int stamina) {
+        server().arrange("veteran", [&](sandbox::Player& player) { player.stamina = {stamina, server().now()}; });
+        waitFor([&] { return g_GetPlayerData()->stamina == stamina; }, "the stamina refresh", 65);
+    };
+    server().arrange("veteran", [&](sandbox::Player& player) {
+        player.stamina = {19, server().now()};
+        player.props[kHerb] = 2;
+        for (sandbox::Card& card : player.cards) card.wounds = 10;
+    });
+    logIn();
+    tap("goodsBtn");
+    tap("textButton_6");
+    EXPECT_EQ(textOf("powerLA_1"), "19");
+    refresh(30);
+    EXPECT_EQ(textOf("powerLA_1"), "30");
+    EXPECT_EQ(textOf("nextNumLA"), "5") << "none can be used now";
+    EXPECT_FALSE(isUsable("useBtn"));
+    saveScreen("use_stamina_refreshed");
+    tap("usePanel/closeBtn");
+
+    tap("textButton_20");
+    pickCard(0);
+    EXPECT_EQ(textOf("nextNumLA"), "1");
+    refresh(12);
+    EXPECT_EQ(textOf("nextNumLA"), "1") << "the pick stays";
+    EXPECT_TRUE(isUsable("useBtn"));
+    expectInStep();
+}
+
 TEST_F(Props, ARefusedUseChangesNothingAndCanBeTriedAgain) {
     server().arrange("veteran", [&](sandbox::Player& player) { player.stamina = {5, server().now()}; });
     logIn();

@@ -1,5 +1,6 @@
 #include "Classes/logic/goods/ShopLoading.h"
 #include "Classes/model/goods/Shop.h"
+#include "engine/text/TextHolder.h"
 #include "tests/journeys/goods/GoodsJourney.h"
 
 namespace {
@@ -73,6 +74,21 @@ TEST_F(Shopping, ADailyItemKeepsToItsLimitAndCountsDown) {
     buyAndConfirm();
     waitForText("over today's limit");
     EXPECT_TRUE(sees("buyPanel"));
+    expectInStep();
+}
+
+TEST_F(Shopping, PropsThatAPaymentBringsCountOnTheOpenShop) {
+    const auto heldRoasts = [this] {
+        waitForWidget("labelAtlas_11");
+        // The held count comes before the price.
+        return dynamic_cast<engine::TextHolder&>(*screen::widgets("labelAtlas_11").front()).text();
+    };
+    openShop();
+    const int before = server().player("veteran").propCount(kRoast);
+    EXPECT_EQ(heldRoasts(), std::to_string(before));
+    receivePresent({.props = {{kRoast, 2}}});
+    EXPECT_EQ(heldRoasts(), std::to_string(before + 2));
+    saveScreen("shop_after_present");
     expectInStep();
 }
 

@@ -15,6 +15,9 @@ using testing::ElementsAre;
 
 class Summon : public GrowthJourney {
 protected:
+    /// Pays for one card of the second contract.
+    static constexpr int kSeal = 18;
+
     void open() {
         logIn();
         tap("askgodBtn");
@@ -132,6 +135,43 @@ TEST_F(Summon, APlayerWhoIsShortIsToldAndSentToRecharge) {
     tap("tbSure");
     waitForNode<ExchangePage>();
     EXPECT_TRUE(server().requests("PleaseGod").empty());
+}
+
+TEST_F(Summon, GemsThatComeWhileAContractIsOpenPayForItsDraw) {
+    server().arrange("veteran", [](Player& player) {
+        player.money = 99;
+        player.props.clear();
+    });
+    open();
+    tap("cellPanel_1");
+    tap("signBtn2");
+    waitForText(g_Text("ContractPage_money"));
+    tap("tbSure");
+
+    server().arrange("veteran", [](Player& player) { player.money = 1099; });
+    server().push(g_GetPlayerId(), R"({"type": 20, "msg": {"addMoney": 1000, "money": 1099}})");
+    receivePushes();
+    waitForText(g_Text("exchangeMoney_num", 1000));
+    tap("tbSure");
+    tap("signBtn3");
+    EXPECT_FALSE(seesText(g_Text("ContractPage_money")));
+    EXPECT_TRUE(sees("effectBg")) << "the ceremony begins";
+    saveScreen("summon-after-recharge");
+    takeCards();
+    EXPECT_THAT(lastRequest("PleaseGod"), ElementsAre(testing::_, "1", "10"));
+    expectGemsAndGoodsToAgree();
+}
+
+TEST_F(Summon, ASealThatAPaymentBringsCountsOnTheOpenList) {
+    server().arrange("veteran", [](Player& player) { player.props.erase(kSeal); });
+    open();
+    EXPECT_EQ(textOf("numLabelAtlas_2"), "0");
+    receivePresent({.props = {{kSeal, 1}}});
+    EXPECT_EQ(textOf("numLabelAtlas_2"), "1");
+    saveScreen("summon-list-after-present");
+    tap("cellPanel_2");
+    EXPECT_TRUE(screen::find<SignContractPage>()) << "the seal pays for a card";
+    expectToAgreeWithServer();
 }
 
 TEST_F(Summon, ADrawThatBringsNothingGivesTheListAndTheBottomBarBack) {

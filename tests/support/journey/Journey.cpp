@@ -386,9 +386,9 @@ void Journey::settle() {
         "requests and scene changes to end", 2 * kPatience);
 }
 
-void Journey::receiveGoldPresent(int gold) {
-    server().arrange("veteran", [gold](sandbox::Game& game, sandbox::Player& player) {
-        sandbox::postReward(game, player, sandbox::Occasion::Payment, {.gold = gold});
+void Journey::receivePresent(const sandbox::Reward& present) {
+    server().arrange("veteran", [&](sandbox::Game& game, sandbox::Player& player) {
+        sandbox::postReward(game, player, sandbox::Occasion::Payment, present);
     });
     MainLogic::getInstance()->payFirstPresent();
     waitForWidget("Middle_Sure_TextBtn");

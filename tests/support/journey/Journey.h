@@ -4,6 +4,7 @@
 
 #include "desktop/host/DesktopHost.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/domain/Rewards.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/journey/Screen.h"
 
@@ -74,9 +75,10 @@ public:
     void settle();
     /// Until everything that the server has pushed so far has been handed out.
     void receivePushes();
-    /// The veteran's present of this much gold, for a payment made elsewhere, is asked for as the store does after
-    /// one, and its popup closed: a reply that changes the gold over whatever screen is open.
-    void receiveGoldPresent(int gold);
+    /// The veteran's present for a payment made elsewhere is asked for as the store does after one, and its popup
+    /// closed: a reply that changes what the player holds over whatever screen is open.
+    void receivePresent(const sandbox::Reward& present);
+    void receiveGoldPresent(int gold) { receivePresent({.gold = gold}); }
     /// Lets game time run on while a reply is delayed.
     void setTimeWaitsForNetwork(bool waits) { m_timeWaitsForNetwork = waits; }
 
