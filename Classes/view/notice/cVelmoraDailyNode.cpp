@@ -34,6 +34,8 @@ constexpr Color3 kMessageColor{255, 255, 255};
 constexpr Color3 kActivityColor{220, 255, 255};
 constexpr Color3 kRunningColor{109, 255, 94};
 constexpr Color3 kOverColor{219, 255, 255};
+/// As often as the hub's activity panel looks.
+constexpr float kActivityCheckInterval = 1;
 
 // The names of pages and pictures come from the server and become paths.
 
@@ -63,6 +65,13 @@ void addRowText(Node& row, const std::string& text, Color3 color, HorizontalAlig
         ->setHorizontalAlign(align);
 }
 
+/// What the activity rows show of the current activity.
+std::pair<int, bool> currentActivityState() {
+    const cActivityLogic& activities = *cActivityLogic::getInstance();
+    const cActivity* current = activities.GetCurrentActivity();
+    return {current ? current->activityId : 0, activities.isRunning()};
+}
+
 Node* CreateTableNode(const stDailyInfo* entry) {
     if (!entry) return nullptr;
     Node* row = Node::create();
@@ -90,7 +99,19 @@ bool cVelmoraDailyNode::init() {
     addTable(m_activities);
     if (!UpdateView()) return false;
     cNoticeLogic::GetInstance()->RequestDailyPaperInfo();
+    schedule({this, &cVelmoraDailyNode::followActivity}, kActivityCheckInterval);
     return true;
+}
+
+/// An activity that ends or begins while the paper is open: its row says so at once, and the paper's list is asked
+/// for again for a new one.
+void cVelmoraDailyNode::followActivity() {
+    const std::pair<int, bool> state = currentActivityState();
+    if (state == m_shownActivity) return;
+    const bool another = state.first != m_shownActivity.first;
+    m_shownActivity = state;
+    if (another) return cNoticeLogic::GetInstance()->RequestDailyPaperInfo();
+    UpdateTableViewActivity();
 }
 
 void cVelmoraDailyNode::onEnter() {
@@ -175,5 +196,6 @@ void cVelmoraDailyNode::updateTable(Table& table) {
     if (!table.rows) return;
     table.entries = cNoticeLogic::GetInstance()->GetDailyInfo(table.type);
     m_layout.setVisible(table.emptyLabel, table.entries.empty());
+    if (&table == &m_activities) m_shownActivity = currentActivityState();
     g_RefillListGrid(*table.rows, static_cast<int>(table.entries.size()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "Classes/model/notice/stDailyInfo.h"
@@ -49,6 +50,7 @@ private:
     void addTable(Table& table);
     void updateTable(Table& table);
     void updateStrip(Strip& strip);
+    void followActivity();
     void onConfirm();
 
     LayoutBinder m_layout;
@@ -56,4 +58,6 @@ private:
     Strip m_pleaseGold{eDailyType::PleaseGold, "ask_for_god_Panel", "please_1.png", 15};
     Table m_messages{eDailyType::Message, "small_news_Panel", "unsmall_newsLabel"};
     Table m_activities{eDailyType::Activity, "activity_news_Panel", "unactivity_news_Label"};
+    /// The current activity's id, and whether it ran, when its rows were last drawn.
+    std::pair<int, bool> m_shownActivity{};
 };

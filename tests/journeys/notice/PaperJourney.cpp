@@ -151,6 +151,24 @@ TEST_F(Paper, TellsOfTheRunningActivity) {
     expectWebPage("great_hunt");
 }
 
+TEST_F(Paper, AnOpenPaperFollowsItsActivityThroughTheEndAndIntoTheNextRound) {
+    awaitRound(sandbox::ActivityKind::Tower);
+    join();
+    tap("daily_paperBtn");
+    waitForText("On now");
+
+    server().setTime(round.end() - 40);
+    waitFor([] { return !seesText("On now"); }, "the end of the tower", 60);
+    EXPECT_TRUE(seesText("Tower of Hours"));
+    EXPECT_TRUE(seesText("Over"));
+    saveScreen("paper-activity-over");
+
+    server().setTime(round.start() + sandbox::Activity::kSeconds);
+    waitForText("Field of Honour", 60);
+    EXPECT_TRUE(seesText("On now"));
+    EXPECT_FALSE(seesText("Tower of Hours"));
+}
+
 TEST_F(Paper, FetchesAndOpensNothingOutsideItsFolders) {
     logIn();
     tap("daily_paperBtn");
