@@ -219,6 +219,8 @@ void cCompose::SureCompose() {
 
 void cCompose::OnComposeRt(Json msg) {
     m_main->LoadData(msg["card"]);
+    // Redrawn now, not only after the effect: its old stars would stand over the gains being counted.
+    UpdateMainCard();
     // Its picture, quality and highest level may all have changed.
     m_grid.remove(m_main->playerCardId);
     consumeAssists();

@@ -1,9 +1,27 @@
+#include "Classes/util/Paths.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "tests/journeys/growth/GrowthJourney.h"
 
 namespace {
 
 using Fusion = GrowthJourney;
 using sandbox::Card;
+
+int litStarsUnder(const engine::Node& node, const engine::Texture* lit) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    int count = sprite && sprite->texture() == lit ? 1 : 0;
+    for (const auto& child : node.children()) count += litStarsUnder(*child, lit);
+    return count;
+}
+
+/// The lit stars of the card that a widget shows.
+int litStars(const std::string& path) {
+    const engine::Widget* widget = screen::widget(path);
+    if (!widget) return -1;
+    const engine::Texture* lit = engine::TextureCache::instance().find(g_GetUICommonName("star1.png"));
+    return lit ? litStarsUnder(*widget->renderer(), lit) : 0;
+}
 
 TEST_F(Fusion, ACardGainsStarsUntilItHasThemAll) {
     const int main = give(kWolf);
@@ -39,6 +57,31 @@ TEST_F(Fusion, ACardGainsStarsUntilItHasThemAll) {
     EXPECT_EQ(textOf("lbTip"), g_Text("composeSelectMain"));
     EXPECT_EQ(goldBefore - veteran().gold, 6000);
     expectToAgreeWithServer();
+}
+
+TEST_F(Fusion, TheMainCardShowsTheStarThatItHasGainedFromTheReplyOn) {
+    const int main = giveTeacher(kWolf);
+    const int assist = give(kFox);
+    const int spare = give(kFox);
+    open("MenuBt_Compose");
+    tap(cell(main));
+    EXPECT_EQ(litStars("CardImg"), 1);
+    tap(cell(assist));
+    tap("SureButton");
+    tap("tbSure");
+    waitForWidget("ivinherit5");
+    EXPECT_EQ(litStars("CardImg"), 2) << "while the gains are counted";
+    saveScreen("fusion-star-gained");
+    waitForWidget("confirmBtn");
+    tap("confirmBtn");
+    EXPECT_EQ(litStars("CardImg"), 2);
+    EXPECT_TRUE(sees(cell(spare)));
+    EXPECT_EQ(veteran().card(main).star, 2);
+
+    switchTo("MenuBt_AddSkill");
+    tap(cell(main));
+    EXPECT_EQ(litStars("AssistImg"), 2) << "another screen of the menu";
+    saveScreen("fusion-star-elsewhere");
 }
 
 TEST_F(Fusion, SortingNeverBringsBackCardsThatDoNotFit) {
