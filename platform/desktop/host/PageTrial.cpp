@@ -151,11 +151,12 @@ Trial awaitReport(int report, pid_t child, TrialBound bound) {
 }  // namespace
 
 TrialBound scaledForThisBuild(TrialBound bound) {
-#ifdef VELMORA_SANITIZED
-    return {.cpu = bound.cpu * 3, .wall = bound.wall * 3};
+#if defined(VELMORA_SANITIZED) || !defined(__OPTIMIZE__)
+    constexpr int kSlower = 8;
 #else
-    return bound;
+    constexpr int kSlower = 1;
 #endif
+    return {.cpu = bound.cpu * kSlower, .wall = bound.wall * kSlower};
 }
 
 Trial runApart(const std::function<std::optional<size_t>()>& work, TrialBound bound) {

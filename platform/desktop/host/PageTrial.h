@@ -21,7 +21,8 @@ struct TrialBound {
     std::chrono::milliseconds wall;
 };
 
-/// A bound for work apart in this build: a sanitizer makes the same work take some three times the processor's time.
+/// A bound for work apart in this build. Unoptimized and sanitized, the game's own part of the work, such as decoding a
+/// page's pictures, takes several times the processor's time, and so the bound is eight times as long.
 TrialBound scaledForThisBuild(TrialBound bound);
 
 /// Does `work` in a process of its own, forked from this one, so that it sees all that this process holds and

@@ -334,13 +334,18 @@ TEST_F(HostilePages, APageThatWouldTakeTooLongToLayOutIsNotShownAndTheNextPageIs
 // What a page costs is bounded in the processor's time that its layout takes, so a page that lays out in a second,
 // twice, is refused as one that never would be, and the game waits for it no longer than for those.
 TEST_F(HostilePages, APageThatWouldKeepThePlayerWaitingAboutASecondOrMoreIsNotShown) {
-    putDownloaded("slow/index.html", "<style>section div div div { color: #ff0000 }</style>" + nested(190, "Bottom"));
+    // A slower build has a longer bound, which only a costlier page goes past; the page library runs as fast in both.
+    using std::chrono::milliseconds;
+    const bool slowerBuild = desktop::scaledForThisBuild({.cpu = milliseconds(1), .wall = {}}).cpu > milliseconds(1);
+    const std::string rule = slowerBuild ? "section div div div div" : "section div div div";
+    putDownloaded("slow/index.html",
+                  "<style>" + rule + " { color: #ff0000 }</style>" + nested(slowerBuild ? 200 : 190, "Bottom"));
     putDownloaded("next/index.html", "<p>Next</p>");
     const auto start = std::chrono::steady_clock::now();
     showPage("slow");
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_THAT(view.text(), HasSubstr(kSlow));
-    EXPECT_LT(waited, desktop::scaledForThisBuild({.cpu = {}, .wall = std::chrono::milliseconds(2500)}).wall);
+    EXPECT_LT(waited, desktop::scaledForThisBuild({.cpu = {}, .wall = milliseconds(2500)}).wall);
     showPage("next");
     EXPECT_EQ(view.text(), "Next");
 }
