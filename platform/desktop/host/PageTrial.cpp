@@ -134,7 +134,9 @@ Trial awaitReport(int report, pid_t child, TrialBound bound) {
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         const std::optional<std::chrono::nanoseconds> taken = cpuTimeOf(childClock);
-        if (left.count() <= 0 || (taken && *taken >= bound.cpu)) return {.tooLong = true};
+        if (taken && *taken >= bound.cpu) return {.tooLong = true};
+        // Ended on the clock having hardly worked, it waited on something that would never come.
+        if (left.count() <= 0) return {.tooLong = true, .stalled = taken && *taken < bound.cpu / 2};
         const auto wait = childClock ? std::min(left, kCpuReading) : left;
         const int polled = poll(&ready, 1, static_cast<int>(wait.count()));
         if (polled < 0 && errno == EINTR) continue;
@@ -148,18 +150,7 @@ Trial awaitReport(int report, pid_t child, TrialBound bound) {
     }
 }
 
-}  // namespace
-
-TrialBound scaledForThisBuild(TrialBound bound) {
-#if defined(VELMORA_SANITIZED) || !defined(__OPTIMIZE__)
-    constexpr int kSlower = 8;
-#else
-    constexpr int kSlower = 1;
-#endif
-    return {.cpu = bound.cpu * kSlower, .wall = bound.wall * kSlower};
-}
-
-Trial runApart(const std::function<std::optional<size_t>()>& work, TrialBound bound) {
+Trial runOnce(const std::function<std::optional<size_t>()>& work, TrialBound bound) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
         engine::log("No pipe for work on a page apart: %s", std::strerror(errno));
@@ -184,6 +175,26 @@ Trial runApart(const std::function<std::optional<size_t>()>& work, TrialBound bo
     if (!trial.tooLong && WIFSIGNALED(status))
         engine::log("Work on a page apart crashed: %s", strsignal(WTERMSIG(status)));
     return trial;
+}
+
+}  // namespace
+
+TrialBound scaledForThisBuild(TrialBound bound) {
+#if defined(VELMORA_SANITIZED) || !defined(__OPTIMIZE__)
+    constexpr int kSlower = 8;
+#else
+    constexpr int kSlower = 1;
+#endif
+    return {.cpu = bound.cpu * kSlower, .wall = bound.wall * kSlower};
+}
+
+Trial runApart(const std::function<std::optional<size_t>()>& work, TrialBound bound) {
+    const Trial trial = runOnce(work, bound);
+    if (!trial.stalled) return trial;
+    // A process forked while another thread of this one held a lock waits on it for ever: a second one will not.
+    engine::log("Work on a page apart waited on nothing for %lld ms, and is tried once more",
+                static_cast<long long>(bound.wall.count()));
+    return runOnce(work, bound);
 }
 
 std::optional<size_t> trialParseDepth(const std::string& html) {

@@ -12,6 +12,7 @@ namespace desktop {
 struct Trial {
     std::optional<size_t> result;  ///< what the work gave, when it came back whole
     bool tooLong = false;          ///< it was still at work past its bound, and was ended there
+    bool stalled = false;          ///< of those, it was ended on the clock having hardly worked
 };
 
 /// How long work apart may take: `cpu` of the processor's time, and `wall` on the clock however busy the machine is.
@@ -27,7 +28,8 @@ TrialBound scaledForThisBuild(TrialBound bound);
 
 /// Does `work` in a process of its own, forked from this one, so that it sees all that this process holds and
 /// changes none of it, and waits for it within `bound`. The process ends with this one, and is ended past the bound;
-/// a crash there is a result like any other. Without a result the work did not come back whole.
+/// a crash there is a result like any other. Without a result the work did not come back whole. A process that was
+/// ended on the clock having hardly worked is tried once more.
 Trial runApart(const std::function<std::optional<size_t>()>& work, TrialBound bound);
 
 /// Parses an HTML text as the page library does, in a process of its own, and gives how deeply its elements nest

@@ -2,6 +2,7 @@
 
 #include <jpeglib.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -151,6 +152,43 @@ TEST(PageApart, TheProcessThatParsesAPageEndsWithTheGame) {
     close(held[0]);
     EXPECT_TRUE(alone) << "the parse outlived the game";
     if (!alone) kill(apart[0], SIGKILL);
+}
+
+// A process forked while another thread held a lock that it needs waits on it for ever, without working.
+TEST(PageApart, WorkThatWaitsOnNothingIsTriedOnceMoreAndWorkThatRunsOnIsNot) {
+    using std::chrono::milliseconds;
+    auto* attempts = static_cast<std::atomic<int>*>(
+        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(attempts, MAP_FAILED);
+    const desktop::TrialBound bound{.cpu = milliseconds(100), .wall = milliseconds(400)};
+    const auto stall = [] {
+        for (;;) pause();
+        return std::optional<size_t>();
+    };
+    const auto spin = [] {
+        for (volatile size_t turns = 0;; turns = turns + 1) {
+        }
+        return std::optional<size_t>();
+    };
+    const struct {
+        const char* name;
+        std::function<std::optional<size_t>()> work;
+        std::optional<size_t> result;
+        int tries;
+    } cases[] = {
+        {"stalls once", [&] { return attempts->fetch_add(1) == 0 ? stall() : std::optional<size_t>(7); }, 7, 2},
+        {"stalls always", [&] { return attempts->fetch_add(1), stall(); }, std::nullopt, 2},
+        {"works on", [&] { return attempts->fetch_add(1), spin(); }, std::nullopt, 1},
+        {"answers", [&] { return attempts->fetch_add(1), std::optional<size_t>(3); }, 3, 1},
+    };
+    for (const auto& each : cases) {
+        attempts->store(0);
+        const desktop::Trial trial = desktop::runApart(each.work, bound);
+        EXPECT_EQ(trial.result, each.result) << each.name;
+        EXPECT_EQ(trial.tooLong, !each.result) << each.name;
+        EXPECT_EQ(attempts->load(), each.tries) << each.name;
+    }
+    munmap(attempts, sizeof(std::atomic<int>));
 }
 
 class HostilePages : public EngineTest {
