@@ -36,13 +36,21 @@ struct Sandbox::Parts {
     explicit Parts(const Options& options)
         : traffic(options.recordRequests),
           realm(options, [this](const Push& push) { pushes.send(push); }),
-          pushes(kServerCount, traffic, std::bind_front(&Parts::onHeartbeat, this)),
+          pushes(kServerCount, traffic, std::bind_front(&Parts::onHeartbeat, this), std::bind_front(&Parts::onTick, this)),
           http(options, realm, pushes, traffic) {}
 
     void onHeartbeat(int playerId, int server, bool isFirst) {
+        hook(server, [&](Game& game) { answerHeartbeat(game, playerId, isFirst); });
+    }
+
+    void onTick(int playerId, int server) {
+        hook(server, [&](Game& game) { game.registry().fire(Registry::Event::Tick, game, game.player(playerId)); });
+    }
+
+    void hook(int server, const std::function<void(Game&)>& work) {
         const Reply reply = realm.answer(
             [&](Game& game) {
-                answerHeartbeat(game, playerId, isFirst);
+                work(game);
                 return Json();
             },
             server);
@@ -112,6 +120,8 @@ std::int64_t Sandbox::now() const {
 
 void Sandbox::setTime(std::int64_t seconds) {
     m_parts->realm.setTime(seconds);
+    // What falls due at the new time is pushed at once, as it would be when the clock had run there.
+    m_parts->pushes.tick();
 }
 
 void Sandbox::advanceTime(std::int64_t seconds) {

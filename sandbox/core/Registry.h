@@ -30,6 +30,8 @@ public:
         Connected,
         /// Every heartbeat, the first included.
         Heartbeat,
+        /// Once a second, and whenever the clock is set, for each player with a connection that has been welcomed.
+        Tick,
     };
 
     /// Registers `Result function(Game&, parameters...)`. See `Arguments` for the types that a parameter can have.

@@ -13,7 +13,8 @@ namespace sandbox {
 namespace {
 
 constexpr int kFestivalSection = 32;
-constexpr int kHeartbeatSeconds = 30;
+/// The end is pushed this long before the client's own clock would end the round, so that the round ends once.
+constexpr int kEndLeadSeconds = 3;
 constexpr int kLastCallSeconds = 5 * 60;
 constexpr int kRiftSeconds = 2 * 60;
 /// The groups close this long before the contest does.
@@ -372,7 +373,8 @@ void onConnected(Game& game, Player& player) {
     career.toldLastCall = 0;
 }
 
-void onHeartbeat(Game& game, Player& player) {
+/// On every tick, so that each is pushed as it comes: a client's hub follows the calendar as closely as its paper.
+void announce(Game& game, Player& player) {
     const Activity activity = current(game);
     const std::int64_t left = activity.end() - game.now();
     if (game.server() != Activity::kServer || left < 0) return;
@@ -381,8 +383,7 @@ void onHeartbeat(Game& game, Player& player) {
 
     if (isNews(career.toldStart)) {
         game.push(player.id, PushType::ActivityState, {{"activityState", 1}});
-    } else if (left < kHeartbeatSeconds) {
-        // At the next heartbeat the client's own clock would have ended it already.
+    } else if (left < kEndLeadSeconds) {
         if (isNews(career.toldEnd)) game.push(player.id, PushType::ActivityState, {{"activityState", 2}});
     } else if (left <= kLastCallSeconds && isNews(career.toldLastCall)) {
         game.push(
@@ -472,7 +473,7 @@ void registerActivityService(Registry& registry) {
     registry.command("playerActivityService", "getMyGroupInfo", getMyGroupInfo);
     registry.onMap(onMap);
     registry.on(Registry::Event::Connected, onConnected);
-    registry.on(Registry::Event::Heartbeat, onHeartbeat);
+    registry.on(Registry::Event::Tick, announce);
     registry.seed("activities",
                   [](Game& game) { game.state<ActivityCareer>(veteran(game)).lastGrade = kBestGrade - 1; });
 }

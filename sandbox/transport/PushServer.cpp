@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <set>
 #include <system_error>
 
 namespace sandbox {
@@ -22,6 +24,7 @@ constexpr std::size_t kHeaderBytes = 4;
 constexpr std::uint32_t kMaxIncomingBytes = 4096;
 constexpr std::chrono::milliseconds kPauseBetweenPieces(30);
 constexpr timeval kSendTimeout{2, 0};
+constexpr std::chrono::milliseconds kTickInterval(1000);
 
 int checked(int result) {
     if (result < 0) throw std::system_error(errno, std::generic_category(), "cannot open the push socket");
@@ -61,9 +64,10 @@ PushServer::Listener::Listener() : socket(::socket(AF_INET, SOCK_STREAM | SOCK_C
     port = ntohs(address.sin_port);
 }
 
-PushServer::PushServer(int servers, Traffic& traffic, HeartbeatHandler onHeartbeat)
+PushServer::PushServer(int servers, Traffic& traffic, HeartbeatHandler onHeartbeat, TickHandler onTick)
     : m_traffic(traffic),
       m_onHeartbeat(std::move(onHeartbeat)),
+      m_onTick(std::move(onTick)),
       m_listeners(servers),
       m_stop(::eventfd(0, EFD_CLOEXEC)),
       m_thread([this] { serve(); }) {}
@@ -100,15 +104,34 @@ void PushServer::send(const Push& push) {
     }
 }
 
+void PushServer::tick() {
+    std::set<std::pair<int, int>> players;
+    {
+        const std::scoped_lock lock(m_mutex);
+        for (const Connection& connection : m_connections)
+            if (connection.playerId != 0 && connection.welcomed) players.emplace(connection.playerId, connection.server);
+    }
+    // Without the lock: the handler's pushes take it.
+    for (const auto& [playerId, server] : players) m_onTick(playerId, server);
+}
+
 void PushServer::serve() {
+    using Clock = std::chrono::steady_clock;
+    auto nextTick = Clock::now() + kTickInterval;
     while (true) {
         std::vector<pollfd> watched{{m_stop, POLLIN}};
         for (const Connection& connection : m_connections) watched.push_back({connection.socket, POLLIN});
         for (const Listener& listener : m_listeners) watched.push_back({listener.socket, POLLIN});
-        if (::poll(watched.data(), watched.size(), -1) < 0) continue;
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextTick - Clock::now());
+        const int ready = ::poll(watched.data(), watched.size(), static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));
+        if (ready < 0) continue;
 
         auto event = watched.begin();
         if (event++->revents) return;
+        if (Clock::now() >= nextTick) {
+            tick();
+            nextTick = Clock::now() + kTickInterval;
+        }
         for (auto connection = m_connections.begin(); connection != m_connections.end();) {
             const auto current = connection++;
             if (event++->revents && !receive(*current)) {
@@ -156,8 +179,14 @@ void PushServer::handleFrame(Connection& connection, const std::string& text) {
 
     std::unique_lock lock(m_mutex);
     const bool isFirst = std::exchange(connection.playerId, playerId) != playerId;
+    if (isFirst) connection.welcomed = false;
     lock.unlock();
-    if (!m_traffic.strikes(Fault::Kind::Drop, kHeartbeat)) m_onHeartbeat(playerId, connection.server, isFirst);
+    const bool answered = !m_traffic.strikes(Fault::Kind::Drop, kHeartbeat);
+    if (answered) m_onHeartbeat(playerId, connection.server, isFirst);
+    lock.lock();
+    // A tick before the first answer would come before what connecting does, such as counting a round as told.
+    if (answered && connection.playerId == playerId) connection.welcomed = true;
+    lock.unlock();
     m_traffic.record({"push", kHeartbeat, {std::to_string(playerId)}, connection.server});
 }
 

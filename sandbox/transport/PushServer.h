@@ -17,13 +17,18 @@ class PushServer {
 public:
     /// Called on the server's own thread.
     using HeartbeatHandler = std::function<void(int playerId, int server, bool isFirst)>;
+    /// Called once a second on the server's own thread, and by `tick` on the caller's.
+    using TickHandler = std::function<void(int playerId, int server)>;
 
-    PushServer(int servers, Traffic& traffic, HeartbeatHandler onHeartbeat);
+    PushServer(int servers, Traffic& traffic, HeartbeatHandler onHeartbeat, TickHandler onTick);
     ~PushServer();
 
     int port(int server) const;
     bool isConnected(int playerId) const;
     void send(const Push& push);
+    /// Calls the tick handler once for each player and server with a connection whose first heartbeat has been
+    /// answered, so that what falls due on the clock is pushed as it comes rather than at a later heartbeat.
+    void tick();
 
 private:
     /// A descriptor that closes itself.
@@ -51,6 +56,8 @@ private:
         std::string unread;
         /// 0 until the first heartbeat, and once the account has logged in elsewhere.
         int playerId = 0;
+        /// Whether the heartbeat that gave it its player has been answered; until then it gets no ticks.
+        bool welcomed = false;
     };
 
     void serve();
@@ -61,6 +68,7 @@ private:
 
     Traffic& m_traffic;
     const HeartbeatHandler m_onHeartbeat;
+    const TickHandler m_onTick;
     const std::vector<Listener> m_listeners;
     const Descriptor m_stop;
     /// Only the server's thread changes the list, and other threads a connection's player; both under the mutex.

@@ -1,3 +1,4 @@
+#include "sandbox/services/ActivityService.h"
 #include "tests/sandbox/SandboxTest.h"
 #include "velmora/Settings.h"
 
@@ -218,6 +219,26 @@ TEST_F(TransportTest, PushesReachTheirPlayerOnlyAndOnlyWhenTheCommandSucceeds) {
     EXPECT_EQ(theirs.next()["type"], 1);
     theirs.send("\xff\xff\xff\xff");
     EXPECT_EQ(theirs.next(), nullptr);
+}
+
+TEST_F(TransportTest, ARoundsLastMinutesEndAndTheNextStartArePushedAsTheyComeWithoutWaitingForAHeartbeat) {
+    const int rivalId = m_server.player("rival").id;
+    const Activity round{1'416'667};
+    m_server.setTime(round.start() + 60);
+    const Listener theirs(m_server.pushPort(Activity::kServer));
+    theirs.beat(rivalId);
+    EXPECT_EQ(theirs.next()["type"], 1);
+    // The welcome; connecting counts the round's start as told, since the client asks for the list by itself.
+    for (const int type : {10, 8, 11}) EXPECT_EQ(theirs.next()["type"], type);
+
+    m_server.setTime(round.end() - 200);
+    const Json lastCall = theirs.next();
+    EXPECT_EQ(lastCall["type"], 2);
+    EXPECT_EQ(lastCall["time"], round.end());
+    m_server.setTime(round.end() - 1);
+    EXPECT_EQ(theirs.next(), Json::parse(R"({"type":3,"activityState":2})"));
+    m_server.setTime(round.start() + Activity::kSeconds);
+    EXPECT_EQ(theirs.next(), Json::parse(R"({"type":3,"activityState":1})"));
 }
 
 TEST(DownloadTest, ServesRangesAndRowsAndNothingOutsideItsTree) {

@@ -208,8 +208,11 @@ TEST_F(Calendar, TheHubsPanelFollowsTheRoundsWithoutAVisitToTheMap) {
     server().setTime(round.end() - 40);
     waitFor([] { return sees("overPanel"); }, "the end of the tower", 60);
 
+    // Just after a heartbeat, so that the next is half a minute away: the paper says "On now" from the first second.
+    const std::size_t beats = server().requests("heartbeat").size();
+    waitFor([&] { return server().requests("heartbeat").size() > beats; }, "a heartbeat", 40);
     server().setTime(round.start() + sandbox::Activity::kSeconds);
-    waitFor([] { return logic().currentKind() == eActivityKind::GroupPvP; }, "the group contest", 60);
+    waitFor([] { return logic().currentKind() == eActivityKind::GroupPvP; }, "the group contest", 5);
     wait(1.5f);
     look("hub-next-round");
     EXPECT_TRUE(sees("ingPanel"));

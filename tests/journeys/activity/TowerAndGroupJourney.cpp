@@ -89,6 +89,8 @@ TEST_F(Group, ThePlayerEarnsATitleJoinsAGroupAndSeesItFinish) {
 
     server().setTime(round.end() - 170);
     waitForWidget("tipshowPanel", 40);
+    // The last call comes at once; the client's clock, which times the group, leaps with the next heartbeat.
+    waitFor([this] { return g_GetServerTime() >= round.end() - 170; }, "the next heartbeat", 40);
     tap(kDataButton);
     waitForText("Isolde");
     EXPECT_EQ(textOf("todaypointLabel"), "Score: " + std::to_string(scoreOnServer()));
