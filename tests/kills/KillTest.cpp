@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -96,6 +97,7 @@ TEST_P(Interruption, AKillLeavesTheOldStateOrTheNew) {
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        std::filesystem::remove(zipScratch(child));
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "a save failed after kill " << kill;
 
         stored = subject->stored();

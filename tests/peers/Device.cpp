@@ -28,8 +28,12 @@ void DeviceFiles::put(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+std::string zipScratch(int process) {
+    return fs::temp_directory_path() / ("velmora-" + std::to_string(process) + ".zip");
+}
+
 std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entries) {
-    const std::string path = fs::temp_directory_path() / ("velmora-" + std::to_string(getpid()) + ".zip");
+    const std::string path = zipScratch(getpid());
     const zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
     for (const auto& [name, content] : entries) {
         zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED);

@@ -49,6 +49,8 @@ private:
 
 /// The bytes of a zip archive of (name, content) entries.
 std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entries);
+/// The file in which `zipOf` builds its archive in that process. One that is killed meanwhile leaves it behind.
+std::string zipScratch(int process);
 
 /// Bytes that do not compress and do not repeat, the same each time.
 std::string noise(size_t size);
