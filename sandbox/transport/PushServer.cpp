@@ -109,7 +109,8 @@ void PushServer::tick() {
     {
         const std::scoped_lock lock(m_mutex);
         for (const Connection& connection : m_connections)
-            if (connection.playerId != 0 && connection.welcomed) players.emplace(connection.playerId, connection.server);
+            if (connection.playerId != 0 && connection.welcomed)
+                players.emplace(connection.playerId, connection.server);
     }
     // Without the lock: the handler's pushes take it.
     for (const auto& [playerId, server] : players) m_onTick(playerId, server);
@@ -123,7 +124,8 @@ void PushServer::serve() {
         for (const Connection& connection : m_connections) watched.push_back({connection.socket, POLLIN});
         for (const Listener& listener : m_listeners) watched.push_back({listener.socket, POLLIN});
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextTick - Clock::now());
-        const int ready = ::poll(watched.data(), watched.size(), static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));
+        const int ready =
+            ::poll(watched.data(), watched.size(), static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));
         if (ready < 0) continue;
 
         auto event = watched.begin();
