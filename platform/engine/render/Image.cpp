@@ -53,11 +53,20 @@ uint32_t bigEndian(const uint8_t* bytes) {
     return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
 }
 
-/// The PNG without its chunks of text, which a picture never shows. A compressed one inflates a thousandfold, up to
-/// megabytes each, before the header has been read to the end: a picture of a few hundred kilobytes held enough to
-/// take seconds. One cut short goes too, since the decoder would first take all the memory that it claims. What
-/// cannot be walked as chunks is left to the decoder to refuse.
-std::vector<uint8_t> withoutText(std::span<const uint8_t> bytes) {
+/// Whether the decoder needs a PNG chunk of this type to show the pixels: every critical one, which it refuses when
+/// it does not know it, and the few that set colours or transparency.
+bool showsPixels(std::string_view type) {
+    const bool critical = type[0] >= 'A' && type[0] <= 'Z';
+    return critical || type == "tRNS" || type == "gAMA" || type == "cHRM" || type == "sRGB" || type == "iCCP" ||
+           type == "sBIT";
+}
+
+/// The PNG with only the chunks that show its pixels. The decoder reads the others before the header has been read to
+/// the end, each into memory of the size that it claims: text, Exif, suggested palettes and calibrations. A
+/// compressed text inflates a thousandfold, up to megabytes each, and a picture of a few hundred kilobytes held
+/// enough to take seconds. One cut short goes too, since the decoder would first take all the memory that it claims,
+/// a gigabyte for a picture of 64 bytes. What cannot be walked as chunks is left to the decoder to refuse.
+std::vector<uint8_t> withOnlyPixels(std::span<const uint8_t> bytes) {
     constexpr size_t kSignature = 8;
     constexpr size_t kFraming = 12;  // length, type and check
     std::vector<uint8_t> kept(bytes.begin(), bytes.begin() + std::min(bytes.size(), kSignature));
@@ -65,12 +74,12 @@ std::vector<uint8_t> withoutText(std::span<const uint8_t> bytes) {
     while (bytes.size() - at >= kFraming) {
         const size_t length = bigEndian(&bytes[at]);
         const std::string_view type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
-        const bool text = type == "tEXt" || type == "zTXt" || type == "iTXt";
+        const bool dropped = !showsPixels(type);
         if (bytes.size() - at - kFraming < length) {
-            if (text) at = bytes.size();
+            if (dropped) at = bytes.size();
             break;
         }
-        if (!text) kept.insert(kept.end(), bytes.begin() + at, bytes.begin() + at + kFraming + length);
+        if (!dropped) kept.insert(kept.end(), bytes.begin() + at, bytes.begin() + at + kFraming + length);
         at += kFraming + length;
     }
     kept.insert(kept.end(), bytes.begin() + at, bytes.end());
@@ -81,7 +90,7 @@ std::optional<Image> decodePng(std::span<const uint8_t> bytes, size_t mostPixels
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&png, &png_image_free);
-    const std::vector<uint8_t> pictured = withoutText(bytes);
+    const std::vector<uint8_t> pictured = withOnlyPixels(bytes);
     if (!png_image_begin_read_from_memory(&png, pictured.data(), pictured.size())) return std::nullopt;
     if (!fits(png.width, png.height, mostPixels, tooLarge)) return std::nullopt;
     png.format = PNG_FORMAT_RGBA;

@@ -620,6 +620,69 @@ TEST_F(HostilePictures, APictureWhoseScansWouldTakeTooLongIsRefusedBeforeTheyAre
     }
 }
 
+/// A small PNG with a chunk of this type after its header that claims a gigabyte, and ends with the file.
+std::string pngClaimingAGigabyte(const std::string& type) {
+    const std::string png = flatPng(8, 8);
+    const size_t afterHeader = 8 + 25;
+    return png.substr(0, afterHeader) + std::string("\x40\0\0\0", 4) + type + png.substr(afterHeader);
+}
+
+long statusKilobytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stol(line.substr(field.size() + 1));
+    }
+    return -1;
+}
+
+/// How much address space decoding takes at most beyond what the process had, measured in a process of its own, whose
+/// peak starts where it stands.
+long kilobytesTakenToDecode(const std::string& bytes) {
+    int rise[2];
+    if (pipe(rise) != 0) return -1;
+    const pid_t decoder = fork();
+    if (decoder == 0) {
+        close(rise[0]);
+        const long before = statusKilobytes("VmPeak");
+        engine::Image::decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+        const long taken = statusKilobytes("VmPeak") - before;
+        _exit(write(rise[1], &taken, sizeof taken) == sizeof taken ? 0 : 1);
+    }
+    close(rise[1]);
+    long taken = -1;
+    if (read(rise[0], &taken, sizeof taken) != sizeof taken) taken = -1;
+    close(rise[0]);
+    waitpid(decoder, nullptr, 0);
+    return taken;
+}
+
+// The decoders allocate what a header claims before they find how little follows: whatever a picture claims, decoding
+// one of a few pixels takes little.
+TEST_F(HostilePictures, DecodingTakesNoMoreMemoryThanThePixelsWhateverThePictureClaims) {
+    constexpr long kMostKilobytes = 64 * 1024;
+    const fs::path scratch = tempFolder() / "scratch.jpg";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"text", pngClaimingAGigabyte("tEXt")},
+        {"compressed text", pngClaimingAGigabyte("zTXt")},
+        {"international text", pngClaimingAGigabyte("iTXt")},
+        {"Exif", pngClaimingAGigabyte("eXIf")},
+        {"a suggested palette", pngClaimingAGigabyte("sPLT")},
+        {"a calibration", pngClaimingAGigabyte("pCAL")},
+        {"a scale", pngClaimingAGigabyte("sCAL")},
+        {"text that inflates", withInflatingText(flatPng(64, 64, true))},
+        {"a PNG's side", blackPng(16000, 16000)},
+        {"a JPEG's side", jpegClaiming(16000, 16000, scratch)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        const long taken = kilobytesTakenToDecode(bytes);
+        EXPECT_GE(taken, 0) << what;
+        EXPECT_LT(taken, kMostKilobytes) << what << " of " << bytes.size() << " bytes";
+    }
+}
+
 TEST_F(HostilePages, APagesPicturesTakeABoundedAmountInAllAndThoseBeyondSayNotShown) {
     // Each is half of the pixels that a page may take.
     constexpr int kPictures = 6;
