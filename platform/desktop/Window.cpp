@@ -58,8 +58,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
     return window;
 }
 
-Window::Window(std::unique_ptr<engine::GlWindow> surface)
-    : m_surface(std::move(surface)), m_painter(engine::FramePainter::Keeping::Nothing) {
+Window::Window(std::unique_ptr<engine::GlWindow> surface) : m_surface(std::move(surface)), m_presenter(*m_surface) {
     SDL_StopTextInput();  // an input method must not pop up before there is something to type into
     measure();
 }
@@ -93,7 +92,7 @@ engine::Image Window::capture() {
     drawContent();
     engine::Image picture = Renderer::instance().readPixels();
     Renderer::instance().endTarget();
-    m_painter.forget();  // the picture kept for the next frame was drawn over
+    m_presenter.forget();  // the picture kept for the next frame was drawn over
     return picture;
 }
 
@@ -111,8 +110,7 @@ void Window::fitToDisplay() {
 }
 
 void Window::measure() {
-    m_pictureLost = true;
-    View::instance().setSurfaceSize(m_surface->drawableSize());
+    m_presenter.measure();
     m_input.setWindowSize(windowSize(m_surface->handle()));
 }
 
@@ -121,6 +119,7 @@ void Window::handleEvents() {
         if (event.type == SDL_QUIT) {  // SDL reports SIGTERM and SIGINT so too
             m_closing = true;
         } else if (event.type == SDL_WINDOWEVENT) {
+            if (m_presenter.follow(event)) m_input.setWindowSize(windowSize(m_surface->handle()));
             handleWindowEvent(event.window);
         } else {
             m_input.handle(event);
@@ -131,10 +130,6 @@ void Window::handleEvents() {
 
 void Window::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return measure();
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED: m_pictureLost = true; return;
         case SDL_WINDOWEVENT_FOCUS_LOST: return m_input.cancelPresses();
         case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
         case SDL_WINDOWEVENT_RESTORED:
@@ -146,7 +141,7 @@ void Window::handleWindowEvent(const SDL_WindowEvent& event) {
 void Window::setInBackground(bool inBackground) {
     if (std::exchange(m_inBackground, inBackground) == inBackground) return;
     if (inBackground) m_input.cancelPresses();
-    if (!inBackground) m_pictureLost = true;
+    if (!inBackground) m_presenter.forget();
     if (m_onBackground) m_onBackground(inBackground);
 }
 
@@ -156,23 +151,10 @@ void Window::runFrame(float seconds) {
     if (m_headless) return;
 
     updateKeyboard();
-    const engine::Scene* scene = Director::instance().runningScene();
-    const bool anotherScene = std::exchange(m_shownScene, scene) != scene;
-    if (std::exchange(m_pictureLost, false) || anotherScene) m_painter.forget();
-    // Until the back buffer is known to have the window's size, and after the display refused a copy, frames that
-    // changed are drawn whole and swapped.
-    const bool copying = m_surface->prepareFrame();
-    m_painter.setKeeping(copying ? engine::FramePainter::Keeping::Window : engine::FramePainter::Keeping::Nothing);
-    // Only what differs from the picture on show is drawn again, if anything: often only the timers have run.
-    const engine::Damage drawn = m_painter.paint([this] { drawContent(); });
-    if (drawn.empty()) return;
-    if (copying) {
-        m_surface->present(drawn);
-    } else {
-        m_surface->present();
-    }
+    const auto shown = m_presenter.show(Director::instance().runningScene(), [this] { drawContent(); });
+    if (shown.drawn.empty()) return;
     ++m_presentedFrames;
-    if (!m_painter.mismatch().empty()) m_closing = true;
+    if (!frameMismatch().empty()) m_closing = true;
 }
 
 void Window::drawContent() {

@@ -7,7 +7,7 @@
 
 #include "desktop/InputRouter.h"
 #include "desktop/Options.h"
-#include "engine/render/FramePainter.h"
+#include "engine/render/FramePresenter.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Image.h"
 
@@ -32,9 +32,9 @@ public:
     /// How many frames have been drawn and shown: those that showed no change were not.
     int presentedFrames() const { return m_presentedFrames; }
     /// With the frame check on, the first pixel where a frame drawn in part differed from the whole; the run ends.
-    const std::string& frameMismatch() const { return m_painter.mismatch(); }
+    const std::string& frameMismatch() const { return m_presenter.painter().mismatch(); }
     /// The frames drawn in part that the frame check compared.
-    int checkedFrames() const { return m_painter.checkedFrames(); }
+    int checkedFrames() const { return m_presenter.painter().checkedFrames(); }
 
 private:
     void fitToDisplay();
@@ -47,15 +47,13 @@ private:
     void updateKeyboard();
 
     std::unique_ptr<engine::GlWindow> m_surface;
-    engine::FramePainter m_painter;
-    const void* m_shownScene = nullptr;  // the scene of the last frame drawn; only compared
+    engine::FramePresenter m_presenter;
     std::vector<Overlay*> m_overlays;
     InputRouter m_input{m_overlays};
     std::function<void(bool)> m_onBackground;
     const void* m_typist = nullptr;  // who had the keyboard in the last frame; only compared
     int m_presentedFrames = 0;
     bool m_headless = false;
-    bool m_pictureLost = true;  // what the window showed is gone, or of another size
     bool m_inBackground = false;
     bool m_closing = false;
 };

@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
-#include <map>
+#include <deque>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,6 +40,7 @@ struct XLibrary {
     decltype(&XSync) sync = nullptr;
     decltype(&XGetWindowAttributes) attributes = nullptr;
     decltype(&XGetImage) image = nullptr;
+    decltype(&XNextRequest) nextRequest = nullptr;
     decltype(&glXQueryDrawable) queryDrawable = nullptr;
     decltype(&eglGetError) eglError = nullptr;
 
@@ -43,7 +48,7 @@ struct XLibrary {
         static const XLibrary library = find();
         return library;
     }
-    bool usable() const { return setErrorHandler && errorText && sync && attributes && image; }
+    bool usable() const { return setErrorHandler && errorText && sync && attributes && image && nextRequest; }
 
 private:
     static XLibrary find() {
@@ -54,6 +59,7 @@ private:
             found.sync = reinterpret_cast<decltype(found.sync)>(dlsym(x, "XSync"));
             found.attributes = reinterpret_cast<decltype(found.attributes)>(dlsym(x, "XGetWindowAttributes"));
             found.image = reinterpret_cast<decltype(found.image)>(dlsym(x, "XGetImage"));
+            found.nextRequest = reinterpret_cast<decltype(found.nextRequest)>(dlsym(x, "XNextRequest"));
         }  // left open: SDL holds it for as long as the process runs
         if (void* gl = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
             found.queryDrawable = reinterpret_cast<decltype(found.queryDrawable)>(dlsym(gl, "glXQueryDrawable"));
@@ -65,28 +71,80 @@ private:
     }
 };
 
-/// The first request that each display of a window refused, as logged.
-std::map<const Display*, std::string>& refusals() {
-    static std::map<const Display*, std::string> displays;
-    return displays;
+/// The windows on an X display, each with its recent requests.
+std::vector<DisplayWatch*>& watches() {
+    static std::vector<DisplayWatch*> watching;
+    return watching;
 }
 
-XErrorHandler& displacedHandler() {
-    static XErrorHandler handler = nullptr;
+/// The handler that the windows' displaced, while one watches its display.
+struct Displaced {
+    XErrorHandler handler = nullptr;
+    bool installed = false;
+};
+
+Displaced& displaced() {
+    static Displaced handler;
     return handler;
 }
 
+int onDisplayError(Display* display, XErrorEvent* error);
+
+}  // namespace
+
+/// What a window asks of its X display, by the serials of its requests, so that the errors of its own requests are
+/// told from those of others.
+struct DisplayWatch {
+    /// As many runs of requests as frames may pass before their errors arrive: each frame waits on the display.
+    static constexpr size_t kRunsKept = 16;
+
+    Display* display = nullptr;
+    std::deque<std::pair<unsigned long, unsigned long>> runs;  // first and last serial of each
+    std::string refusal;
+
+    /// Does what `requests` asks of the display as the window's own. Their errors may come while they are made, when
+    /// they wait on the display, so the run is open until they end.
+    template <typename Requests>
+    auto ask(Requests&& requests) {
+        const XLibrary& x = XLibrary::get();
+        runs.emplace_back(x.nextRequest(display), ULONG_MAX);
+        if (runs.size() > kRunsKept) runs.pop_front();
+        const auto endRun = [&] {
+            runs.back().second = x.nextRequest(display) - 1;
+            if (runs.back().second < runs.back().first) runs.pop_back();
+        };
+        if constexpr (std::is_void_v<decltype(requests())>) {
+            requests();
+            endRun();
+        } else {
+            auto result = requests();
+            endRun();
+            return result;
+        }
+    }
+    bool made(const Display* of, unsigned long serial) const {
+        if (of != display) return false;
+        return std::ranges::any_of(runs,
+                                   [serial](const auto& run) { return serial >= run.first && serial <= run.second; });
+    }
+};
+
+namespace {
+
 /// The X library's own handler ends the process on any error. The display of a window may refuse what presenting
 /// asks, a box that it takes to be out of bounds for one: that is logged once, and the window shows whole frames.
+/// The errors of other requests on the display are left to the handler that was there before.
 int onDisplayError(Display* display, XErrorEvent* error) {
-    const auto known = refusals().find(display);
-    if (known == refusals().end()) return displacedHandler() ? displacedHandler()(display, error) : 0;
-    if (!known->second.empty()) return 0;
+    const auto watch =
+        std::ranges::find_if(watches(), [&](const DisplayWatch* each) { return each->made(display, error->serial); });
+    if (watch == watches().end()) return displaced().handler ? displaced().handler(display, error) : 0;
+    std::string& refusal = (*watch)->refusal;
+    if (!refusal.empty()) return 0;
     char text[160] = "";
     XLibrary::get().errorText(display, error->error_code, text, sizeof text);
-    known->second = std::string(text) + " (request " + std::to_string(error->request_code) + "." +
-                    std::to_string(error->minor_code) + ", value " + std::to_string(error->resourceid) + ")";
-    log("The display refused a request of the window: %s. Frames are shown whole from now on.", known->second.c_str());
+    refusal = std::string(text) + " (request " + std::to_string(error->request_code) + "." +
+              std::to_string(error->minor_code) + ", value " + std::to_string(error->resourceid) + ")";
+    log("The display refused a request of the window: %s. Frames are shown whole from now on.", refusal.c_str());
     return 0;
 }
 
@@ -135,7 +193,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
     return window;
 }
 
-/// Takes the errors of the window's X display, if it is on one.
+/// Takes the errors of the window's own requests to its X display, if it is on one.
 void GlWindow::watchDisplay() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -144,11 +202,25 @@ void GlWindow::watchDisplay() {
     if (!x.usable()) return;
     m_display = info.info.x11.display;
     m_xWindow = info.info.x11.window;
-    if (refusals().empty()) {
-        const XErrorHandler displaced = x.setErrorHandler(onDisplayError);
-        if (displaced != onDisplayError) displacedHandler() = displaced;
+    m_watch = std::make_unique<DisplayWatch>();
+    m_watch->display = static_cast<Display*>(m_display);
+    watches().push_back(m_watch.get());
+    if (!std::exchange(displaced().installed, true)) {
+        const XErrorHandler before = x.setErrorHandler(onDisplayError);
+        displaced().handler = before == onDisplayError ? nullptr : before;
     }
-    refusals().try_emplace(static_cast<Display*>(m_display));
+}
+
+/// Once no window watches its display, the handler displaced is put back, unless another has since replaced ours.
+void GlWindow::unwatchDisplay() {
+    if (!m_watch) return;
+    std::erase(watches(), m_watch.get());
+    m_watch.reset();
+    if (!watches().empty() || !std::exchange(displaced().installed, false)) return;
+    const XLibrary& x = XLibrary::get();
+    const XErrorHandler current = x.setErrorHandler(displaced().handler);
+    if (current != onDisplayError) x.setErrorHandler(current);
+    displaced().handler = nullptr;
 }
 
 /// An X server's GL can copy a box of the back buffer to the window, which leaves the back buffer as it was. A swap
@@ -176,6 +248,7 @@ void GlWindow::findBoxCopy() {
 }
 
 GlWindow::~GlWindow() {
+    unwatchDisplay();
     auto& windows = openWindows();
     std::erase(windows, this);
     if (m_context) SDL_GL_DeleteContext(m_context);
@@ -193,7 +266,7 @@ Size GlWindow::drawableSize() const {
 }
 
 void GlWindow::present() {
-    SDL_GL_SwapWindow(m_window);
+    swap();
     // Under EGL a swap that fails says so only there. The next frame is drawn whole and swapped all the same.
     const auto eglError = XLibrary::get().eglError;
     if (const int error = eglError ? eglError() : EGL_SUCCESS; error != EGL_SUCCESS && !m_swapFailed) {
@@ -209,14 +282,27 @@ void GlWindow::askSize() {
     const PixelBox window{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
     if (m_confirmed == window) return;
     m_confirmed.reset();
+    if (!refusal().empty()) return;
+    if (drawableIs(window)) m_confirmed = window;
+}
+
+/// Asks the display the size of the drawable now, which waits on it.
+bool GlWindow::drawableIs(const PixelBox& size) const {
     const XLibrary& x = XLibrary::get();
-    if (!x.queryDrawable || !refusal().empty()) return;
+    if (!x.queryDrawable || !m_watch) return false;
     unsigned width = 0;
     unsigned height = 0;
     const auto display = static_cast<Display*>(m_display);
-    x.queryDrawable(display, m_drawable, GLX_WIDTH, &width);
-    x.queryDrawable(display, m_drawable, GLX_HEIGHT, &height);
-    if (PixelBox{0, 0, static_cast<int>(width), static_cast<int>(height)} == window) m_confirmed = window;
+    m_watch->ask([&] {
+        x.queryDrawable(display, m_drawable, GLX_WIDTH, &width);
+        x.queryDrawable(display, m_drawable, GLX_HEIGHT, &height);
+    });
+    return PixelBox{0, 0, static_cast<int>(width), static_cast<int>(height)} == size;
+}
+
+void GlWindow::swap() {
+    if (!m_watch) return SDL_GL_SwapWindow(m_window);
+    m_watch->ask([this] { SDL_GL_SwapWindow(m_window); });
 }
 
 bool GlWindow::prepareFrame() {
@@ -226,36 +312,50 @@ bool GlWindow::prepareFrame() {
     // The back buffer keeps its old size until a swap, and a frame drawn into it would show out of place: after a
     // change of size it is swapped before the frame is drawn, which shows the last picture once more.
     if (m_display && std::exchange(m_swappedFor, window) != window) {
-        SDL_GL_SwapWindow(m_window);
+        swap();
         return false;
     }
     m_copying = m_copyBoxes && refusal().empty() && m_confirmed == window;
     return m_copying;
 }
 
-void GlWindow::present(const Damage& drawn) {
-    if (!verify(std::exchange(m_copying, false))) return present();
-    // Copied boxes are turned into the drawable's rows by its own height, which is the one confirmed.
-    const Damage onTheDrawable = drawn.within(*m_confirmed);
-    for (const PixelBox& box : onTheDrawable.boxes()) {
-        m_copyBoxes(m_display, m_drawable, box.x, box.y, box.width, box.height);
+bool GlWindow::present(const Damage& drawn) {
+    if (!verify(std::exchange(m_copying, false))) {
+        present();
+        return true;
     }
+    // Copied boxes are turned into the drawable's rows by the height that it took when the frame began to be drawn,
+    // which is the one confirmed only while the window keeps its size. One resized since, before the window heard of
+    // it, would take boxes past its edge, and the display refuses those: then the frame is drawn again and swapped.
+    if (!drawableIs(*m_confirmed)) {
+        m_confirmed.reset();
+        return false;
+    }
+    const Damage onTheDrawable = drawn.within(*m_confirmed);
+    m_watch->ask([&] {
+        for (const PixelBox& box : onTheDrawable.boxes()) {
+            m_copyBoxes(m_display, m_drawable, box.x, box.y, box.width, box.height);
+        }
+    });
+    return true;
 }
 
 const std::string& GlWindow::refusal() const {
     static const std::string none;
-    const auto found = refusals().find(static_cast<const Display*>(m_display));
-    return found == refusals().end() ? none : found->second;
+    return m_watch ? m_watch->refusal : none;
 }
 
 Image GlWindow::shown() const {
     const XLibrary& x = XLibrary::get();
-    if (!m_display || !x.usable()) return {};
+    if (!m_watch) return {};
     const auto display = static_cast<Display*>(m_display);
     x.sync(display, False);
     XWindowAttributes attributes;
-    if (!x.attributes(display, m_xWindow, &attributes) || attributes.map_state != IsViewable) return {};
-    XImage* picture = x.image(display, m_xWindow, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!m_watch->ask([&] { return x.attributes(display, m_xWindow, &attributes); }) ||
+        attributes.map_state != IsViewable)
+        return {};
+    XImage* picture = m_watch->ask(
+        [&] { return x.image(display, m_xWindow, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap); });
     if (!picture) return {};
     Image image(attributes.width, attributes.height);
     const int red = shiftOf(picture->red_mask);

@@ -10,6 +10,7 @@
 #include "Classes/view/hub/MainBottomLayer.h"
 #include "Classes/view/hub/cMainLayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/GlWindow.h"
 #include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
@@ -260,13 +261,27 @@ TEST_F(Hub, TheMoreMenuOpensTheHelp) {
     EXPECT_FALSE(sees("buttonPanel"));
 }
 
-/// Made smaller, the window showed the hub too low, and made larger the display refused its boxes.
+/// Made smaller, the window showed the hub too low, and made larger the display refused its boxes. The hub's rays
+/// turn over most of it, so its frames are drawn whole; the login page, still but for what is typed, is shown in part
+/// once the window is known to have each new size.
 TEST_F(Hub, ShowsWholeAndPlaysOnInAWindowMadeSmallerAndLarger) {
-    if (!realWindow()) GTEST_SKIP() << "only a real window changes its size";
-    logIn();
-    for (const auto& [width, height] : {std::pair{500, 700}, {800, 1000}, {640, 960}}) {
+    engine::GlWindow* window = realWindow();
+    if (!window) GTEST_SKIP() << "only a real window changes its size";
+    const auto sizes = {std::pair{500, 700}, {800, 1000}, {640, 960}};
+    submitLogin("veteran", "guess");
+    waitForText(server().requests("login").back().error);
+    for (const auto& [width, height] : sizes) {
         resizeWindow(width, height);
-        wait(1);  // the rays turn, and frames are shown in part and read back
+        wait(0.5f);  // a frame is swapped, and the drawable says that it has the size
+        const int inPart = framesShownInPart();
+        typeInto("TF_password", std::to_string(width));
+        wait(0.5f);
+        if (window->copiesBoxes()) EXPECT_GT(framesShownInPart(), inPart) << width << " x " << height;
+    }
+    logIn();
+    for (const auto& [width, height] : sizes) {
+        resizeWindow(width, height);
+        wait(1);  // the rays turn, and frames are shown and read back
         tap("roleBtn");
         EXPECT_TRUE(screen::find<cCardExtra>()) << width << " x " << height;
         tap("homepageBtn");

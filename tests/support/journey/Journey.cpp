@@ -19,6 +19,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/HttpWorker.h"
 #include "engine/render/FramePainter.h"
+#include "engine/render/FramePresenter.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
@@ -148,8 +149,9 @@ Journey::Journey() {
     } else {
         m_layouts = std::make_unique<LayoutWatch>(pack, packagedFolder());
         engine::FileSystem::instance().setPackagedRoot(packagedFolder());
-        if (realWindow()) {
-            m_painter = std::make_unique<engine::FramePainter>(engine::FramePainter::Keeping::Nothing, false);
+        if (engine::GlWindow* window = realWindow()) {
+            // What the window shows is read back and compared, rather than drawn twice.
+            m_presenter = std::make_unique<engine::FramePresenter>(*window, false);
         } else if (engine::FramePainter::checkAsked()) {
             m_painter = std::make_unique<engine::FramePainter>(engine::FramePainter::Keeping::Texture);
         }
@@ -284,7 +286,7 @@ void Journey::frame() {
     step();
     if (m_layouts) m_layouts->poll();
     ++m_frames;
-    if (m_painter && m_frames % kFramesBetweenChecks == 0) checkFrame();
+    if ((m_painter || m_presenter) && m_frames % kFramesBetweenChecks == 0) checkFrame();
     if (m_frames % kFramesPerSecond == 0) server().advanceTime(1);
     if (m_frames % kFramesBetweenPushChecks == 0) receivePushes();
 }
@@ -292,8 +294,8 @@ void Journey::frame() {
 void Journey::checkFrame() {
     engine::Scene* scene = Director::instance().runningScene();
     if (!scene) return;
+    if (m_presenter) return checkShownFrame(*scene, *realWindow());
     if (std::exchange(m_paintedScene, scene) != scene) m_painter->forget();
-    if (engine::GlWindow* window = realWindow()) return checkShownFrame(*scene, *window);
     m_painter->paint([scene] { scene->visit(); });
     if (!m_painter->mismatch().empty()) fail("a frame drawn in part differs from the whole: " + m_painter->mismatch());
 }
@@ -301,28 +303,18 @@ void Journey::checkFrame() {
 void Journey::followWindow() {
     SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1) {
-        const auto change = event.window.event;
-        if (change == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            engine::View::instance().setSurfaceSize(realWindow()->drawableSize());
-            m_painter->forget();
-        } else if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SHOWN) {
-            m_painter->forget();
-        }
-    }
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1) m_presenter->follow(event);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // nobody presses keys or buttons on this display
 }
 
 void Journey::checkShownFrame(engine::Scene& scene, engine::GlWindow& window) {
     followWindow();
-    const bool copying = window.prepareFrame();
-    m_painter->setKeeping(copying ? engine::FramePainter::Keeping::Window : engine::FramePainter::Keeping::Nothing);
-    const engine::Damage drawn = m_painter->paint([&scene] { scene.visit(); });
-    if (!drawn.empty()) copying ? window.present(drawn) : window.present();
+    const engine::FramePresenter::Shown presented = m_presenter->show(&scene, [&scene] { scene.visit(); });
+    const engine::Damage& drawn = presented.drawn;
     const engine::Image shown = window.shown();
     ++m_framesShown;
-    m_framesCopied += copying && !drawn.empty() && !m_painter->paintedWhole() ? 1 : 0;
-    const std::string screenName = nameOf(scene) + (copying ? " (shown in part)" : " (swapped whole)");
+    m_framesCopied += presented.inPart ? 1 : 0;
+    const std::string screenName = nameOf(scene) + (presented.copied ? " (shown in part)" : " (swapped whole)");
     if (!window.refusal().empty()) {
         std::string boxes;
         for (const engine::PixelBox& box : drawn.boxes()) boxes += (boxes.empty() ? "" : ", ") + describe(box);

@@ -13,6 +13,7 @@ class LayoutWatch;
 
 namespace engine {
 class FramePainter;
+class FramePresenter;
 class GlWindow;
 }  // namespace engine
 
@@ -112,6 +113,8 @@ public:
     /// Gives the real window this size in pixels, as the player would by dragging its edge, and waits until it has
     /// it. The window opens in its usual size for the next test.
     void resizeWindow(int width, int height);
+    /// Of the frames shown in a real window and read back, those that were drawn in part and copied box by box.
+    int framesShownInPart() const { return m_framesCopied; }
 
     /// Ends the test.
     [[noreturn]] void fail(const std::string& message);
@@ -141,8 +144,9 @@ private:
     std::unique_ptr<Damage> m_damage;
     /// Not for damaged replies, which show screens that the journey did not ask for.
     std::unique_ptr<LayoutWatch> m_layouts;
-    std::unique_ptr<engine::FramePainter> m_painter;
-    const void* m_paintedScene = nullptr;  // only compared
+    std::unique_ptr<engine::FramePainter> m_painter;      // drawing off screen
+    const void* m_paintedScene = nullptr;                 // only compared
+    std::unique_ptr<engine::FramePresenter> m_presenter;  // in a real window
     std::optional<sandbox::Sandbox> m_server;
     std::optional<desktop::DesktopHost> m_host;
     int m_visits = 0;
