@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/render/FramePresenter.h"
 #include "engine/render/GlWindow.h"
@@ -40,7 +44,12 @@ protected:
     void TearDown() override {
         if (!m_window) return;
         SDL_SetWindowSize(m_window->handle(), int(m_openedSize.width), int(m_openedSize.height));
-        followWindow();
+        // Until the back buffer has the size again, as the tests that follow draw into it.
+        for (int frame = 0; frame < 20; ++frame) {
+            followWindow();
+            m_presenter->forget();
+            if (showFrame().copied || (!m_window->copiesBoxes() && frame > 2)) break;
+        }
         View::instance().setSurfaceSize(m_openedSize);
     }
 
@@ -97,6 +106,60 @@ TEST_F(ShownFrameTest, AWindowResizedBeforeItHearsOfItShowsTheFrameWholeAndCopie
     EXPECT_EQ(View::instance().surfaceSize(), Size(600, 500));
     EXPECT_TRUE(showUntilCopied(*moving)) << "frames are shown in part again";
     EXPECT_EQ(m_window->refusal(), "");
+}
+
+int errorsCounted = 0;
+
+int countError(Display*, XErrorEvent*) {
+    ++errorsCounted;
+    return 0;
+}
+
+/// Set for this program started again to open the first window of its process on the display of the one that
+/// started it.
+constexpr char kFirstWindowVariable[] = "VELMORA_FIRST_WINDOW";
+
+void openAndCloseTheFirstWindow() {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    // Started for as long as the test runs, since SDL puts back what it found when it ends.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    XSetErrorHandler(countError);
+    std::string error;
+    std::unique_ptr<GlWindow> window = GlWindow::open({.title = "first", .width = 64, .height = 64}, error);
+    ASSERT_TRUE(window) << error;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window->handle(), &info));
+    Display* display = info.info.x11.display;
+
+    // Another's request on the window's display, for a window that is not there.
+    XMapWindow(display, xWindowOf(window->handle()) + 0x7777);
+    XSync(display, False);
+    EXPECT_EQ(errorsCounted, 1) << "the error went to the handler that was there before";
+    EXPECT_EQ(window->refusal(), "") << "the window took another's error for its own";
+
+    window.reset();
+    EXPECT_EQ(XSetErrorHandler(countError), &countError) << "the handler displaced is back";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The window's handler of X errors took every error on its display for a refusal of its own, and stayed after it
+// closed. This runs where the window is the first of its process.
+TEST(DisplayErrors, AWindowTakesOnlyTheErrorsOfItsOwnRequestsAndPutsBackTheHandlerThatItDisplaced) {
+    if (std::getenv(kFirstWindowVariable)) return openAndCloseTheFirstWindow();
+    if (!EngineTest::realWindow()) GTEST_SKIP() << "only a real window is on an X display";
+    const std::string filter = std::string("--gtest_filter=") +
+                               testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+                               testing::UnitTest::GetInstance()->current_test_info()->name();
+    setenv(kFirstWindowVariable, "1", 1);
+    char* arguments[] = {const_cast<char*>("first-window"), const_cast<char*>(filter.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ);
+    unsetenv(kFirstWindowVariable);
+    ASSERT_EQ(spawned, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 }  // namespace
