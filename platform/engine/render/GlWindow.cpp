@@ -77,7 +77,7 @@ std::vector<DisplayWatch*>& watches() {
     return watching;
 }
 
-/// The handler that the windows' displaced, while one watches its display.
+/// The handler that the windows displaced, put back once none watches its display.
 struct Displaced {
     XErrorHandler handler = nullptr;
     bool installed = false;
