@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -146,7 +147,12 @@ void openAndCloseTheFirstWindow() {
 // The window's handler of X errors took every error on its display for a refusal of its own, and stayed after it
 // closed. This runs where the window is the first of its process.
 TEST(DisplayErrors, AWindowTakesOnlyTheErrorsOfItsOwnRequestsAndPutsBackTheHandlerThatItDisplaced) {
-    if (std::getenv(kFirstWindowVariable)) return openAndCloseTheFirstWindow();
+    if (std::getenv(kFirstWindowVariable)) {
+        openAndCloseTheFirstWindow();
+        // Says only how the test went: what the system's libraries keep at exit is not the window's.
+        std::fflush(nullptr);
+        std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
     if (!EngineTest::realWindow()) GTEST_SKIP() << "only a real window is on an X display";
     const std::string filter = std::string("--gtest_filter=") +
                                testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
