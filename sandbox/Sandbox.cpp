@@ -111,8 +111,9 @@ void Sandbox::transact(const std::function<void(Game&)>& work) {
     m_parts->realm.transact(work);
 }
 
-std::string Sandbox::call(const std::string& service, const std::string& method, std::vector<Param> params) {
-    return m_parts->realm.run({service, method, std::move(params)}).text();
+std::string Sandbox::call(const std::string& service, const std::string& method, std::vector<Param> params,
+                          int server) {
+    return m_parts->realm.run({service, method, std::move(params)}, server).text();
 }
 
 std::int64_t Sandbox::now() const {

@@ -62,7 +62,8 @@ public:
     /// Reads or changes anything, in one transaction.
     void transact(const std::function<void(Game&)>& work);
     /// Runs a command as another client would, without the wire, and returns its reply envelope as JSON text.
-    std::string call(const std::string& service, const std::string& method, std::vector<Param> params = {});
+    std::string call(const std::string& service, const std::string& method, std::vector<Param> params = {},
+                     int server = 1);
 
     std::int64_t now() const;
     /// Stops the clock at this many seconds since 1970.

@@ -54,9 +54,11 @@ void NetworkWatchdog::onAgain() {
     if (WWHttp* queue = Singleton<WWHttp>::getInstance()) queue->HttpPostAgain();
 }
 
+/// One question at a time: the wait may run out while a request hangs, and the request break off while the player is
+/// being asked. A second box would stay over the page that the first one's OK brings.
 void NetworkWatchdog::askPlayer() {
     disarm();
-    if (auto* box = cMessageBoxSelect::show(g_Text("messagebox_network"), &onAgain, m_onGiveUp)) {
-        box->setTouchPriority(cMessageBoxTip::kTouchPriority - 1);
-    }
+    if (m_question) return;
+    m_question = cMessageBoxSelect::show(g_Text("messagebox_network"), &onAgain, m_onGiveUp);
+    if (m_question) m_question->setTouchPriority(cMessageBoxTip::kTouchPriority - 1);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
 #include "tavixsupport/http/WWHttp.h"
+
+class cMessageBoxSelect;
 
 /// Watches the request queue: blocks the screen while a reply is awaited, quietly sends a failed request again when the
 /// server surely did not carry it out, and otherwise, or when that has gone on too long, lets the player choose between
@@ -22,6 +25,7 @@ private:
     void askPlayer();
 
     engine::Callback<engine::Node*> m_onGiveUp;
+    engine::Weak<cMessageBoxSelect> m_question;
     int m_ticksLeft = 0;
     bool m_holdingFailedReply = false;
 };

@@ -1,7 +1,7 @@
-#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "Classes/app/AppDelegate.h"
@@ -9,6 +9,7 @@
 #include "Classes/view/effects/cMagicView.h"
 #include "common/json/Json.h"
 #include "desktop/Options.h"
+#include "desktop/StartFailure.h"
 #include "desktop/Window.h"
 #include "desktop/host/DesktopHost.h"
 #include "engine/io/FileSystem.h"
@@ -21,41 +22,42 @@ namespace {
 
 constexpr char kServerConfigName[] = "server.json";
 constexpr char kSandboxFolder[] = "sandbox";
+constexpr char kPackageMark[] = "config/strings.xml";
 
 /// The data folder takes no files: the disk is full, or the folder is not the player's to write.
-class DataFolderFailure : public std::runtime_error {
-public:
-    DataFolderFailure(const std::string& what, std::string folder)
-        : std::runtime_error(what), m_folder(std::move(folder)) {}
-
-    /// For someone who started the game from a menu, and reads no terminal.
-    std::string advice() const {
-        return "Velmora cannot save its files in " + m_folder +
-               "\n\nThe disk may be full, or the folder may not be yours to write. Free some space on that disk, or "
-               "start Velmora with --data-dir and another folder, then start it again.";
-    }
-
-private:
-    std::string m_folder;
-};
+desktop::StartFailure dataFolderFailure(const std::string& what, const std::string& folder) {
+    return {what, "Velmora cannot save its files in " + folder +
+                      "\n\nThe disk may be full, or the folder may not be yours to write. Free some space on that "
+                      "disk, or start Velmora with --data-dir and another folder, then start it again."};
+}
 
 /// Writes the file that tells the game where its server list is, and gives its path.
 std::string writeServerConfig(const std::string& serverListUrl) {
     const std::string folder = engine::FileSystem::instance().writableRoot();
     const std::string path = folder + kServerConfigName;
     if (!engine::saveFile(path, JsonDocument::object().set("SelectServer", serverListUrl).print())) {
-        throw DataFolderFailure("cannot write " + path, folder);
+        throw dataFolderFailure("cannot write " + path, folder);
     }
     return path;
 }
 
+/// Without its texts and layouts the game would show a black window.
+void checkPackage(const std::string& root) {
+    if (std::filesystem::exists(std::filesystem::path(root) / kPackageMark)) return;
+    throw desktop::StartFailure("no game package in " + root,
+                                "Velmora cannot find its game files in " + root +
+                                    "\n\nInstall Velmora again, or build its package, then start it again.");
+}
+
 void setUpFiles(const desktop::Options& options) {
     const char* packDir = std::getenv("VELMORA_PACKAGE");
+    const std::string packageRoot = packDir ? packDir : std::string(velmora::settings::kPackDir) + "/package";
     auto& files = engine::FileSystem::instance();
-    files.setPackagedRoot(packDir ? packDir : std::string(velmora::settings::kPackDir) + "/package");
+    files.setPackagedRoot(packageRoot);
+    checkPackage(packageRoot);
     files.setWritableRoot(options.dataDir);
     if (access(options.dataDir.c_str(), W_OK) != 0) {
-        throw DataFolderFailure("cannot write to " + options.dataDir, files.writableRoot());
+        throw dataFolderFailure("cannot write to " + options.dataDir, files.writableRoot());
     }
     // Downloads share the data folder, and must reach neither the game's address book nor the sandbox's database.
     files.reserve(kServerConfigName);
@@ -70,15 +72,32 @@ void checkPlatform(const std::string& tag) {
     throw std::runtime_error("--platform must be one of " + known);
 }
 
+/// The server that runs inside the game when no --server-list names another.
+void startSandbox(std::optional<sandbox::Sandbox>& server, const std::string& folder) {
+    try {
+        server.emplace(sandbox::Options{.dataDir = folder});
+    } catch (const std::exception& failure) {
+        throw desktop::StartFailure("the sandbox cannot start: " + std::string(failure.what()),
+                                    "Velmora cannot start the server that it plays on by itself: " +
+                                        std::string(failure.what()) + "\n\nIts files are in " + folder +
+                                        ". Start Velmora with --data-dir and another folder, or with --server-list "
+                                        "and the address of a server, then start it again.");
+    }
+}
+
 void play(const desktop::Options& options) {
     checkPlatform(options.platformTag);
     setUpFiles(options);
     std::string error;
     const auto window = desktop::Window::open(options, error);
-    if (!window) throw std::runtime_error(error);
+    if (!window) {
+        throw desktop::StartFailure("no window: " + error, "Velmora cannot open its window: " + error +
+                                                               ".\n\nVelmora draws with OpenGL ES 2: check that the "
+                                                               "graphics drivers are installed, then start it again.");
+    }
 
     std::optional<sandbox::Sandbox> server;
-    if (options.serverList.empty()) server.emplace(sandbox::Options{.dataDir = options.dataDir + "/" + kSandboxFolder});
+    if (options.serverList.empty()) startSandbox(server, options.dataDir + "/" + kSandboxFolder);
     AppDelegate::Options launch{.serverConfig =
                                     writeServerConfig(server ? server->serverListUrl() : options.serverList)};
     if (options.effects) launch.firstScene = &cMagicView::scene;
@@ -111,14 +130,10 @@ int main(int argc, char** argv) {
     try {
         play(*parsed.options);
         return EXIT_SUCCESS;
-    } catch (const DataFolderFailure& failure) {
-        std::cerr << "velmora: " << failure.what() << '\n' << failure.advice() << '\n';
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora cannot start", failure.advice().c_str(), nullptr) !=
-            0) {
-            std::cerr << "velmora: no window could say so: " << SDL_GetError() << '\n';
-        }
-        return EXIT_FAILURE;
+    } catch (const desktop::StartFailure& failure) {
+        return desktop::tellStartFailure(failure, std::cerr);
     } catch (const std::runtime_error& failure) {
+        // A wrong option, or a check of the frames that were asked for: the one who reads the terminal wrote it.
         std::cerr << "velmora: " << failure.what() << '\n';
         return EXIT_FAILURE;
     }

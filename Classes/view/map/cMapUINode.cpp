@@ -187,6 +187,7 @@ void cMapUINode::onMiniMap() {
 }
 
 void cMapUINode::onActivity() {
+    if (!isActivityOpen()) return;
     openPage(cActivityViewManager::getInstance()->GetActivityMapBtnNode(), kActivityTag);
 }
 
@@ -312,6 +313,12 @@ void cMapUINode::updateButtons() {
     UpdateActivityUI();
 }
 
+/// An activity that runs when a newcomer logs in must not lead off the first map's lessons, so its button goes through
+/// the guide's check like the other ways off the map, and not by the activity alone.
+bool cMapUINode::isActivityOpen() {
+    return cNewbieGuideLogic::IsCanToMainScene() && cActivityViewManager::getInstance()->IsActivityInfoValid();
+}
+
 void cMapUINode::GuideCheckButton(engine::Widget* button) {
     if (!button) return;
     const bool allowed = cNewbieGuideLogic::IsCanToMainScene();
@@ -323,7 +330,7 @@ void cMapUINode::UpdateActivityUI() {
     const cActivityLogic* activities = cActivityLogic::getInstance();
     const int bosses = activities->GetBossShowCount();
     m_layout.setNumber("bossnumLabelAtlas", bosses);
-    m_layout.setAvailable(kActivityButton, cActivityViewManager::getInstance()->IsActivityInfoValid());
+    m_layout.setAvailable(kActivityButton, isActivityOpen());
     m_layout.setVisible("FightMap_MenuAction_Button_numPanel", bosses != 0 && activities->IsInActivityMap());
 }
 
@@ -339,7 +346,7 @@ void cMapUINode::updateMeeting(bool menuAvailable) {
                      fromMenu ? StringFormat("%02i:%02i", left / kSecondsPerMinute, left % kSecondsPerMinute) : "");
     if (!fromMenu) m_blinking = false;
     if (fromMenu && !std::exchange(m_blinking, true)) blinkOnce(m_layout.widget(kPvpButton));
-    setPulsing(m_layout.widget(kActivityButton), pvp.isValid() && inContest);
+    setPulsing(m_layout.widget(kActivityButton), isActivityOpen() && pvp.isValid() && inContest);
 }
 
 /// Once for each redraw that finds a meeting open, so that the button catches the eye again after a change.

@@ -66,6 +66,7 @@ private:
     void updateButtons();
     /// A way off the map stays closed until the tutorial lets the player go to the hub.
     static void GuideCheckButton(engine::Widget* button);
+    static bool isActivityOpen();
     void UpdateActivityUI();
     void updateMeeting(bool menuAvailable);
     void blinkOnce(engine::Widget* button);

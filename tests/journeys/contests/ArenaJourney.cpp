@@ -1,7 +1,9 @@
 #include "Classes/logic/arena/cArenaLogic.h"
 #include "Classes/util/Texts.h"
+#include "Classes/view/common/cMessageBoxSelect.h"
 #include "Classes/view/goods/ExchangePage.h"
 #include "Classes/view/social/cPlayerInfoNode.h"
+#include "engine/io/HttpWorker.h"
 #include "sandbox/core/Days.h"
 #include "tests/journeys/contests/ContestJourney.h"
 
@@ -191,6 +193,39 @@ TEST_F(Arena, ANewcomerHasNoRankUntilTheFirstFight) {
     challenge("Veteran");
     EXPECT_EQ(arena().info().rank, 8);
     EXPECT_EQ(server().player("ann").propCount(kRenown), 10) << "a lost fight pays a little";
+}
+
+}  // namespace
+
+namespace {
+
+size_t retryBoxesStanding() {
+    size_t count = 0;
+    for (const engine::Node* node : screen::nodes()) count += dynamic_cast<const cMessageBoxSelect*>(node) != nullptr;
+    return count;
+}
+
+/// The wait runs out while the request hangs, and then the request breaks off too: one question for one request, so
+/// that the Arena which its OK brings is not hidden under the same question again.
+TEST_F(Arena, AnOutageAsksOnceAndItsOkOpensTheArena) {
+    logIn();
+    setTimeWaitsForNetwork(false);
+    server().inject({.kind = sandbox::Fault::Kind::Delay, .match = "getMyArenaInfo", .delay = std::chrono::seconds(4)});
+    server().inject({.kind = sandbox::Fault::Kind::Drop, .match = "getMyArenaInfo"});
+    tap("arenaBtn");
+    waitForText(g_Text("messagebox_network"), 40);
+    EXPECT_EQ(retryBoxesStanding(), 1u);
+    waitInRealTime([] { return engine::HttpWorker::unfinishedCount() == 0; }, "the request to break off");
+    wait(1);
+    EXPECT_EQ(retryBoxesStanding(), 1u) << "the same question again";
+
+    setTimeWaitsForNetwork(true);
+    tap("tbSure");
+    waitForWidget("player_name_Label");
+    wait(1);
+    EXPECT_EQ(retryBoxesStanding(), 0u);
+    EXPECT_EQ(arena().info().rank, 5);
+    look("arena-after-outage");
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
+#include "Classes/logic/activity/cActivityLogic.h"
 #include "Classes/logic/guide/GuideStep.h"
+#include "Classes/view/activity/cActivityPVPDataNode.h"
+#include "Classes/view/activity/cActivityViewManager.h"
 #include "Classes/view/guide/cNewbieGuideView.h"
 #include "Classes/view/newcomer/cCartoonNode.h"
 #include "sandbox/domain/Accounts.h"
+#include "sandbox/services/ActivityService.h"
 #include "tests/journeys/newcomer/NewcomerJourney.h"
 
 namespace {
@@ -133,6 +137,36 @@ TEST_F(FirstGame, WithoutTheSubstituteLessonTheWayHomeIsShownAtOnce) {
     playToStep("28:0");
     followStep();
     EXPECT_TRUE(isOnHub());
+}
+
+/// The client asks for activities only beyond the first section, so the contest is handed to it as the server lists it:
+/// what the map shows a newcomer who knows of one is what is checked.
+TEST_F(FirstGame, AContestThatRunsLeadsNoNewcomerOffTheFirstMap) {
+    sandbox::Activity round = sandbox::Activity::at(server().now());
+    do ++round.id;
+    while (round.kind() != sandbox::ActivityKind::GroupPvP);
+    server().setTime(round.start());
+    launch();
+    waitForWidget("lbServerName");
+    tap("btShowServers");
+    tap("S2 Moonbay");
+    beginAsAnn();
+    playGuidedUntil([] { return sees("FightMap_FloorPanel"); }, "the first map");
+
+    const std::string listing =
+        server().call("activityService", "getActivityList", {server().player("ann").id}, sandbox::Activity::kServer);
+    cActivityLogic::getInstance()->ReceiveCurrentActivity(JsonDocument::parse(listing).root()["msg"]);
+    ASSERT_TRUE(cActivityViewManager::getInstance()->IsActivityInfoValid()) << listing;
+    settle();
+    engine::Widget* button = waitForWidget("FightMap_MenuAction_Button");
+    EXPECT_FALSE(button->isTouchEnabled()) << "the contest's button waits for the end of the lessons";
+    EXPECT_FALSE(button->isBright());
+    if (!overlay()) tap(button);
+    settle();
+    saveScreen("first-map-in-a-contest");
+    EXPECT_FALSE(screen::find<cActivityPVPDataNode>()) << "no page of the contest over the first map";
+    playToStep("3:0");
+    EXPECT_EQ(takeSteps(), "0:0 32:0 17:0 1:1") << "the lessons went on as before";
 }
 
 }  // namespace
