@@ -1,5 +1,8 @@
 #include "Classes/app/MainLogic.h"
 
+#include <algorithm>
+#include <climits>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -43,6 +46,8 @@ constexpr int kMostUnansweredHeartbeats = 2;
 constexpr int kHeartbeatType = 1;
 constexpr int kAboveLoadingOverlay = cLoadingLayer::kZOrder + 1;
 constexpr unsigned kSocket = KxServiceWrapper::kGameSocket;
+constexpr char kExchangeBox[] = "exchangeMoney_num";
+constexpr char kUsedElsewhereBox[] = "accountUsedElsewhere";
 
 engine::Scheduler& scheduler() {
     return engine::Scheduler::instance();
@@ -214,7 +219,8 @@ void MainLogic::onServerTime(const KxProtocol& push) {
 
 void MainLogic::onAccountUsedElsewhere(const KxProtocol& push) {
     if (!m_loggedIn) return;
-    if (auto* box = cMessageBoxTip::show(push.body["msg"].text(), {this, &MainLogic::PlayerAcountUseOk})) {
+    if (auto* box =
+            cMessageBoxTip::showAs(kUsedElsewhereBox, push.body["msg"].text(), {this, &MainLogic::PlayerAcountUseOk})) {
         box->setZOrder(kAboveLoadingOverlay);
     }
     disconnect();
@@ -225,7 +231,11 @@ void MainLogic::onMoneyExchanged(const KxProtocol& push) {
     const Json msg = push.body["msg"];
     g_GetPlayerData()->money = msg["money"].integer();
     if (m_hub) m_hub->infoOtherShow();
-    cMessageBoxTip::show(g_Text("exchangeMoney_num", msg["addMoney"].integer()));
+    // While the box of an earlier exchange stands, it tells the sum, so that a burst leaves one box to answer.
+    const int added = msg["addMoney"].integer();
+    const int64_t shown = cMessageBoxTip::standing(kExchangeBox) ? int64_t{m_exchangedMoneyShown} + added : added;
+    m_exchangedMoneyShown = static_cast<int>(std::clamp<int64_t>(shown, INT_MIN, INT_MAX));
+    cMessageBoxTip::showAs(kExchangeBox, g_Text("exchangeMoney_num", m_exchangedMoneyShown));
 }
 
 void MainLogic::onBroadcast(const KxProtocol& push) {

@@ -79,6 +79,8 @@ private:
     bool m_loggedIn = false;
     bool m_clockRuns = false;
     bool m_awaitingStamina = false;
+    /// The gems that the standing box of exchanges tells of.
+    int m_exchangedMoneyShown = 0;
     std::string m_logoutReason;
 };
 

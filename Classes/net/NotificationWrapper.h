@@ -63,15 +63,24 @@ public:
         m_listeners.remove(id, listener);
     }
     void unregisterNotificationListener(engine::TargetId target) { m_listeners.removeTarget(target); }
-    void sendNotification(const Notification& notification) { m_listeners.handOut(notification.id, notification); }
+    void sendNotification(const Notification& notification);
+
+    /// While a reply or a push is handled, `CurrencyChanged` is held back, so that however often the handler sends
+    /// it, and whether or not it does, what changed is announced once at the end. Handlers may nest.
+    void holdFigures() { ++m_holding; }
+    /// True once the outermost hold ends with a `CurrencyChanged` held back.
+    bool releaseFigures();
 
 private:
     ListenerTable<NotificationId, Notification> m_listeners;
+    int m_holding = 0;
+    bool m_figuresHeld = false;
 };
 
 /// Short for sending on the bus.
 void g_Notify(NotificationId id, TValPkg payload = {});
 /// Short for registering with it.
 void g_Listen(NotificationId id, const NotificationWrapper::Listener& listener);
-/// Handles a reply or a push, and announces `CurrencyChanged` when that changed what the player holds.
+/// Handles a reply or a push, and announces `CurrencyChanged` once when that changed what the player holds or the
+/// handler announced it.
 void g_HandleAndAnnounce(const std::function<void()>& handle);

@@ -28,7 +28,13 @@ cMapLogic& map() {
 
 }  // namespace
 
-cActivityLogic::cActivityLogic() = default;
+cActivityLogic::cActivityLogic()
+    : m_listRequest(
+          [](const ReplyCallback& onReply) {
+              sendRequest(Request::List, {g_GetPlayerId()}, onReply);
+              return true;
+          },
+          {this, &cActivityLogic::onActivityList}) {}
 cActivityLogic::~cActivityLogic() = default;
 
 void cActivityLogic::ClearData() {
@@ -93,7 +99,7 @@ std::unique_ptr<cActivityPlayerBase> cActivityLogic::CreateActivityPlayer(const 
 // The list
 
 void cActivityLogic::RequestCurrentActivity() {
-    if (IsCanRequestActivity()) sendRequest(Request::List, {g_GetPlayerId()}, {this, &cActivityLogic::onActivityList});
+    if (IsCanRequestActivity()) m_listRequest.ask();
 }
 
 void cActivityLogic::onActivityList(const Reply& reply) {

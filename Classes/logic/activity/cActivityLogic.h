@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Classes/model/activity/cActivityBig.h"
+#include "Classes/net/CoalescedRequest.h"
 #include "common/Singleton.h"
 #include "engine/core/Callback.h"
 
@@ -156,6 +157,8 @@ private:
 
     /// The server has announced a start, and the list that tells of it is awaited.
     bool m_started = false;
+    /// Starts pushed in a burst ask for the list once, and once more if one came while it was on its way.
+    CoalescedRequest m_listRequest;
     std::map<int, std::unique_ptr<cActivity>> m_activities;
     std::map<int, InfoCallback> m_waitingForInfo;
     cActivityBig* m_current = nullptr;

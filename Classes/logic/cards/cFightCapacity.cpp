@@ -3,15 +3,22 @@
 #include "Classes/model/GameData.h"
 #include "Classes/net/iHttpCmd.h"
 
+cFightCapacity::cFightCapacity()
+    : m_request(
+          [](const ReplyCallback& onReply) {
+              return GetPlayerCmd(eHttpServices::Player, "getPlayerPower")->Submit("getPlayerPower", onReply);
+          },
+          {this, &cFightCapacity::onPower}) {}
+
 void cFightCapacity::Flush(const engine::Callback<>& onUpdated) {
-    m_pending = onUpdated.retaining();
-    GetPlayerCmd(eHttpServices::Player, "getPlayerPower")->Submit("getPlayerPower", {this, &cFightCapacity::onPower});
+    m_onUpdated = onUpdated.retaining();
+    m_request.ask();
 }
 
 void cFightCapacity::onPower(const Reply& reply) {
     if (!reply.okOrShowError()) return;
     GameData::getInstance()->SetFightCapacity(reply.msg().id());
-    std::exchange(m_pending, {})();
+    if (!m_request.asksAgain()) std::exchange(m_onUpdated, {})();
 }
 
 void FlushFight(const engine::Callback<>& onUpdated) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "Classes/net/CoalescedRequest.h"
 #include "common/Singleton.h"
 #include "engine/core/Callback.h"
-
-class Reply;
 
 /// Asks the server for the player's fight capacity and stores it in the game data.
 class cFightCapacity : public engine::Object, public Singleton<cFightCapacity> {
@@ -11,13 +10,17 @@ public:
     static cFightCapacity* GetInstance() { return getInstance(); }
     static void ReleaseInstance() { releaseInstance(); }
 
-    /// The callback, whose target is kept alive, replaces one that is still waiting.
+    cFightCapacity();
+
+    /// The callback, whose target is kept alive, replaces one that is still waiting. However often it is asked, one
+    /// request waits for its answer, and one more follows if asked meanwhile; the callback comes with the last.
     void Flush(const engine::Callback<>& onUpdated);
 
 private:
     void onPower(const Reply& reply);
 
-    engine::Callback<> m_pending;
+    CoalescedRequest m_request;
+    engine::Callback<> m_onUpdated;
 };
 
 /// Refreshes `GameData::GetFightCapacity`.

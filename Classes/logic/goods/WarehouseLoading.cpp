@@ -19,6 +19,14 @@ WarehouseList& warehouse() {
 
 }  // namespace
 
+WarehouseLoading::WarehouseLoading()
+    : m_countRequest(
+          [](const ReplyCallback& onReply) {
+              return GetPlayerCmd(eHttpServices::Warehouse, "getPlayerWareHouseCount")
+                  ->Submit("TAG_getPlayerWareHouseCount", onReply);
+          },
+          {this, &WarehouseLoading::onCount}) {}
+
 void WarehouseLoading::loadPlayerWarehouseList() {
     GetPlayerCmd(eHttpServices::Warehouse, "getPlayerWarehouseList")
         ->Submit("TAG_getPlayerWarehouseList", {this, &WarehouseLoading::onList});
@@ -59,8 +67,7 @@ void WarehouseLoading::onTakenAll(const Reply& reply) {
 }
 
 void WarehouseLoading::loadGetPlayerWareHouseCount() {
-    GetPlayerCmd(eHttpServices::Warehouse, "getPlayerWareHouseCount")
-        ->Submit("TAG_getPlayerWareHouseCount", {this, &WarehouseLoading::onCount});
+    m_countRequest.ask();
 }
 
 void WarehouseLoading::onCount(const Reply& reply) {

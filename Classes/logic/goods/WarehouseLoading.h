@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/net/CoalescedRequest.h"
 #include "common/Singleton.h"
 #include "engine/core/Ref.h"
 
@@ -16,9 +17,12 @@ public:
     /// No badge shows more.
     static constexpr int kMaxBadgeCount = 99;
 
+    WarehouseLoading();
+
     void loadPlayerWarehouseList();
     void loadRemoveWarehouse(int warehouseId, int tab);
     void loadRemoveWarehouseAll(int tab);
+    /// However often it is asked, one request waits for its answer, and one more follows if asked meanwhile.
     void loadGetPlayerWareHouseCount();
 
     /// The last count that the server gave, as the badge shows it.
@@ -37,6 +41,7 @@ private:
     void refreshAfterTaking();
     void tell(const std::string& text);
 
+    CoalescedRequest m_countRequest;
     int m_badgeCount = 0;
     /// Of the last request to take.
     int m_currentTab = 0;

@@ -156,17 +156,17 @@ void cFriendLogic::loadList(eFriendType type, eFriendStatue status) {
     loadList(type, status, DealGetFriend(type, status));
 }
 
-void cFriendLogic::loadList(eFriendType type, eFriendStatue status, const ReplyCallback& onReply) {
+bool cFriendLogic::loadList(eFriendType type, eFriendStatue status, const ReplyCallback& onReply) {
     if (type == eFriendType::Normal) {
-        GetPlayerCmd(eHttpServices::Friends, "getFriendsList")
+        return GetPlayerCmd(eHttpServices::Friends, "getFriendsList")
             ->AddParam(static_cast<int>(status))
             ->Submit(tagOf(Kind::List, type, status), onReply);
-    } else if (const cActivity* activity = activityWithFriends()) {
-        GetPlayerCmd(eHttpServices::ActivityFriend, "getActivityFriendList")
-            ->AddParam(activity->activityId)
-            ->AddParam(static_cast<int>(status))
-            ->Submit(tagOf(Kind::ActivityList, type, status), onReply);
     }
+    const cActivity* activity = activityWithFriends();
+    return activity && GetPlayerCmd(eHttpServices::ActivityFriend, "getActivityFriendList")
+                           ->AddParam(activity->activityId)
+                           ->AddParam(static_cast<int>(status))
+                           ->Submit(tagOf(Kind::ActivityList, type, status), onReply);
 }
 
 void cFriendLogic::recount(eFriendType type) {
@@ -180,13 +180,23 @@ void cFriendLogic::reloadInView(eFriendType type, eFriendStatue status) {
         for (const cFriend& each : g_GetFriendManager()->list(type, status)) ids.push_back(each.targetId);
         return ids;
     };
-    loadList(type, status, g_ForThisPlayer([=, this](Json list) {
-                 const std::vector<int> before = idsOf();
-                 if (!g_GetFriendManager()->Reload(type, status, list)) return;
-                 // Rebuilt only while in view, and only when its people changed: a list rebuilt for nothing would
-                 // take the touch that the player has begun on one of its rows.
-                 if (idsOf() != before && listInView(type, status)) showList(type, status);
-             }));
+    const auto onList = [=, this](Json list) {
+        const std::vector<int> before = idsOf();
+        if (!g_GetFriendManager()->Reload(type, status, list)) return;
+        // Rebuilt only while in view, and only when its people changed: a list rebuilt for nothing would take the
+        // touch that the player has begun on one of its rows.
+        if (idsOf() != before && listInView(type, status)) showList(type, status);
+    };
+    // The player is told apart as each request goes, as the same requests serve the next login.
+    const auto send = [=, this](const ReplyCallback& onReply) {
+        return loadList(type, status, [onReply, player = g_GetPlayerId()](const Reply& reply) {
+            if (player == g_GetPlayerId()) onReply(reply);
+        });
+    };
+    const auto onReply = [onList](const Reply& reply) {
+        if (reply.okOrShowError()) onList(reply.msg());
+    };
+    m_reloads.try_emplace({type, status}, send, onReply).first->second.ask();
 }
 
 bool cFriendLogic::listInView(eFriendType type, eFriendStatue status) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <map>
+#include <utility>
+
 #include "Classes/logic/cBaseLogic.h"
 #include "Classes/model/social/FriendTypes.h"
+#include "Classes/net/CoalescedRequest.h"
 #include "Classes/net/Reply.h"
 
 struct cFriend;
@@ -94,10 +98,12 @@ private:
     void showList(eFriendType type, eFriendStatue status);
     /// Asks for a list without bringing its tab forward.
     void loadList(eFriendType type, eFriendStatue status);
-    void loadList(eFriendType type, eFriendStatue status, const ReplyCallback& onReply);
+    /// False when there is no list of that kind to ask for.
+    bool loadList(eFriendType type, eFriendStatue status, const ReplyCallback& onReply);
     /// Asks for the friends again for their count, which the page's footer shows.
     void recount(eFriendType type);
-    /// Asks for a list again, and redraws it if it is in view and holds other people now.
+    /// Asks for a list again, and redraws it if it is in view and holds other people now. A burst of pushes asks for
+    /// each list once, and once more if one came while it was on its way.
     void reloadInView(eFriendType type, eFriendStatue status);
     /// Whether the page shows this list, with no other page over it: a list that is rebuilt under another page would
     /// take its touches.
@@ -113,4 +119,5 @@ private:
     engine::Ref<cPlayerInfoNode> m_playerPage;
     int m_normalTipCount = 0;
     int m_activityTipCount = 0;
+    std::map<std::pair<eFriendType, eFriendStatue>, CoalescedRequest> m_reloads;
 };

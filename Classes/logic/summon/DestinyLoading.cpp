@@ -2,6 +2,7 @@
 
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/net/iHttpCmd.h"
 #include "Classes/view/hub/cMainLayer.h"
 #include "Classes/view/summon/DestinyLayer.h"
@@ -55,6 +56,8 @@ void DestinyLoading::onLit(const Reply& reply) {
     if (m_state) updateBoard(*m_state, reply.msg());
     if (cMainLayer* hub = g_GetMainLayer()) hub->infoOtherShow();
     cMapLogic::GetInstance()->ActiveViewUpdate();
+    // A lit point adds to the power that the hub shows, which the server reckons, whether or not it cost gold.
+    g_Notify(NotificationId::CurrencyChanged);
 }
 
 void DestinyLoading::updateBoard(PlayerDestiny& state, Json msg) {

@@ -39,6 +39,7 @@ using engine::Node;
 
 namespace {
 
+constexpr char kOverBox[] = "activityOver";
 constexpr int kTextEffectTag = 0xEFFFF;
 constexpr int kTextEffectZOrder = 0xEFFFF;
 constexpr float kTextEffectFontSize = 40;
@@ -168,8 +169,11 @@ void cActivityViewManager::ShowActivityOver(bool mapSceneOnly) {
     const bool isPvP = activities().currentKind() == eActivityKind::GroupPvP;
     if (!isPvP && !activities().IsInActivityMap()) return;
     if (mapSceneOnly && engine::Director::instance().runningScene() != map().GetMapScene()) return;
+    // An end pushed again, or while the first is still being told, finds the box that already tells it.
+    if (cMessageBoxTip::standing(kOverBox, map().GetMapScene())) return;
     cMessageBoxTip* box = cMessageBoxTip::create();
     if (!box) return;
+    box->setKind(kOverBox);
     box->SetInfo(g_Text(isPvP ? "messagebox_activity_pvp_over" : "messagebox_activity_map_over"),
                  {this, &cActivityViewManager::BtnActivityOverOk});
     map().AddNodeToMapScene(box);

@@ -44,6 +44,26 @@ void cMessageBoxTip::showOn(engine::Node& page, const std::string& text, const A
     page.addChild(box);
 }
 
+cMessageBoxTip* cMessageBoxTip::showAs(std::string_view kind, const std::string& text, const Answer& onOk) {
+    if (cMessageBoxTip* box = standing(kind)) {
+        box->SetInfo(text, onOk);
+        return box;
+    }
+    cMessageBoxTip* box = show(text, onOk);
+    if (box) box->setKind(kind);
+    return box;
+}
+
+cMessageBoxTip* cMessageBoxTip::standing(std::string_view kind, const engine::Node* parent) {
+    if (!parent) parent = engine::Director::instance().runningScene();
+    if (!parent || kind.empty()) return nullptr;
+    for (const engine::Ref<engine::Node>& child : parent->children()) {
+        auto* box = dynamic_cast<cMessageBoxTip*>(child.get());
+        if (box && !box->m_answered && box->m_kind == kind) return box;
+    }
+    return nullptr;
+}
+
 bool cMessageBoxTip::init() {
     setZOrder(kZOrder);
     m_layout = LayoutBinder(*this, g_GetUIName(getJosnName()), {.touchPriority = kTouchPriority});

@@ -23,6 +23,9 @@ namespace {
 /// The tags of the pages on the hub.
 enum PageTag { kFirstPageTag = 5021, kArenaTag, kWarehouseTag, kCardsTag, kSummonOrGoodsTag = 5026 };
 
+/// Seconds between two questions for the warehouse's count while the bar shows.
+constexpr float kWarehouseCountInterval = 60;
+
 /// Closes the open page, and only then makes the next: pages register with their logic as they are made.
 void switchTo(MainBottomPage::Tab tab, int tag, const std::function<engine::Node*()>& createPage) {
     cMainLayer* hub = g_GetMainLayer();
@@ -52,12 +55,15 @@ bool MainBottomPage::init(int selected) {
     warehouse.loadGetPlayerWareHouseCount();
     warehouseTipShow(warehouse.badgeCount());
     // The server keeps what waits in the warehouse, so whatever may have brought something there asks it again.
-    // Not while logging out, when the session that the request would name has ended.
-    g_Listen(NotificationId::CurrencyChanged, {this, [] {
-                                                   if (MainLogic::getInstance()->IsPlayerValid())
-                                                       WarehouseLoading::getInstance()->loadGetPlayerWareHouseCount();
-                                               }});
+    g_Listen(NotificationId::CurrencyChanged, {this, &MainBottomPage::askWarehouseCount});
+    // Nothing is pushed when a friend's gift arrives there, so the count is asked again now and then as well.
+    schedule({this, &MainBottomPage::askWarehouseCount}, kWarehouseCountInterval);
     return m_layout.complete();
+}
+
+void MainBottomPage::askWarehouseCount() {
+    // Not while logging out, when the session that the request would name has ended.
+    if (MainLogic::getInstance()->IsPlayerValid()) WarehouseLoading::getInstance()->loadGetPlayerWareHouseCount();
 }
 
 void MainBottomPage::onExit() {

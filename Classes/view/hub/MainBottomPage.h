@@ -13,13 +13,14 @@ public:
 
     /// Shows how many things wait in the warehouse; the badge hides when none do.
     void warehouseTipShow(int count);
-    /// The bar has no count that must be polled.
+    /// The bar asks for its count by itself.
     void UpdateBottomTip() {}
 
     /// A bar off the screen is told no more counts; its successor, which may have come first, stays registered.
     void onExit() override;
 
 private:
+    void askWarehouseCount();
     void onArena();
     void onWarehouse();
     void onHome();

@@ -70,7 +70,8 @@ bool cMainLayer::init() {
 
     MainLogic::getInstance()->setM_cMainLayer(this);
     MainLogic::getInstance()->sysMessageNextPlay();
-    g_Listen(NotificationId::CurrencyChanged, {this, &cMainLayer::ChangeGoldshow});
+    g_Listen(NotificationId::CurrencyChanged, {this, &cMainLayer::onFiguresChanged});
+    g_Listen(NotificationId::DeploymentChanged, {this, [this] { UpdateMainLayerFightCapacity(this); }});
     return true;
 }
 
@@ -168,6 +169,12 @@ void cMainLayer::ChangeGoldshow() {
     // The layout names the two the other way round.
     m_layout.setNumber("goldnumLabel", g_MoneyInHand());
     m_layout.setNumber("moneynumLabel", g_GoldInHand());
+}
+
+void cMainLayer::onFiguresChanged() {
+    ChangeGoldshow();
+    // The server reckons the power, from cards, skills and destiny alike, and what changes one of them changes figures.
+    UpdateMainLayerFightCapacity(this);
 }
 
 void cMainLayer::DisplayFightCapacity() {

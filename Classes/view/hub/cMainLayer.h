@@ -22,6 +22,8 @@ public:
     void infoOtherShow();
     /// Shows the currencies.
     void ChangeGoldshow();
+    /// Shows the figures again, and asks for the power, which may have changed with them.
+    void onFiguresChanged();
     void DisplayFightCapacity();
     void CheckActivityInfo();
     /// Refreshes the count on the "more" button.

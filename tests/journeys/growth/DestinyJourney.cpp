@@ -52,6 +52,25 @@ TEST_F(DestinyBoard, PointsAreLitInTurnAndTheEighthOpensTheNextType) {
     EXPECT_TRUE(sees(point(2)));
 }
 
+TEST_F(DestinyBoard, TheHubsPowerFollowsALitPoint) {
+    logIn();
+    settle();
+    const int veteran = server().player("veteran").id;
+    const auto serverPower = [&] {
+        return JsonDocument::parse(server().call("playerService", "getPlayerPower", {veteran}))["msg"].id();
+    };
+    EXPECT_EQ(textOf("fightnumLabelAtlas"), std::to_string(serverPower()));
+    const uint32_t before = serverPower();
+    open();
+    waitForText(" Health:+10 Speed:+5");
+    tap(point(1));
+    settle();
+    ASSERT_NE(serverPower(), before);
+    tap("homeButton");
+    settle();
+    EXPECT_EQ(textOf("fightnumLabelAtlas"), std::to_string(serverPower()));
+}
+
 TEST_F(DestinyBoard, TheGoldShownFollowsAPresentThatArrivesWhileThePageIsOpen) {
     server().arrange("veteran", [](sandbox::Player& player) { player.gold = 1000; });
     logIn();

@@ -7,6 +7,7 @@
 #include "Classes/view/cards/CardDetailPage.h"
 #include "Classes/view/cards/cCardExtra.h"
 #include "Classes/view/common/MoneyShow.h"
+#include "Classes/view/common/cMessageBoxTip.h"
 #include "Classes/view/hub/MainBottomLayer.h"
 #include "Classes/view/hub/cMainLayer.h"
 #include "engine/audio/Audio.h"
@@ -44,6 +45,28 @@ protected:
     }
 
     static constexpr ContentPoint kCarousel{320, 520};
+
+    static int boxes() {
+        return static_cast<int>(std::ranges::count_if(
+            screen::nodes(), [](engine::Node* node) { return dynamic_cast<cMessageBoxTip*>(node) != nullptr; }));
+    }
+    /// The requests of the game since `since` of all that the server received, heartbeats left out.
+    std::vector<std::string> methodsSince(std::size_t since) {
+        std::vector<std::string> methods;
+        for (const auto& request : server().requestsAfter(since))
+            if (request.service != "push") methods.push_back(request.method);
+        return methods;
+    }
+    /// A burst that lands while the server is slow to answer `slowMethods`: each push is handed out before any answer.
+    void pushBurst(const std::vector<std::string>& pushes, std::initializer_list<const char*> slowMethods) {
+        for (const char* method : slowMethods)
+            server().inject(
+                {.kind = sandbox::Fault::Kind::Delay, .match = method, .times = sandbox::Fault::kUntilCleared});
+        for (const std::string& push : pushes) server().push(g_GetPlayerId(), push);
+        receivePushes();
+        server().clearFaults();
+        settle();
+    }
 };
 
 TEST(HubTexts, CountdownsAndSceneryChangeAtTheirBoundaries) {
@@ -89,6 +112,77 @@ TEST_F(Hub, ShowsWhatTheServerHoldsAndFollowsItsChanges) {
 
     server().arrange("Rosalind", [&](sandbox::Player& player) { player.stamina.value = 30; });
     waitFor([&] { return textOf("hpLbAtlas") == "30/30"; }, "the stamina refresh", 65);
+}
+
+TEST_F(Hub, AFloodOfExchangesLeavesTheLastMoneyOneBoxAndFewRequests) {
+    logIn();
+    settle();
+    const std::size_t since = server().requests().size();
+    constexpr int kPushes = 2000;
+    std::vector<std::string> pushes;
+    for (int i = 1; i <= kPushes; ++i)
+        pushes.push_back(nsCommon::StringFormat(R"({"type": 20, "msg": {"addMoney": 3, "money": %d}})", 500 + i));
+    pushBurst(pushes, {"getPlayerWareHouseCount", "getPlayerPower"});
+
+    EXPECT_EQ(g_GetPlayerData()->money, 500 + kPushes);
+    EXPECT_EQ(textOf("goldnumLabel"), to_string(500 + kPushes));
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_TRUE(seesText(g_Text("exchangeMoney_num", 3 * kPushes))) << "the box tells the sum";
+    const std::vector<std::string> asked = methodsSince(since);
+    EXPECT_LE(std::ranges::count(asked, "getPlayerWareHouseCount"), 2);
+    EXPECT_LE(std::ranges::count(asked, "getPlayerPower"), 2);
+    EXPECT_LE(asked.size(), 4u) << testing::PrintToString(asked);
+    saveScreen("exchange-flood");
+
+    tap("tbSure");
+    EXPECT_EQ(boxes(), 0);
+    tap("moreBtn");
+    EXPECT_TRUE(sees("helpBtn")) << "the hub takes touches again";
+
+    // A later exchange, once the box is answered, tells only of itself.
+    push(pushId::kMoneyExchanged, R"({"addMoney": 40, "money": 9000})");
+    EXPECT_TRUE(seesText(g_Text("exchangeMoney_num", 40)));
+    EXPECT_EQ(boxes(), 1);
+}
+
+TEST_F(Hub, OtherFloodsOfPushesLeaveFewBoxesAndRequests) {
+    struct Flood {
+        const char* what;
+        uint32_t id;
+        const char* body;
+        const char* method;  // that each push would ask for
+    };
+    // The last ends the session.
+    const Flood floods[] = {
+        {"a round's start", pushId::kActivityState, R"("activityState": 1)", "getActivityList"},
+        {"the account used elsewhere", pushId::kAccountUsedElsewhere, R"("msg": "Used elsewhere.")", nullptr},
+    };
+    logIn();
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.what);
+        settle();
+        const std::size_t since = server().requests().size();
+        const std::string push = nsCommon::StringFormat(R"({"type": %u, %s})", flood.id & 0xffff, flood.body);
+        pushBurst(std::vector<std::string>(500, push), {flood.method ? flood.method : "-"});
+        EXPECT_LE(boxes(), 1);
+        if (flood.method) EXPECT_LE(std::ranges::count(methodsSince(since), flood.method), 2);
+        if (boxes() > 0) tap("tbSure");
+    }
+}
+
+TEST_F(Hub, TheDepotBadgeFollowsAFriendsGiftThatArrivesWhileTheHubShows) {
+    const int veteran = server().player("veteran").id, rival = server().player("rival").id;
+    server().call("friendsService", "addFriends", {rival, veteran});
+    server().call("friendsService", "agreeFriends", {veteran, rival});
+    server().arrange("rival", [](sandbox::Player& player) { player.gold = 1000; });
+    logIn();
+    settle();
+    const std::size_t waiting = server().player("veteran").warehouse.size();
+    EXPECT_EQ(textOf("warehouseNum"), to_string(waiting));
+
+    server().call("playerGiftService", "sendGift", {rival, veteran, "1:24:100;"});
+    ASSERT_EQ(server().player("veteran").warehouse.size(), waiting + 1);
+    waitFor([&] { return textOf("warehouseNum") == to_string(waiting + 1); }, "the badge to count the gift", 65);
 }
 
 TEST_F(Hub, TheCarouselSlidesByItselfAndOnSwipesAndATapOpensTheCard) {

@@ -132,6 +132,26 @@ TEST_F(Friends, ARequestRaisesTheBadgeAndIsRefusedThenAcceptedThenEnded) {
     EXPECT_EQ(textOf("Friend_Label"), "1/30");
 }
 
+TEST_F(Friends, ABurstOfRequestCountsAsksForEachOpenListTwiceAtMost) {
+    logIn("rival");
+    openFromMenu("friendBtn");
+    tap(tab(eFriendTab::Received));
+    settle();
+    const std::size_t since = server().requests().size();
+    server().inject(
+        {.kind = sandbox::Fault::Kind::Delay, .match = "getFriendsList", .times = sandbox::Fault::kUntilCleared});
+    for (int i = 0; i < 500; ++i) server().push(idOf("rival"), R"({"type": 8, "msg": {"count": 1}})");
+    receivePushes();
+    server().clearFaults();
+    settle();
+    std::map<std::string, int> asked;  // by the status asked for
+    for (const auto& request : server().requestsAfter(since))
+        if (request.method == "getFriendsList") ++asked[request.params.back()];
+    EXPECT_EQ(asked.size(), 2u) << "the requests shown and the friends counted";
+    for (const auto& [status, times] : asked) EXPECT_LE(times, 2) << "status " << status;
+    EXPECT_EQ(badgeOn(tab(eFriendTab::Received)), "1");
+}
+
 TEST_F(Friends, AcceptingARequestCountsTheNewFriendAtOnce) {
     logIn("rival");
     call("friendsService", "addFriends", {idOf("veteran"), idOf("rival")});

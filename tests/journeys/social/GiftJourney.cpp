@@ -1,5 +1,6 @@
 #include "Classes/logic/social/cGiftLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/net/NotificationWrapper.h"
 #include "Classes/view/social/cGiftChooseNode.h"
 #include "tavixsupport/ui/control/KxControlButtonEx.h"
 #include "tests/journeys/social/SocialJourney.h"
@@ -70,8 +71,16 @@ TEST_F(Gifts, APropGoldAndACardLeaveThePlayerAndReachTheFriend) {
     const int cardId = offers().at(0)->tag();
     tap(offers().at(0));
     saveScreen("gift-filled");
+    int announced = 0;
+    g_Listen(NotificationId::CurrencyChanged, [&] { ++announced; });
+    const std::size_t since = server().requests().size();
     tap("Gift_Bottom_TextButton");
     waitForText("Your gift is on its way to Rival.");
+    settle();
+    EXPECT_EQ(announced, 1) << "one reply, one announcement";
+    EXPECT_EQ(std::ranges::count_if(server().requestsAfter(since),
+                                    [](const auto& request) { return request.method == "getPlayerWareHouseCount"; }),
+              1);
     EXPECT_EQ(lastRequest("sendGift").back(), "0:6:2;1:24:1500;2:" + std::to_string(cardId) + ":1;");
 
     const sandbox::Player after = server().player("veteran");

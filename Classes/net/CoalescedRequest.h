@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Classes/net/Reply.h"
+
+/// Asks the server for something that announcements and pushes make stale, however many of them come: one request
+/// at a time waits for its answer, and what is asked meanwhile is asked once more when it has come. A request whose
+/// answer will never come, such as one dropped at logout or failed on the wire, is waited for no longer.
+class CoalescedRequest {
+public:
+    /// Submits the request with the reply callback that it is given, and says whether it went.
+    using Send = std::function<bool(const ReplyCallback& onReply)>;
+
+    /// `onReply` is called with every answer, before the next request goes.
+    CoalescedRequest(Send send, ReplyCallback onReply);
+
+    void ask();
+    bool awaited() const;
+    /// Whether another request follows the answer: one that `onReply` receives is then not the last word.
+    bool asksAgain() const;
+
+private:
+    struct State;
+    static void ask(const std::shared_ptr<State>& state);
+
+    std::shared_ptr<State> m_state;
+};
