@@ -204,7 +204,7 @@ bool PageOpening::advance(std::optional<std::chrono::steady_clock::time_point> u
             if (parsesWhole(trial->result, kDeepestNesting + 2)) {
                 startLayout();
             } else {
-                refuse(kBrokenPage);
+                refuse(trial->tooLong ? kSlowPage : kBrokenPage);
             }
         } else if (const std::optional<std::string> refusal = refusalOf(*trial)) {
             engine::log(

@@ -62,6 +62,14 @@ void WebView::open(const std::string& path) {
 
 void WebView::show(const std::string& path) {
     const Box area = frame().page();
+    const std::string waiting = engine::FileSystem::instance().fullPath(kWaitingPage);
+    // What stands in for the others while they are tried is shown as it comes, as it would be in their place.
+    if (path == waiting) {
+        if (std::unique_ptr<WebPage> page = WebPage::own(waiting, int(area.width), int(area.height))) {
+            m_opening.reset();
+            return present(std::move(page));
+        }
+    }
     auto opening = std::make_unique<PageOpening>(path, m_folder, int(area.width), int(area.height));
     m_anchorAfterOpening.clear();
     if (opening->ready(std::chrono::steady_clock::now() + kBeforeWaitingPage)) {
@@ -71,8 +79,7 @@ void WebView::show(const std::string& path) {
     m_opening = std::move(opening);
     engine::Scheduler::instance().schedule({this, &WebView::lookAtOpening});
     // Without its loading page, the game still shows the panel, and its close button.
-    const std::string waiting = engine::FileSystem::instance().fullPath(kWaitingPage);
-    m_page = path == waiting ? nullptr : WebPage::own(waiting, int(area.width), int(area.height));
+    m_page = WebPage::own(waiting, int(area.width), int(area.height));
     m_dragged = true;
     m_scroll = m_scrollAtPress = 0;
     repaint();
