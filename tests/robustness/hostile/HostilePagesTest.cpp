@@ -485,6 +485,8 @@ TEST_F(HostilePages, APageWhoseTrialStallsLeavesTheGameGoingUntilItAnswers) {
         }
         EXPECT_TRUE(view.isWaiting());
         EXPECT_FALSE(stop.stopped.empty());
+        show(engine::Sprite::createWithTexture(engine::Texture::create(view.paint())), {0, 0});
+        saveScreen("page-tried-apart-waiting");
         // The player gives up, and the trial goes with the page.
         view.onPress(view.closeButtonPosition());
         view.onDrag(engine::TouchPhase::Ended, view.closeButtonPosition());
