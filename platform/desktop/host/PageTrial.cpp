@@ -251,7 +251,7 @@ TrialBound scaledForThisBuild(TrialBound bound) {
 #endif
 #if defined(VELMORA_SANITIZED)
     // Each allocation there is padded, and what is freed is held back a while.
-    constexpr size_t kLarger = 4;
+    constexpr size_t kLarger = 2;
 #else
     constexpr size_t kLarger = 1;
 #endif

@@ -29,7 +29,7 @@ struct TrialBound {
 
 /// A bound for work apart in this build. Unoptimized and sanitized, the game's own part of the work, such as decoding a
 /// page's pictures, takes several times the processor's time, and so the bound is eight times as long; sanitized, its
-/// memory is four times as large.
+/// memory is twice as large.
 TrialBound scaledForThisBuild(TrialBound bound);
 
 /// Work done in a process of its own, forked from this one, so that it sees all that this process held at the start

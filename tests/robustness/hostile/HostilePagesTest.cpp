@@ -29,6 +29,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AnyOf;
 using testing::HasSubstr;
 
 constexpr char kRefused[] = "too large to be shown";
@@ -454,18 +455,19 @@ TEST_F(HostilePages, APageThatWouldKeepThePlayerWaitingSecondsIsNotShownAndCosts
 }
 
 /// Stops the processes apart as they are forked, as a machine too loaded to give them any time would, or a lock that
-/// one waits on for ever: the first `count` of them.
+/// one waits on for ever: `count` of them, after the first `spared`.
 class StoppedTrials {
 public:
-    explicit StoppedTrials(size_t count = SIZE_MAX) {
-        desktop::setTrialListener([this, count](pid_t child) {
-            if (stopped.size() < count && kill(child, SIGSTOP) == 0) stopped.push_back(child);
+    explicit StoppedTrials(size_t count = SIZE_MAX, size_t spared = 0) {
+        desktop::setTrialListener([this, count, spared](pid_t child) {
+            if (forked++ >= spared && stopped.size() < count && kill(child, SIGSTOP) == 0) stopped.push_back(child);
         });
     }
     StoppedTrials(const StoppedTrials&) = delete;
     StoppedTrials& operator=(const StoppedTrials&) = delete;
     ~StoppedTrials() { desktop::setTrialListener({}); }
 
+    size_t forked = 0;
     std::vector<pid_t> stopped;
 };
 
@@ -493,10 +495,12 @@ TEST_F(HostilePages, APageWhoseTrialStallsLeavesTheGameGoingUntilItAnswers) {
         EXPECT_FALSE(view.isOpen());
         EXPECT_EQ(childrenOf(getpid()), std::vector<pid_t>{});
     }
-    const StoppedTrials stopFirst(1);
+    // Its parse goes through, and the first try of its layout stalls.
+    const StoppedTrials stopLayout(1, 1);
     showPage("stalled");
     EXPECT_THAT(view.text(), HasSubstr("Stalled text"));
-    EXPECT_EQ(stopFirst.stopped.size(), 1u);
+    EXPECT_EQ(stopLayout.stopped.size(), 1u);
+    EXPECT_EQ(stopLayout.forked, 3u);
     EXPECT_EQ(childrenOf(getpid()), std::vector<pid_t>{});
 }
 
@@ -522,7 +526,9 @@ TEST_F(HostilePages, APageWhoseLayoutWouldTakeGigabytesIsRefusedAsTooLarge) {
     putDownloaded("wide/index.html", "<table>" + times(12, "<tr><td colspan=\"1000000\">x</td></tr>") + "</table>");
     putDownloaded("next/index.html", "<p>Next</p>");
     showPage("wide");
-    EXPECT_THAT(view.text(), HasSubstr(kRefused));
+    const long larger = long(desktop::scaledForThisBuild({.cpu = {}, .wall = {}, .memory = 1}).memory);
+    // The address sanitizer ends a process out of memory, where a plain build throws.
+    EXPECT_THAT(view.text(), AnyOf(HasSubstr(kRefused), HasSubstr(larger > 1 ? kDamaged : kRefused)));
     EXPECT_FALSE(fs::exists(writableFolder() / "wide"));
     rusage self{};
     rusage apart{};
@@ -530,7 +536,6 @@ TEST_F(HostilePages, APageWhoseLayoutWouldTakeGigabytesIsRefusedAsTooLarge) {
     getrusage(RUSAGE_CHILDREN, &apart);
     // Kilobytes, of which each process apart begins with what this one held. Unbounded, it took 550 MB more here
     // before its processor's time ran out, and more on a faster machine.
-    const long larger = long(desktop::scaledForThisBuild({.cpu = {}, .wall = {}, .memory = 1}).memory);
     EXPECT_LT(apart.ru_maxrss - self.ru_maxrss, (320 << 10) * larger);
     showPage("next");
     EXPECT_EQ(view.text(), "Next");
