@@ -101,7 +101,8 @@ void PagePainter::transform_text(std::string& text, litehtml::text_transform tra
 const PagePainter::Picture& PagePainter::picture(const char* source, const char* base) {
     const std::string path = resolveLink(base && *base ? base : m_path, source);
     const auto [entry, isNew] = m_pictures.try_emplace(path);
-    if (isNew && !engine::refusesControlCharacters(source, "The page's picture") && mayRead(path)) {
+    // Judged as it is opened, once its escapes are decoded: "%1B" names the same file as the character itself.
+    if (isNew && !engine::refusesControlCharacters(path, "The page's picture") && mayRead(path)) {
         Picture& picture = entry->second;
         if (const auto image = engine::Image::load(path, m_pixelsLeft, &picture.tooLarge)) {
             m_pixelsLeft -= size_t(image->width()) * image->height();
@@ -242,7 +243,7 @@ void PagePainter::import_css(std::string& text, const std::string& url, std::str
     const auto above = m_sheets.find(importer);
     const size_t depth = above == m_sheets.end() ? 1 : above->second + 1;
     // A sheet that imports itself would otherwise never end, and litehtml reads an import inside the one before.
-    if (!m_sheets.try_emplace(path, depth).second || engine::refusesControlCharacters(url, "The page's sheet") ||
+    if (!m_sheets.try_emplace(path, depth).second || engine::refusesControlCharacters(path, "The page's sheet") ||
         !mayRead(path))
         return;
     if (depth > kDeepestImport)

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -22,7 +23,7 @@
 namespace desktop {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = TrialApart::Clock;
 
 /// The longest page that may be shown parses in some 10 ms of the processor's time; one that takes ten times that is
 /// made to take it. On the clock, a loaded machine may take far longer over an honest one.
@@ -106,12 +107,36 @@ std::optional<size_t> parseDepth(const std::string& html) {
     return output ? depthOf(*output->document, arena) : std::nullopt;
 }
 
+std::function<void(pid_t)>& trialListener() {
+    static std::function<void(pid_t)> listener;
+    return listener;
+}
+
+/// In the child: bounds what the process may take beyond what it holds now, which is all of its parent's. Reads its
+/// size without taking memory, since the allocator's locks may be held.
+bool boundMemory(size_t bound) {
+    if (bound == 0) return true;
+    const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (statm < 0) return false;
+    char text[64] = {};
+    const ssize_t got = read(statm, text, sizeof text - 1);
+    close(statm);
+    if (got <= 0) return false;
+    size_t pages = 0;
+    for (const char* digit = text; *digit >= '0' && *digit <= '9'; ++digit) pages = pages * 10 + size_t(*digit - '0');
+    const size_t held = pages * size_t(sysconf(_SC_PAGESIZE));
+    const rlimit limit{.rlim_cur = held + bound, .rlim_max = held + bound};
+    return setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
 /// In the child: the work and one write. It ends with the parent, which may be killed while it waits.
-[[noreturn]] void workAndReport(const std::function<std::optional<size_t>()>& work, int report, pid_t parent) {
+[[noreturn]] void workAndReport(const std::function<std::optional<size_t>()>& work, size_t memory, int report,
+                                pid_t parent) {
     // The parent may have ended before the signal was asked for, and then it never comes.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(1);
     // A crash is this process's answer, not one for the parent's own handlers to report.
     for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE}) std::signal(signal, SIG_DFL);
+    if (!boundMemory(memory)) _exit(1);
     const std::optional<size_t> result = work();
     const bool written = result && write(report, &*result, sizeof *result) == sizeof *result;
     _exit(written ? 0 : 1);
@@ -124,49 +149,89 @@ std::optional<std::chrono::nanoseconds> cpuTimeOf(std::optional<clockid_t> clock
     return std::chrono::seconds(taken.tv_sec) + std::chrono::nanoseconds(taken.tv_nsec);
 }
 
-/// The child's answer, or nothing when it ended, crashed or ran past its bound without giving one.
-Trial awaitReport(int report, pid_t child, TrialBound bound) {
-    const Clock::time_point deadline = Clock::now() + bound.wall;
-    clockid_t clock{};
-    const std::optional<clockid_t> childClock =
-        clock_getcpuclockid(child, &clock) == 0 ? std::optional(clock) : std::nullopt;
-    pollfd ready{report, POLLIN, 0};
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        const std::optional<std::chrono::nanoseconds> taken = cpuTimeOf(childClock);
-        if (taken && *taken >= bound.cpu) return {.tooLong = true};
-        // Ended on the clock having hardly worked, it waited on something that would never come.
-        if (left.count() <= 0) return {.tooLong = true, .stalled = taken && *taken < bound.cpu / 2};
-        const auto wait = childClock ? std::min(left, kCpuReading) : left;
-        const int polled = poll(&ready, 1, static_cast<int>(wait.count()));
-        if (polled < 0 && errno == EINTR) continue;
-        if (polled == 0) continue;
-        if (polled < 0) return {};
-        size_t result = 0;
-        ssize_t got = 0;
-        do got = read(report, &result, sizeof result);
-        while (got < 0 && errno == EINTR);
-        return {got == sizeof result ? std::optional(result) : std::nullopt};
-    }
+}  // namespace
+
+TrialApart::TrialApart(std::function<std::optional<size_t>()> work, TrialBound bound)
+    : m_work(std::move(work)), m_bound(bound) {
+    start();
 }
 
-Trial runOnce(const std::function<std::optional<size_t>()>& work, TrialBound bound) {
+TrialApart::~TrialApart() {
+    if (m_child > 0) end({.tooLong = true});
+}
+
+void TrialApart::start() {
+    ++m_tries;
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
         engine::log("No pipe for work on a page apart: %s", std::strerror(errno));
-        return {};
+        m_trial = Trial{};
+        return;
     }
     const pid_t parent = getpid();
     const pid_t child = fork();
-    if (child == 0) workAndReport(work, ends[1], parent);
+    if (child == 0) workAndReport(m_work, m_bound.memory, ends[1], parent);
     close(ends[1]);
     if (child < 0) {
         engine::log("No process for work on a page apart: %s", std::strerror(errno));
         close(ends[0]);
-        return {};
+        m_trial = Trial{};
+        return;
     }
-    const Trial trial = awaitReport(ends[0], child, bound);
-    close(ends[0]);
+    m_child = child;
+    m_report = ends[0];
+    if (trialListener()) trialListener()(child);
+    m_deadline = Clock::now() + m_bound.wall;
+    clockid_t clock{};
+    m_clock = clock_getcpuclockid(child, &clock) == 0 ? std::optional(clock) : std::nullopt;
+}
+
+std::optional<Trial> TrialApart::look(std::chrono::milliseconds patience) {
+    if (m_trial) return m_trial;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_deadline - Clock::now());
+    const std::optional<std::chrono::nanoseconds> taken = cpuTimeOf(m_clock);
+    if (taken && *taken >= m_bound.cpu) return end({.tooLong = true});
+    if (left.count() <= 0) {
+        // Ended on the clock having hardly worked, it waited on something that would never come.
+        const bool stalled = taken && *taken < m_bound.cpu / 2;
+        const Trial ended = end({.tooLong = true, .stalled = stalled});
+        if (!stalled || m_tries > 1) return ended;
+        // A process forked while another thread of this one held a lock waits on it for ever: a second one will not.
+        engine::log("Work on a page apart waited on nothing for %lld ms, and is tried once more",
+                    static_cast<long long>(m_bound.wall.count()));
+        m_trial.reset();
+        start();
+        return std::nullopt;
+    }
+    pollfd ready{m_report, POLLIN, 0};
+    const auto wait = m_clock ? std::min({left, patience, kCpuReading}) : std::min(left, patience);
+    const int polled = ::poll(&ready, 1, static_cast<int>(wait.count()));
+    if (polled == 0 || (polled < 0 && errno == EINTR)) return std::nullopt;
+    if (polled < 0) return end({});
+    size_t result = 0;
+    ssize_t got = 0;
+    do got = read(m_report, &result, sizeof result);
+    while (got < 0 && errno == EINTR);
+    return end({got == sizeof result ? std::optional(result) : std::nullopt});
+}
+
+std::optional<Trial> TrialApart::await(Clock::time_point until) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+        if (std::optional<Trial> trial = look(std::max(std::min(left, kCpuReading), std::chrono::milliseconds(0))))
+            return trial;
+        if (left.count() <= 0) return std::nullopt;
+    }
+}
+
+Trial TrialApart::wait(Clock::time_point deadline) {
+    if (const std::optional<Trial> trial = await(deadline)) return *trial;
+    return end({.tooLong = true});
+}
+
+Trial TrialApart::end(Trial trial) {
+    close(std::exchange(m_report, -1));
+    const pid_t child = std::exchange(m_child, -1);
     if (!trial.result) kill(child, SIGKILL);
     // Ends only with the child, which has written its last, ended or is killed.
     int status = 0;
@@ -174,10 +239,9 @@ Trial runOnce(const std::function<std::optional<size_t>()>& work, TrialBound bou
     }
     if (!trial.tooLong && WIFSIGNALED(status))
         engine::log("Work on a page apart crashed: %s", strsignal(WTERMSIG(status)));
+    m_trial = trial;
     return trial;
 }
-
-}  // namespace
 
 TrialBound scaledForThisBuild(TrialBound bound) {
 #if defined(VELMORA_SANITIZED) || !defined(__OPTIMIZE__)
@@ -185,22 +249,37 @@ TrialBound scaledForThisBuild(TrialBound bound) {
 #else
     constexpr int kSlower = 1;
 #endif
-    return {.cpu = bound.cpu * kSlower, .wall = bound.wall * kSlower};
+#if defined(VELMORA_SANITIZED)
+    // Each allocation there is padded, and what is freed is held back a while.
+    constexpr size_t kLarger = 2;
+#else
+    constexpr size_t kLarger = 1;
+#endif
+    return {.cpu = bound.cpu * kSlower, .wall = bound.wall * kSlower, .memory = bound.memory * kLarger};
 }
 
-Trial runApart(const std::function<std::optional<size_t>()>& work, TrialBound bound) {
-    const Trial trial = runOnce(work, bound);
-    if (!trial.stalled) return trial;
-    // A process forked while another thread of this one held a lock waits on it for ever: a second one will not.
-    engine::log("Work on a page apart waited on nothing for %lld ms, and is tried once more",
-                static_cast<long long>(bound.wall.count()));
-    return runOnce(work, bound);
+void setTrialListener(std::function<void(pid_t child)> listener) {
+    trialListener() = std::move(listener);
 }
 
-std::optional<size_t> trialParseDepth(const std::string& html) {
-    const Trial trial = runApart([&] { return parseDepth(html); }, kParseBound);
+Trial runApart(const std::function<std::optional<size_t>()>& work, TrialBound bound,
+               TrialApart::Clock::time_point deadline) {
+    // Each try has at most half of what is left, so that a second one may follow a stall.
+    if (deadline != TrialApart::Clock::time_point::max()) {
+        const auto half = std::chrono::ceil<std::chrono::milliseconds>(deadline - TrialApart::Clock::now()) / 2;
+        bound.wall = std::clamp(half, std::chrono::milliseconds(1), bound.wall);
+    }
+    return TrialApart(work, bound).wait(deadline);
+}
+
+std::optional<size_t> trialParseDepth(const std::string& html, TrialApart::Clock::time_point deadline) {
+    const Trial trial = runApart([&] { return parseDepth(html); }, kParseBound, deadline);
     if (!trial.result) engine::log("A page's parse did not come back whole");
     return trial.result;
+}
+
+std::unique_ptr<TrialApart> startParseDepth(const std::string& html) {
+    return std::make_unique<TrialApart>([html] { return parseDepth(html); }, kParseBound);
 }
 
 }  // namespace desktop

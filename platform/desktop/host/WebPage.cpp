@@ -63,8 +63,18 @@ constexpr uintmax_t kLargestPage = 64 * 1024;
 /// twice, once apart and once for the page, after its parse apart, so that what the player waits for in all stays
 /// near a second. The longest page that may be shown takes a quarter of a second of this; a page with all the pictures
 /// that a page may hold, some 330 ms. On the clock a loaded machine may take a good deal longer over an honest page.
-const TrialBound kLayoutBound =
-    scaledForThisBuild({.cpu = std::chrono::milliseconds(500), .wall = std::chrono::milliseconds(2000)});
+/// Its memory is bounded as the parse's is: a page with all the pictures that a page may hold takes some 100 MiB there,
+/// and a table whose cells claim a million columns each would take gigabytes.
+const TrialBound kLayoutBound = scaledForThisBuild(
+    {.cpu = std::chrono::milliseconds(500), .wall = std::chrono::milliseconds(2000), .memory = size_t(256) << 20});
+
+/// What the game may wait for, with the frames stopped, when a text is bound to a page that is open: all its trials,
+/// and their second tries, together.
+const std::chrono::milliseconds kLongestBinding = scaledForThisBuild({.cpu = {}, .wall = std::chrono::seconds(2)}).wall;
+
+/// What a layout apart answers.
+constexpr size_t kLaidOut = 0;
+constexpr size_t kOutOfMemory = 1;
 
 /// What goes of a downloaded page that cannot be shown: the folder that came with it, so that the next opening
 /// fetches it afresh instead of failing again.
@@ -82,26 +92,36 @@ void forgetDownload(const std::string& path) {
 /// Whether the page library may parse the text: a parse of its own has come back whole, within `depth`. The tag scan
 /// goes first all the same, since the parser takes some forty seconds to find that a long page of nothing but start
 /// tags is deep, and the scan a hundredth of a second.
-bool parsesWhole(const std::string& html, size_t depth) {
-    const std::optional<size_t> parsed = trialParseDepth(html);
+bool parsesWhole(std::optional<size_t> parsed, size_t depth) {
     return parsed && *parsed <= depth;
 }
 
-/// Whether a layout, and a painting of all that it lays out, end within the bound in a process of their own; the
-/// page's own process may then do the same. A crash there is answered as the opening note answers one here.
-std::optional<std::string> layoutRefusal(const std::function<litehtml::document::ptr()>& layOut, int width,
-                                         int height) {
-    const Trial trial = runApart(
-        [&] {
-            const litehtml::document::ptr document = layOut();
-            const litehtml::position everything(0, 0, std::max(width, document->width()), document->height());
-            const Painting painting({float(width), float(height)}, 1);
-            document->draw(reinterpret_cast<litehtml::uint_ptr>(painting.cairo.get()), 0, 0, &everything);
-            return std::optional<size_t>(0);
-        },
-        kLayoutBound);
-    if (trial.result) return std::nullopt;
+/// In the process apart: a layout, and a painting of all that it lays out. Out of memory, it says so.
+std::optional<size_t> layOutAndPaint(const std::function<litehtml::document::ptr()>& layOut, int width, int height) {
+    try {
+        const litehtml::document::ptr document = layOut();
+        const litehtml::position everything(0, 0, std::max(width, document->width()), document->height());
+        const Painting painting({float(width), float(height)}, 1);
+        document->draw(reinterpret_cast<litehtml::uint_ptr>(painting.cairo.get()), 0, 0, &everything);
+        return kLaidOut;
+    } catch (const std::bad_alloc&) {
+        return kOutOfMemory;
+    }
+}
+
+/// Why a layout apart is not to be done here, if it is not: it took too long or too much, or it ended its process. A
+/// crash there is answered as the opening note answers one here.
+std::optional<std::string> refusalOf(const Trial& trial) {
+    if (trial.result == kLaidOut) return std::nullopt;
+    if (trial.result == kOutOfMemory) return kRefusedPage;
     return trial.tooLong ? kSlowPage : kBrokenPage;
+}
+
+litehtml::document::ptr layOutText(const std::string& text, int width, PagePainter& painter,
+                                   litehtml::context& context) {
+    litehtml::document::ptr document = litehtml::document::createFromUTF8(text.c_str(), &painter, &context);
+    document->render(width);
+    return document;
 }
 
 /// How many elements stand from the root down to this one, itself among them.
@@ -118,20 +138,19 @@ std::string refused(const std::string& path, const char* page = kRefusedPage) {
     return page;
 }
 
-/// What a page shows: its own text, or why it cannot be shown. A page that is too long is not even read.
-std::string pageText(const std::string& path) {
-    const auto refuse = [&](const char* page = kRefusedPage) { return refused(path, page); };
+/// What a page shows, as far as can be told without parsing it: its own text, to be tried, or why it cannot be shown.
+/// A page that is too long is not even read.
+std::pair<std::string, bool> pageText(const std::string& path) {
+    const auto refuse = [&](const char* page = kRefusedPage) { return std::pair(refused(path, page), false); };
     std::error_code error;
     if (std::filesystem::file_size(path, error) > kLargestPage && !error) return refuse();
     std::optional<std::string> html = engine::readFile(path);
     if (!html) {
         engine::reportMissing("file", path);
-        return kMissingPage;
+        return {kMissingPage, false};
     }
     if (html->size() > kLargestPage || nestsDeeperThan(*html)) return refuse();
-    // The page's root and its body, which every parsed page has, stand above what the tag scan counts.
-    if (!parsesWhole(*html, kDeepestNesting + 2)) return refuse(kBrokenPage);
-    return std::move(*html);
+    return {std::move(*html), true};
 }
 
 Element findBelow(const Element& element, const char* attribute, const std::string& value) {
@@ -154,25 +173,94 @@ std::optional<Box> boxOf(Element element) {
 
 }  // namespace
 
-WebPage::WebPage(const std::string& path, const std::string& folder, int width, int height)
-    : m_path(path), m_view(0, 0, width, height), m_painter(path, folder, width, height) {
-    // The sheets, which come from the page's folder, are read and parsed within the page's opening.
-    const engine::OpeningNote opening(path, downloadOf(path));
-    m_context.load_master_stylesheet(kMasterStyles);
-    std::string text = pageText(path);
-    const auto layOut = [&] {
-        litehtml::document::ptr document = litehtml::document::createFromUTF8(text.c_str(), &m_painter, &m_context);
-        document->render(width);
-        return document;
-    };
-    // The game's own pages are laid out as they come; only those from outside are tried apart first.
-    const bool fromOutside = liesWithin(engine::FileSystem::instance().writableRoot(), path);
-    if (const std::optional<std::string> refusal = fromOutside ? layoutRefusal(layOut, width, height) : std::nullopt) {
-        engine::log("The page %s did not lay out within %lld ms, or ended the process that laid it out", path.c_str(),
-                    static_cast<long long>(kLayoutBound.cpu.count()));
-        text = refused(path, refusal->c_str());
+PageOpening::PageOpening(const std::string& path, const std::string& folder, int width, int height)
+    : m_path(path),
+      m_folder(folder),
+      m_width(width),
+      m_height(height),
+      // The sheets, which come from the page's folder, are read and parsed within the page's opening.
+      m_note(std::make_unique<engine::OpeningNote>(path, downloadOf(path))) {
+    bool toTry = false;
+    std::tie(m_text, toTry) = pageText(path);
+    if (toTry) m_trial = startParseDepth(m_text);
+}
+
+PageOpening::PageOpening(PageOpening&&) noexcept = default;
+
+PageOpening::~PageOpening() = default;
+
+bool PageOpening::ready(std::chrono::steady_clock::time_point until) {
+    return advance(until);
+}
+
+bool PageOpening::advance(std::optional<std::chrono::steady_clock::time_point> until) {
+    while (m_trial) {
+        const std::optional<Trial> trial = until ? m_trial->await(*until) : m_trial->wait();
+        if (!trial) return false;
+        m_trial.reset();
+        if (!m_layoutTried) {
+            if (!trial->result) engine::log("A page's parse did not come back whole");
+            // The page's root and its body, which every parsed page has, stand above what the tag scan counts.
+            if (parsesWhole(trial->result, kDeepestNesting + 2)) {
+                startLayout();
+            } else {
+                refuse(trial->tooLong ? kSlowPage : kBrokenPage);
+            }
+        } else if (const std::optional<std::string> refusal = refusalOf(*trial)) {
+            engine::log(
+                "The page %s did not lay out within %lld ms, or took too much, or ended the process that laid "
+                "it out",
+                m_path.c_str(), static_cast<long long>(kLayoutBound.cpu.count()));
+            refuse(refusal->c_str());
+        }
     }
-    m_document = layOut();
+    return true;
+}
+
+void PageOpening::startLayout() {
+    m_layoutTried = true;
+    // The game's own pages are laid out as they come; only those from outside are tried apart first.
+    if (!liesWithin(engine::FileSystem::instance().writableRoot(), m_path)) return;
+    // All that it needs is taken with it, since it may be forked again later for a second try.
+    m_trial = std::make_unique<TrialApart>(
+        [path = m_path, folder = m_folder, width = m_width, height = m_height, text = m_text] {
+            PagePainter painter(path, folder, width, height);
+            litehtml::context context;
+            context.load_master_stylesheet(kMasterStyles);
+            return layOutAndPaint([&] { return layOutText(text, width, painter, context); }, width, height);
+        },
+        kLayoutBound);
+}
+
+void PageOpening::refuse(const char* page) {
+    m_text = refused(m_path, page);
+}
+
+WebPage::WebPage(const std::string& path, const std::string& folder, int width, int height)
+    : WebPage(PageOpening(path, folder, width, height)) {}
+
+WebPage::WebPage(PageOpening opening)
+    : m_path(opening.m_path),
+      m_view(0, 0, opening.m_width, opening.m_height),
+      m_painter(opening.m_path, opening.m_folder, opening.m_width, opening.m_height) {
+    opening.advance(std::nullopt);
+    m_context.load_master_stylesheet(kMasterStyles);
+    m_document = layOutText(opening.m_text, opening.m_width, m_painter, m_context);
+}
+
+std::unique_ptr<WebPage> WebPage::own(const std::string& path, int width, int height) {
+    if (liesWithin(engine::FileSystem::instance().writableRoot(), path)) return nullptr;
+    const std::optional<std::string> text = engine::readFile(path);
+    if (!text || text->size() > kLargestPage || nestsDeeperThan(*text)) return nullptr;
+    return std::make_unique<WebPage>(Own{}, path, width, height, *text);
+}
+
+WebPage::WebPage(Own, const std::string& path, int width, int height, const std::string& text)
+    : m_path(path),
+      m_view(0, 0, width, height),
+      m_painter(path, std::filesystem::path(path).parent_path(), width, height) {
+    m_context.load_master_stylesheet(kMasterStyles);
+    m_document = layOutText(text, width, m_painter, m_context);
 }
 
 void WebPage::paint(cairo_t* cairo, int top) const {
@@ -189,8 +277,11 @@ void WebPage::setInnerHtml(const std::string& id, const std::string& html) {
         html;
     // What the fragment's root and body leave for its own elements below this one.
     const size_t room = kDeepestNesting + 2 - std::min(depthOf(element), kDeepestNesting);
-    if (nestsDeeperThan(html, room - 2) || !parsesWhole(fragment, room)) {
-        return engine::log("A text for the page %s nests too deep or is too damaged to be shown", m_path.c_str());
+    // The game waits for these with its frames stopped, since the page's callbacks expect the text in place.
+    const auto deadline = TrialApart::Clock::now() + kLongestBinding;
+    if (nestsDeeperThan(html, room - 2) || !parsesWhole(trialParseDepth(fragment, deadline), room)) {
+        return engine::log("A text for the page %s nests too deep, is too damaged or took too long to be shown",
+                           m_path.c_str());
     }
     const auto layOut = [&] {
         while (element->get_children_count() > 0) element->removeChild(element->get_child(0));
@@ -198,9 +289,12 @@ void WebPage::setInnerHtml(const std::string& id, const std::string& html) {
         m_document->render(m_view.width);
         return m_document;
     };
-    if (layoutRefusal(layOut, m_view.width, m_view.height)) {
+    const Trial trial =
+        runApart([&] { return layOutAndPaint(layOut, m_view.width, m_view.height); }, kLayoutBound, deadline);
+    if (refusalOf(trial)) {
         return engine::log(
-            "A text for the page %s did not lay out within %lld ms, or ended the process that laid it out",
+            "A text for the page %s did not lay out within %lld ms, or took too much, or ended the process that laid "
+            "it out",
             m_path.c_str(), static_cast<long long>(kLayoutBound.cpu.count()));
     }
     layOut();

@@ -1,11 +1,49 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "desktop/host/PagePainter.h"
 
+namespace engine {
+class OpeningNote;
+}  // namespace engine
+
 namespace desktop {
+
+class TrialApart;
+
+/// A page on its way to the view: read and measured at once, then parsed and, when it comes from outside, laid out
+/// in processes of their own, looked at each frame so that the game goes on meanwhile. What the trials answer decides
+/// the text that the page lays out: its own, or why it is not shown.
+class PageOpening {
+public:
+    PageOpening(const std::string& path, const std::string& folder, int width, int height);
+    PageOpening(PageOpening&&) noexcept;
+    ~PageOpening();
+
+    const std::string& path() const { return m_path; }
+    /// Whether every trial has answered, waiting for them until `until` at the latest.
+    bool ready(std::chrono::steady_clock::time_point until = {});
+
+private:
+    friend class WebPage;
+    /// Goes on to the next trial as each answers, until `until`; with nothing given, until all have.
+    bool advance(std::optional<std::chrono::steady_clock::time_point> until);
+    void startLayout();
+    void refuse(const char* page);
+
+    std::string m_path;
+    std::string m_folder;
+    int m_width;
+    int m_height;
+    std::unique_ptr<engine::OpeningNote> m_note;  ///< held until the page is laid out here
+    std::string m_text;
+    bool m_layoutTried = false;
+    std::unique_ptr<TrialApart> m_trial;  ///< what is still at work, if anything
+};
 
 /// One HTML file, laid out for a view of a given size. Positions count from the top left of the page.
 class WebPage {
@@ -14,6 +52,18 @@ public:
     /// be laid out, or whose layout takes too long or ends the process apart that tries it first; a downloaded one of
     /// those is deleted. Pictures and sheets come only from below `folder`.
     WebPage(const std::string& path, const std::string& folder, int width, int height);
+    /// Lays out what an opening decided, waiting for its trials first when they are still at work.
+    explicit WebPage(PageOpening opening);
+    /// One of the game's own pages, laid out as it comes with nothing tried apart: for what is shown while a page
+    /// is tried.
+    static std::unique_ptr<WebPage> own(const std::string& path, int width, int height);
+
+private:
+    struct Own {};
+
+public:
+    /// Only `own` may name its first argument.
+    WebPage(Own, const std::string& path, int width, int height, const std::string& text);
 
     const std::string& path() const { return m_path; }
     const std::string& title() const { return m_painter.title(); }

@@ -7,6 +7,7 @@
 #include "desktop/host/WebPage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/io/FileSystem.h"
 #include "engine/render/View.h"
 #include "tavixsupport/bridge/JavaBridge.h"
 #include "tavixsupport/web/iWebBinding.h"
@@ -16,6 +17,12 @@ namespace {
 
 constexpr float kWheelStep = 90;
 constexpr float kTapSlack = 10;
+
+/// What stands in for a page while it is tried apart.
+constexpr char kWaitingPage[] = "content/html/loading/index.html";
+/// How long an opening is waited for before the loading page stands in for it: a few frames, in which an honest page
+/// is tried on a machine at rest, so that it does not flicker past.
+constexpr std::chrono::milliseconds kBeforeWaitingPage{50};
 
 engine::Size windowSize() {
     return engine::View::instance().designSize();
@@ -55,7 +62,40 @@ void WebView::open(const std::string& path) {
 
 void WebView::show(const std::string& path) {
     const Box area = frame().page();
-    m_page = std::make_unique<WebPage>(path, m_folder, int(area.width), int(area.height));
+    const std::string waiting = engine::FileSystem::instance().fullPath(kWaitingPage);
+    // What stands in for the others while they are tried is shown as it comes, as it would be in their place.
+    if (path == waiting) {
+        if (std::unique_ptr<WebPage> page = WebPage::own(waiting, int(area.width), int(area.height))) {
+            m_opening.reset();
+            return present(std::move(page));
+        }
+    }
+    auto opening = std::make_unique<PageOpening>(path, m_folder, int(area.width), int(area.height));
+    m_anchorAfterOpening.clear();
+    if (opening->ready(std::chrono::steady_clock::now() + kBeforeWaitingPage)) {
+        m_opening.reset();
+        return present(std::make_unique<WebPage>(std::move(*opening)));
+    }
+    m_opening = std::move(opening);
+    engine::Scheduler::instance().schedule({this, &WebView::lookAtOpening});
+    // Without its loading page, the game still shows the panel, and its close button.
+    m_page = WebPage::own(waiting, int(area.width), int(area.height));
+    m_dragged = true;
+    m_scroll = m_scrollAtPress = 0;
+    repaint();
+}
+
+void WebView::lookAtOpening() {
+    if (m_opening && !m_opening->ready()) return;
+    engine::Scheduler::instance().unschedule({this, &WebView::lookAtOpening});
+    if (!m_opening) return;
+    std::unique_ptr<PageOpening> opening = std::move(m_opening);
+    present(std::make_unique<WebPage>(std::move(*opening)));
+    if (!m_anchorAfterOpening.empty()) jumpTo(std::exchange(m_anchorAfterOpening, {}));
+}
+
+void WebView::present(std::unique_ptr<WebPage> page) {
+    m_page = std::move(page);
     // A press that began on the previous page is no tap on this one.
     m_dragged = true;
     m_scroll = m_scrollAtPress = 0;
@@ -64,16 +104,18 @@ void WebView::show(const std::string& path) {
 }
 
 void WebView::reportLoad() {
-    if (m_page) notifyOrderNo("JNI_WEB_FinishLoad", path());
+    if (m_page && !m_opening) notifyOrderNo("JNI_WEB_FinishLoad", path());
 }
 
 void WebView::close() {
+    m_opening.reset();
     m_page.reset();
     repaint();
 }
 
 void WebView::runScript(const std::string& script) {
-    if (!m_page) return;
+    // What is bound is meant for the page asked for, not for the one that stands in for it.
+    if (!m_page || m_opening) return;
     std::string_view rest = script;
     if (const auto anchor = takeString(rest, "document.location.hash=")) return jumpTo(*anchor);
     const auto id = takeString(rest, "document.getElementById(");
@@ -110,17 +152,17 @@ engine::Point WebView::closeButtonPosition() const {
 
 engine::Image WebView::paint(float scale) const {
     const Painting painting(windowSize(), scale);
-    if (!m_page) return painting.image();
+    if (!isOpen()) return painting.image();
     cairo_t* cairo = painting.cairo.get();
 
     const WebFrame panel = frame();
-    panel.paintPanel(cairo, m_page->title());
-    {
+    panel.paintPanel(cairo, m_page ? m_page->title() : "");
+    if (m_page) {
         const SavedState saved(cairo);
         panel.enterPage(cairo);
         m_page->paint(cairo, int(m_scroll));
     }
-    panel.paintScrollBar(cairo, m_scroll, m_page->height());
+    if (m_page) panel.paintScrollBar(cairo, m_scroll, m_page->height());
     if (m_closeButtonVisible) panel.paintCloseButton(cairo);
     return painting.image();
 }
@@ -133,7 +175,7 @@ bool WebView::onPress(engine::Point point) {
 }
 
 void WebView::onDrag(engine::TouchPhase phase, engine::Point point) {
-    if (!m_page || phase == engine::TouchPhase::Cancelled) return;
+    if (!isOpen() || phase == engine::TouchPhase::Cancelled) return;
     const engine::Point moved = point - m_pressPoint;
     m_dragged |= std::hypot(moved.x, moved.y) > kTapSlack;
     if (m_dragged) {
@@ -148,12 +190,13 @@ void WebView::onWheel(float notches) {
 }
 
 bool WebView::onBackKey() {
-    if (!m_page) return false;
+    if (!isOpen()) return false;
     closeByPlayer();
     return true;
 }
 
 void WebView::scrollTo(float offset) {
+    if (!m_page) return;
     const float limit = std::max(0.f, float(m_page->height() - frame().page().height));
     const float previous = std::exchange(m_scroll, std::clamp(offset, 0.f, limit));
     if (m_scroll != previous) repaint();
@@ -162,7 +205,7 @@ void WebView::scrollTo(float offset) {
 void WebView::jumpTo(const std::string& anchor) {
     constexpr float kRoomAbove = 16;
     if (anchor.empty()) return scrollTo(0);
-    if (const auto box = m_page->anchorBox(anchor)) scrollTo(float(box->y) - kRoomAbove);
+    if (const auto box = m_page ? m_page->anchorBox(anchor) : std::nullopt) scrollTo(float(box->y) - kRoomAbove);
 }
 
 void WebView::tap(engine::Point point) {
@@ -170,7 +213,7 @@ void WebView::tap(engine::Point point) {
     const Box& area = panel.page();
     const double y = windowSize().height - point.y;
     if (m_closeButtonVisible && panel.closeButton().contains(point.x, y)) return closeByPlayer();
-    if (!area.contains(point.x, y)) return;
+    if (!area.contains(point.x, y) || !m_page) return;
     if (const auto target = m_page->linkAt(int(point.x - area.x), int(y - area.y), int(m_scroll))) follow(*target);
 }
 
@@ -188,11 +231,17 @@ void WebView::follow(const std::string& target) {
     if (!file.empty()) {
         const std::string next = resolveLink(path(), file);
         // The pages that a server sends may lead to each other, but not to the device's other files.
+        if (engine::refusesControlCharacters(next, "The page's link")) return;
         if (!liesWithin(m_folder, next))
             return engine::log("The page %s may not lead to %s", path().c_str(), next.c_str());
         show(next);
     }
-    if (hash != std::string::npos) jumpTo(target.substr(hash + 1));
+    if (hash == std::string::npos) return;
+    if (m_opening) {
+        m_anchorAfterOpening = target.substr(hash + 1);
+    } else {
+        jumpTo(target.substr(hash + 1));
+    }
 }
 
 void WebView::closeByPlayer() {

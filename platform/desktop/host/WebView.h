@@ -9,6 +9,7 @@
 
 namespace desktop {
 
+class PageOpening;
 class WebPage;
 
 /// Shows a local HTML page above the game, with scrolling, links and a close button, and reports to the web binding.
@@ -20,8 +21,9 @@ public:
 
     // What the library asks for
 
-    /// The finished load is reported in the next frame, when the caller has bound its labels. The page, and those
-    /// that its links lead to, may read only what lies in its folder.
+    /// The finished load is reported in the next frame after the page is shown, when the caller has bound its labels.
+    /// The page, and those that its links lead to, may read only what lies in its folder. While a page is tried apart
+    /// the game goes on, and the loading page stands in for it.
     void open(const std::string& path);
     /// Closes without reporting it.
     void close();
@@ -31,7 +33,10 @@ public:
 
     // What the player sees
 
-    bool isOpen() const { return m_page != nullptr; }
+    bool isOpen() const { return m_page != nullptr || m_opening != nullptr; }
+    /// Whether the page asked for is still being tried apart.
+    bool isWaiting() const { return m_opening != nullptr; }
+    /// The page shown, which is the loading page while another is tried.
     std::string path() const;
     /// The text of the element with this id, or of the whole page.
     std::string text(const std::string& id = {}) const;
@@ -49,6 +54,9 @@ public:
 private:
     bool isShown() const override { return isOpen(); }
     void show(const std::string& path);
+    /// Looks each frame whether the page being tried can be shown.
+    void lookAtOpening();
+    void present(std::unique_ptr<WebPage> page);
     void reportLoad();
     void scrollTo(float offset);
     void jumpTo(const std::string& anchor);
@@ -57,6 +65,8 @@ private:
     void closeByPlayer();
 
     std::unique_ptr<WebPage> m_page;
+    std::unique_ptr<PageOpening> m_opening;  ///< the page asked for, while it is tried apart
+    std::string m_anchorAfterOpening;
     std::string m_folder;
     float m_scroll = 0;
     bool m_closeButtonVisible = true;

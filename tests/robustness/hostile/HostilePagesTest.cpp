@@ -3,6 +3,7 @@
 #include <jpeglib.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -28,6 +29,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AnyOf;
 using testing::HasSubstr;
 
 constexpr char kRefused[] = "too large to be shown";
@@ -132,8 +134,12 @@ TEST(PageApart, TheProcessThatParsesAPageEndsWithTheGame) {
     const pid_t game = fork();
     if (game == 0) {
         close(held[0]);
-        // A long page of nothing but start tags takes the parser tens of seconds.
-        desktop::trialParseDepth(times(200'000, "<div>"));
+        // Work that would outlast the test, and could be found there however fast or loaded the machine.
+        const auto forEver = [] {
+            for (;;) pause();
+            return std::optional<size_t>();
+        };
+        desktop::runApart(forEver, {.cpu = std::chrono::hours(1), .wall = std::chrono::hours(1)});
         _exit(0);
     }
     close(held[1]);
@@ -160,7 +166,9 @@ TEST(PageApart, WorkThatWaitsOnNothingIsTriedOnceMoreAndWorkThatRunsOnIsNot) {
     auto* attempts = static_cast<std::atomic<int>*>(
         mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(attempts, MAP_FAILED);
-    const desktop::TrialBound bound{.cpu = milliseconds(100), .wall = milliseconds(400)};
+    // Work that runs on reaches its processor's time with a twentieth of a core, so that it is not taken for work that
+    // waits even on a loaded machine.
+    const desktop::TrialBound bound{.cpu = milliseconds(50), .wall = milliseconds(1000)};
     const auto stall = [] {
         for (;;) pause();
         return std::optional<size_t>();
@@ -291,21 +299,64 @@ TEST_F(HostilePages, APageReadsAndLeadsOnlyWithinItsFolder) {
     EXPECT_TRUE(hasRed(view.paint())) << "a picture beside the page is shown";
 }
 
-TEST_F(HostilePages, APictureNamedWithAControlCharacterIsNotRead) {
+// A name is judged as the file that it opens, once the page's entities and escapes are decoded, whatever names it.
+TEST_F(HostilePages, AFileNamedWithAControlCharacterIsNotReadHoweverThePageWritesIt) {
     writeImage("red.png", 8, 8, kRed);
     const std::string red = engine::readFile(packagedFolder() / "red.png").value();
-    // As the page names each, and as the file that a server could have stored beside it is called.
-    const std::pair<std::string, std::string> pictures[] = {
-        {"a&#10;b.png", "a\nb.png"}, {"a&#9;b.png", "a\tb.png"}, {"a&#13;b.png", "a\rb.png"}};
-    std::string html;
-    for (const auto& [source, file] : pictures) {
-        putDownloaded("named/" + file, red);
-        html += "<img src='" + source + "' width=64>";
+    const std::string redSheet = ".r { background: #ff0000; }";
+    const std::string box = "<div class=r style='width:64px;height:64px'></div>";
+    const std::string escape =
+        "a\x1B"
+        "b";
+    const struct {
+        const char* what;
+        std::string html;
+        std::string file;  ///< as a server could have stored it beside the page
+        std::string content;
+    } cases[] = {
+        {"a picture, by an entity", "<img src='a&#10;b.png' width=64>", "a\nb.png", red},
+        {"a picture, by a tab's entity", "<img src='a&#9;b.png' width=64>", "a\tb.png", red},
+        {"a picture, by a return's entity", "<img src='a&#13;b.png' width=64>", "a\rb.png", red},
+        {"a picture, by an escape's entity", "<img src='a&#27;b.png' width=64>", escape + ".png", red},
+        {"a picture, percent-encoded", "<img src='a%1Bb.png' width=64>", escape + ".png", red},
+        {"a picture, a line break percent-encoded", "<img src='a%0Ab.png' width=64>", "a\nb.png", red},
+        {"a picture, its percent an entity", "<img src='a&#37;1Bb.png' width=64>", escape + ".png", red},
+        {"a picture, encoded twice", "<img src='a%251Bb.png' width=64>", escape + ".png", red},
+        {"a picture behind a box", "<div style=\"background-image:url('a%1Bb.png');width:64px;height:64px\"></div>",
+         escape + ".png", red},
+        {"a sheet that the page links", "<link rel='stylesheet' href='a%1Bb.css'>" + box, escape + ".css", redSheet},
+        {"a sheet that the page imports", "<style>@import 'a%1Bb.css';</style>" + box, escape + ".css", redSheet},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string name = "named" + std::to_string(i);
+        putDownloaded(name + "/" + cases[i].file, cases[i].content);
+        putDownloaded(name + "/index.html", cases[i].html);
+        showPage(name);
+        EXPECT_FALSE(hasRed(view.paint())) << cases[i].what;
+        // A name encoded twice names a file that is not there, and may be reported so.
+        takeMissing();
     }
-    putDownloaded("named/index.html", html);
-    showPage("named");
-    EXPECT_FALSE(hasRed(view.paint()));
-    EXPECT_EQ(takeMissing(), std::vector<std::string>{});
+
+    // Nor does a link lead to such a page.
+    putDownloaded("linked/" + escape + ".html", "Secret");
+    putDownloaded("linked/index.html", "<p><a href='a%1Bb.html'>next</a></p>");
+    showPage("linked");
+    const engine::Point at = view.linkPosition("a%1Bb.html").value();
+    view.onPress(at);
+    view.onDrag(engine::TouchPhase::Ended, at);
+    test::settle();
+    EXPECT_THAT(view.path(), testing::EndsWith("linked/index.html"));
+    EXPECT_EQ(view.text(), "next");
+
+    // Plain names beside the page are read.
+    putDownloaded("plain/red.png", red);
+    putDownloaded("plain/index.html", "<img src='r&#101;d.png' width=64>");
+    showPage("plain");
+    EXPECT_TRUE(hasRed(view.paint())) << "a picture";
+    putDownloaded("plainsheet/red.css", redSheet);
+    putDownloaded("plainsheet/index.html", "<link rel='stylesheet' href='red.css'>" + box);
+    showPage("plainsheet");
+    EXPECT_TRUE(hasRed(view.paint())) << "a sheet";
 }
 
 // The page library's parser ends the process on these, and on many more of their shape.
@@ -369,21 +420,123 @@ TEST_F(HostilePages, APageThatWouldTakeTooLongToLayOutIsNotShownAndTheNextPageIs
     EXPECT_FALSE(hasRed(view.paint()));
 }
 
-// What a page costs is bounded in the processor's time that its layout takes, so a page that lays out in a second,
-// twice, is refused as one that never would be, and the game waits for it no longer than for those.
-TEST_F(HostilePages, APageThatWouldKeepThePlayerWaitingAboutASecondOrMoreIsNotShown) {
-    // A slower build has a longer bound, which only a costlier page goes past; the page library runs as fast in both.
+/// The processor's time that the processes apart, ended and waited for, have taken so far.
+std::chrono::microseconds timeApart() {
+    rusage apart{};
+    getrusage(RUSAGE_CHILDREN, &apart);
+    const auto of = [](timeval time) {
+        return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+    };
+    return of(apart.ru_utime) + of(apart.ru_stime);
+}
+
+// What a page costs is bounded in the processor's time that its layout takes, so a page that would lay out in a few
+// seconds is refused as one that never would be, and the game spends no more on it than on those: its bound, once,
+// however fast or loaded the machine.
+TEST_F(HostilePages, APageThatWouldKeepThePlayerWaitingSecondsIsNotShownAndCostsNoMoreThanItsBound) {
+    // Some twenty times the bound here, and so far past it on a machine twice as fast. A slower build has a longer
+    // bound, which only a costlier page goes past; the page library runs as fast in both.
     using std::chrono::milliseconds;
-    const bool slowerBuild = desktop::scaledForThisBuild({.cpu = milliseconds(1), .wall = {}}).cpu > milliseconds(1);
+    const milliseconds bound = desktop::scaledForThisBuild({.cpu = milliseconds(500), .wall = {}}).cpu;
+    const bool slowerBuild = bound > milliseconds(500);
     const std::string rule = slowerBuild ? "section div div div div" : "section div div div";
     putDownloaded("slow/index.html",
-                  "<style>" + rule + " { color: #ff0000 }</style>" + nested(slowerBuild ? 200 : 190, "Bottom"));
+                  "<style>" + rule + " { color: #ff0000 }</style>" + nested(slowerBuild ? 270 : 300, "Bottom"));
     putDownloaded("next/index.html", "<p>Next</p>");
-    const auto start = std::chrono::steady_clock::now();
+    const auto before = timeApart();
     showPage("slow");
-    const auto waited = std::chrono::steady_clock::now() - start;
+    const auto taken = timeApart() - before;
     EXPECT_THAT(view.text(), HasSubstr(kSlow));
-    EXPECT_LT(waited, desktop::scaledForThisBuild({.cpu = {}, .wall = milliseconds(2500)}).wall);
+    // Ended at its bound, on the processor's time or, on a machine too loaded to give it that, on the clock, and not
+    // laid out whole; its parse takes a little too.
+    EXPECT_LT(taken, bound * 3 / 2);
+    showPage("next");
+    EXPECT_EQ(view.text(), "Next");
+}
+
+/// Stops the processes apart as they are forked, as a machine too loaded to give them any time would, or a lock that
+/// one waits on for ever: `count` of them, after the first `spared`.
+class StoppedTrials {
+public:
+    explicit StoppedTrials(size_t count = SIZE_MAX, size_t spared = 0) {
+        desktop::setTrialListener([this, count, spared](pid_t child) {
+            if (forked++ >= spared && stopped.size() < count && kill(child, SIGSTOP) == 0) stopped.push_back(child);
+        });
+    }
+    StoppedTrials(const StoppedTrials&) = delete;
+    StoppedTrials& operator=(const StoppedTrials&) = delete;
+    ~StoppedTrials() { desktop::setTrialListener({}); }
+
+    size_t forked = 0;
+    std::vector<pid_t> stopped;
+};
+
+// The game goes on while a page is tried apart, with the loading page in its place: frames are drawn, and the player
+// may close it. A trial that stalls is tried once more, and the page shows when that answers.
+TEST_F(HostilePages, APageWhoseTrialStallsLeavesTheGameGoingUntilItAnswers) {
+    putDownloaded("stalled/index.html", "<p>" + times(3000, "Stalled text ") + "</p>");
+    {
+        const StoppedTrials stop;
+        manager.ShowWeb("stalled", kWebShown, [](engine::Node*, void*) {});
+        ASSERT_TRUE(view.isWaiting()) << "the game waited for the trial";
+        EXPECT_TRUE(view.isOpen());
+        EXPECT_EQ(view.text(), "Loading");
+        for (int frame = 0; frame < 20; ++frame) {
+            step();
+            capture();
+        }
+        EXPECT_TRUE(view.isWaiting());
+        EXPECT_FALSE(stop.stopped.empty());
+        show(engine::Sprite::createWithTexture(engine::Texture::create(view.paint())), {0, 0});
+        saveScreen("page-tried-apart-waiting");
+        // The player gives up, and the trial goes with the page.
+        view.onPress(view.closeButtonPosition());
+        view.onDrag(engine::TouchPhase::Ended, view.closeButtonPosition());
+        EXPECT_FALSE(view.isOpen());
+        EXPECT_EQ(childrenOf(getpid()), std::vector<pid_t>{});
+    }
+    // Its parse goes through, and the first try of its layout stalls.
+    const StoppedTrials stopLayout(1, 1);
+    showPage("stalled");
+    EXPECT_THAT(view.text(), HasSubstr("Stalled text"));
+    EXPECT_EQ(stopLayout.stopped.size(), 1u);
+    EXPECT_EQ(stopLayout.forked, 3u);
+    EXPECT_EQ(childrenOf(getpid()), std::vector<pid_t>{});
+}
+
+// A text bound to an open page is in place before the next frame, so the game waits for its trials, but no longer
+// than its bound in all however they stall, second tries included.
+TEST_F(HostilePages, ATextBoundToAPageIsWaitedForNoLongerThanItsBoundWhenItsTrialsStall) {
+    putDownloaded("bound/index.html", "<p id=label>unknown</p>");
+    showPage("bound");
+    const StoppedTrials stop;
+    const auto start = std::chrono::steady_clock::now();
+    view.runScript("document.getElementById(\"label\").innerHTML=\"Rank 3\"");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(view.text("label"), "unknown");
+    EXPECT_GE(stop.stopped.size(), 1u);
+    const auto bound = desktop::scaledForThisBuild({.cpu = {}, .wall = std::chrono::seconds(2)}).wall;
+    EXPECT_LT(waited, bound + std::chrono::seconds(1));
+    EXPECT_EQ(childrenOf(getpid()), std::vector<pid_t>{});
+}
+
+// A table's cells are laid out as many as their columns claim, so a few rows that each claim a million columns would
+// take gigabytes in the process that lays them out.
+TEST_F(HostilePages, APageWhoseLayoutWouldTakeGigabytesIsRefusedAsTooLarge) {
+    putDownloaded("wide/index.html", "<table>" + times(12, "<tr><td colspan=\"1000000\">x</td></tr>") + "</table>");
+    putDownloaded("next/index.html", "<p>Next</p>");
+    showPage("wide");
+    const long larger = long(desktop::scaledForThisBuild({.cpu = {}, .wall = {}, .memory = 1}).memory);
+    // The address sanitizer ends a process out of memory, where a plain build throws.
+    EXPECT_THAT(view.text(), AnyOf(HasSubstr(kRefused), HasSubstr(larger > 1 ? kDamaged : kRefused)));
+    EXPECT_FALSE(fs::exists(writableFolder() / "wide"));
+    rusage self{};
+    rusage apart{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &apart);
+    // Kilobytes, of which each process apart begins with what this one held. Unbounded, it took 550 MB more here
+    // before its processor's time ran out, and more on a faster machine.
+    EXPECT_LT(apart.ru_maxrss - self.ru_maxrss, (320 << 10) * larger);
     showPage("next");
     EXPECT_EQ(view.text(), "Next");
 }
