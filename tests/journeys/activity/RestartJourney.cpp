@@ -9,6 +9,7 @@ namespace {
 using sandbox::ActivityKind;
 using sandbox::PushClient;
 
+constexpr int kServerTime = 1;
 constexpr int kFriendRequestCount = 8;
 constexpr int kActivityState = 3;
 constexpr int kBroadcast = 11;
@@ -49,7 +50,7 @@ protected:
         m_rival.emplace(m_rivalPushPort);
         m_rival->beat(idOf("rival"));
         // The answer, then what connecting sends, up to the welcome.
-        ASSERT_FALSE(m_rival->next(1).is_null()) << "the rival's heartbeat was not answered";
+        ASSERT_FALSE(m_rival->next(kServerTime).is_null()) << "the rival's heartbeat was not answered";
         ASSERT_FALSE(m_rival->next(kBroadcast).is_null()) << "the rival was not welcomed";
     }
 
