@@ -36,8 +36,8 @@ struct Sandbox::Parts {
     explicit Parts(const Options& options)
         : traffic(options.recordRequests),
           realm(options, [this](const Push& push) { pushes.send(push); }),
-          pushes(kServerCount, traffic, std::bind_front(&Parts::onHeartbeat, this),
-                 std::bind_front(&Parts::onTick, this)),
+          pushes(kServerCount, options.port == 0 ? 0 : options.port + 1, traffic,
+                 std::bind_front(&Parts::onHeartbeat, this), std::bind_front(&Parts::onTick, this)),
           http(options, realm, pushes, traffic) {}
 
     void onHeartbeat(int playerId, int server, bool isFirst) {

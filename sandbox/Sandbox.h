@@ -17,7 +17,8 @@ class Game;
 
 /// How a sandbox is started.
 struct Options {
-    /// The loopback port of the HTTP servers; 0 picks a free one.
+    /// The loopback port of the HTTP servers. Each server's push port follows it, server 1 on the port above, so that
+    /// a client finds its push link again when the sandbox is started again on the same port. 0 picks free ones.
     int port = 0;
     /// The folder of the database; with none, state lasts as long as the sandbox.
     std::string dataDir;

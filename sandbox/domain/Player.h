@@ -65,6 +65,7 @@ struct Player {
     std::string name;
     std::string say;
     int loginCount = 0;
+    /// When the player was last seen: at a login, and at each heartbeat of the push link.
     std::int64_t lastLogin = 0;
 
     int gold = 0;

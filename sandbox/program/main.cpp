@@ -22,7 +22,7 @@ std::string defaultDataDir() {
 int main(int argc, char** argv) {
     sandbox::Options options{.port = kDefaultPort, .dataDir = defaultDataDir()};
     CLI::App app("Serves Velmora on this machine until interrupted. Prints the server-list URL first.");
-    app.add_option("--port", options.port, "Loopback port; 0 picks a free one")
+    app.add_option("--port", options.port, "Loopback port, with the push ports on the two above; 0 picks free ones")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--data-dir", options.dataDir, "Folder of the players' state")->capture_default_str();

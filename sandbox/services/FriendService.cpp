@@ -191,6 +191,12 @@ void pushWaitingRequests(Game& game, Player& player) {
     if (latest != kForGood) pushRequestCount(game, player, latest);
 }
 
+/// A player's friends see the player online for as long as the push link beats, and after that since when, so that a
+/// link that comes back after the server was started again brings the player back online without a new login.
+void seeOnline(Game& game, Player& player) {
+    player.lastLogin = game.now();
+}
+
 /// The veteran has something in every list. The two accounts start as strangers, so that they can find each other.
 void seedFriends(Game& game) {
     constexpr int kHour = 3600;
@@ -232,6 +238,7 @@ void registerFriendService(Registry& registry) {
 
     registry.loginInfo("friends", loginInfo);
     registry.on(Registry::Event::Connected, pushWaitingRequests);
+    registry.on(Registry::Event::Heartbeat, seeOnline);
     registry.seed("friends", seedFriends);
 }
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <set>
+#include <stdexcept>
 #include <system_error>
 
 namespace sandbox {
@@ -25,6 +26,7 @@ constexpr std::uint32_t kMaxIncomingBytes = 4096;
 constexpr std::chrono::milliseconds kPauseBetweenPieces(30);
 constexpr timeval kSendTimeout{2, 0};
 constexpr std::chrono::milliseconds kTickInterval(1000);
+constexpr int kHighestPort = 65535;
 
 int checked(int result) {
     if (result < 0) throw std::system_error(errno, std::generic_category(), "cannot open the push socket");
@@ -52,23 +54,38 @@ void writeInPieces(int socket, std::string_view frame) {
 PushServer::Descriptor::Descriptor(int number) : m_number(checked(number)) {}
 
 PushServer::Descriptor::~Descriptor() {
-    ::close(m_number);
+    if (m_number >= 0) ::close(m_number);
 }
 
-PushServer::Listener::Listener() : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+PushServer::Listener::Listener(int wanted) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
+    // So that a server started again at once may take its port back from the connections that its last run left.
+    const int on = 1;
+    checked(::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on));
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(wanted)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    checked(::bind(socket, reinterpret_cast<sockaddr*>(&address), size));
-    checked(::listen(socket, SOMAXCONN));
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(socket, SOMAXCONN) != 0)
+        throw std::runtime_error("cannot listen for pushes on port " + std::to_string(wanted) + ": " +
+                                 std::strerror(errno));
     checked(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size));
     port = ntohs(address.sin_port);
 }
 
-PushServer::PushServer(int servers, Traffic& traffic, HeartbeatHandler onHeartbeat, TickHandler onTick)
+std::vector<PushServer::Listener> PushServer::listen(int servers, int firstPort) {
+    if (firstPort != 0 && firstPort + servers - 1 > kHighestPort)
+        throw std::runtime_error("no room above port " + std::to_string(firstPort - 1) + " for the push ports");
+    std::vector<Listener> listeners;
+    listeners.reserve(servers);
+    for (int server = 0; server < servers; ++server) listeners.emplace_back(firstPort == 0 ? 0 : firstPort + server);
+    return listeners;
+}
+
+PushServer::PushServer(int servers, int firstPort, Traffic& traffic, HeartbeatHandler onHeartbeat, TickHandler onTick)
     : m_traffic(traffic),
       m_onHeartbeat(std::move(onHeartbeat)),
       m_onTick(std::move(onTick)),
-      m_listeners(servers),
+      m_listeners(listen(servers, firstPort)),
       m_stop(::eventfd(0, EFD_CLOEXEC)),
       m_thread([this] { serve(); }) {}
 

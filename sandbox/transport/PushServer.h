@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
@@ -20,7 +21,10 @@ public:
     /// Called once a second on the server's own thread, and by `tick` on the caller's.
     using TickHandler = std::function<void(int playerId, int server)>;
 
-    PushServer(int servers, Traffic& traffic, HeartbeatHandler onHeartbeat, TickHandler onTick);
+    /// Server 1 listens on `firstPort`, the next on the port above, and so on; with 0, each on any free port. Throws
+    /// `std::runtime_error`, with one line for the user, when a port is taken: a client keeps the port that it was
+    /// given, so another would not be found.
+    PushServer(int servers, int firstPort, Traffic& traffic, HeartbeatHandler onHeartbeat, TickHandler onTick);
     ~PushServer();
 
     int port(int server) const;
@@ -35,7 +39,9 @@ private:
     class Descriptor {
     public:
         explicit Descriptor(int number);
+        Descriptor(Descriptor&& other) noexcept : m_number(std::exchange(other.m_number, -1)) {}
         Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
         ~Descriptor();
         operator int() const { return m_number; }
 
@@ -43,7 +49,8 @@ private:
         int m_number;
     };
     struct Listener {
-        Listener();
+        /// 0 for any free port.
+        explicit Listener(int wanted);
 
         Descriptor socket;
         int port = 0;
@@ -60,6 +67,7 @@ private:
         bool welcomed = false;
     };
 
+    static std::vector<Listener> listen(int servers, int firstPort);
     void serve();
     void accept(int server);
     /// False when the connection is to be dropped.

@@ -1,4 +1,6 @@
 #include "sandbox/services/ActivityService.h"
+#include "sandbox/transport/HttpServer.h"
+#include "tests/sandbox/PushClient.h"
 #include "tests/sandbox/SandboxTest.h"
 #include "velmora/Settings.h"
 
@@ -86,36 +88,6 @@ Json post(const std::string& url, const std::string& body, const char* range = n
     return Json::parse(through(uncompress, transfer.body), nullptr, false);
 }
 
-/// A client of the push socket.
-class Listener {
-public:
-    explicit Listener(int port) {
-        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        const timeval patience{20, 0};
-        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        EXPECT_EQ(::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    ~Listener() { ::close(m_socket); }
-
-    void send(const std::string& bytes) const { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-    void beat(int playerId) const {
-        const std::string text = R"({"type":1,"playerId":)" + std::to_string(playerId) + "}";
-        send(std::string(3, '\0'));
-        send(static_cast<char>(text.size()) + text);
-    }
-    /// Null once the server has closed the connection.
-    Json next() const {
-        std::uint32_t length = 0;
-        if (::recv(m_socket, &length, sizeof length, MSG_WAITALL) <= 0) return nullptr;
-        std::string text(ntohl(length), '\0');
-        ::recv(m_socket, text.data(), text.size(), MSG_WAITALL);
-        return Json::parse(text);
-    }
-
-private:
-    const int m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-};
-
 class TransportTest : public SandboxTest {
 protected:
     const std::string m_id = "Integer!P!" + std::to_string(m_veteran);
@@ -191,11 +163,11 @@ TEST_F(TransportTest, FaultsStrikeTheMatchingRequestsAsOftenAsAsked) {
 TEST_F(TransportTest, PushesReachTheirPlayerOnlyAndOnlyWhenTheCommandSucceeds) {
     const int rivalId = m_server.player("rival").id;
     m_server.setTime(1'700'000'000);
-    const Listener mine(m_server.pushPort(1));
-    const Listener theirs(m_server.pushPort(2));
+    const PushClient mine(m_server.pushPort(1));
+    const PushClient theirs(m_server.pushPort(2));
     mine.beat(m_veteran);
     theirs.beat(rivalId);
-    for (const Listener* listener : {&mine, &theirs}) {
+    for (const PushClient* listener : {&mine, &theirs}) {
         EXPECT_EQ(listener->next(), Json::parse(R"({"type":1,"time":1700000000})"));
         // The counts of waiting messages and friend requests, then the welcome.
         for (const int type : {10, 8, 11}) EXPECT_EQ(listener->next()["type"], type);
@@ -225,7 +197,7 @@ TEST_F(TransportTest, ARoundsLastMinutesEndAndTheNextStartArePushedAsTheyComeWit
     const int rivalId = m_server.player("rival").id;
     const Activity round{1'416'667};
     m_server.setTime(round.start() + 60);
-    const Listener theirs(m_server.pushPort(Activity::kServer));
+    const PushClient theirs(m_server.pushPort(Activity::kServer));
     theirs.beat(rivalId);
     EXPECT_EQ(theirs.next()["type"], 1);
     // The welcome; connecting counts the round's start as told, since the client asks for the list by itself.
@@ -282,6 +254,48 @@ TEST_F(TransportTest, SaysWhyItCannotStart) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("port " + std::to_string(taken))));
     EXPECT_THAT([] { Sandbox({.dataDir = "/dev/null/state"}); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("/dev/null/state")));
+}
+
+TEST(RestartTest, AServerStartedAgainOnItsPortAndFolderIsWhereItsClientsLookAndATakenPortIsNamed) {
+    const std::optional<int> port = freePorts(1 + kServerCount);
+    ASSERT_TRUE(port);
+    const TempFolder data;
+    Options options = Options::forTests();
+    options.port = *port;
+    options.dataDir = data.path;
+    const auto detailsOf = [](const Sandbox& server, int index) {
+        return Json::parse(fetch(server.serverListUrl() + "?index=" + std::to_string(index)).body);
+    };
+
+    std::vector<Json> given;
+    std::optional<Sandbox> server(std::in_place, options);
+    const int veteran = server->player("veteran").id;
+    for (int index = 1; index <= kServerCount; ++index) {
+        given.push_back(detailsOf(*server, index));
+        EXPECT_EQ(given.back()["socketPort"], *port + index);
+    }
+    {
+        // Stopped with a client on the line, which leaves the port's last connection waiting to close.
+        const PushClient client(given.front()["socketPort"]);
+        client.beat(veteran);
+        EXPECT_EQ(client.next()["type"], 1);
+        server.reset();
+        constexpr int kNoType = -1;
+        EXPECT_EQ(client.next(kNoType), nullptr) << "the connection was to be closed";
+    }
+
+    server.emplace(options);
+    for (int index = 1; index <= kServerCount; ++index) EXPECT_EQ(detailsOf(*server, index), given[index - 1]);
+    const PushClient client(given.front()["socketPort"]);
+    client.beat(veteran);
+    EXPECT_EQ(client.next()["type"], 1);
+
+    // One port lower, its first push port is where the running one serves its list.
+    Options below = options;
+    below.port = *port - 1;
+    below.dataDir.clear();
+    EXPECT_THAT([&] { Sandbox{below}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("pushes on port " + std::to_string(*port))));
 }
 
 TEST(ProgramTest, StateSurvivesAKillAndHoldsNoPassword) {

@@ -29,7 +29,9 @@
 #include "sandbox/domain/Accounts.h"
 #include "sandbox/domain/Rewards.h"
 #include "sandbox/services/PresentService.h"
+#include "sandbox/transport/HttpServer.h"
 #include "tavixsupport/resource/cResourceManager.h"
+#include "tests/sandbox/PushClient.h"
 #include "tests/support/journey/Damage.h"
 #include "tests/support/journey/LayoutWatch.h"
 #include "velmora/Settings.h"
@@ -178,9 +180,9 @@ Journey::~Journey() {
 
 sandbox::Sandbox& Journey::server() {
     if (!m_server) {
-        sandbox::Options options = sandbox::Options::forTests();
-        if (m_visits > 0) options.dataDir = m_deviceFolder / "sandbox";
-        m_server.emplace(options);
+        if (!m_serverOptions) m_serverOptions = sandbox::Options::forTests();
+        if (m_visits > 0) m_serverOptions->dataDir = m_deviceFolder / "sandbox";
+        m_server.emplace(*m_serverOptions);
         if (m_damage) {
             m_server->setRewriter([this](const std::string& method, const std::string& text) {
                 return text == markerText() ? text : m_damage->apply(method, text);
@@ -188,6 +190,25 @@ sandbox::Sandbox& Journey::server() {
         }
     }
     return *m_server;
+}
+
+void Journey::keepServerPorts() {
+    if (m_server) fail("keepServerPorts must come before the server starts");
+    // The list's port and one push port for each server above it.
+    const std::optional<int> port = sandbox::freePorts(1 + sandbox::kServerCount);
+    if (!port) fail("no free ports in a row for the server");
+    m_serverOptions = sandbox::Options::forTests();
+    m_serverOptions->port = *port;
+    m_serverOptions->dataDir = tempFolder() / "sandbox";
+}
+
+void Journey::restartServer() {
+    if (!m_serverOptions || m_serverOptions->port == 0) fail("restartServer needs keepServerPorts");
+    if (!m_server) return;
+    m_serverOptions->time = m_server->now();
+    checkRequests();
+    m_server.reset();
+    server();
 }
 
 std::vector<std::string> Journey::lastRequest(const std::string& method) {
@@ -264,10 +285,14 @@ void Journey::earlierVisit(const std::function<void()>& visit, Ending ending) {
 void Journey::quit() {
     if (!Director::instance().hasEnded()) Director::instance().purge();
     if (!m_server) return;
+    checkRequests();
+    m_server.reset();
+}
+
+void Journey::checkRequests() {
     for (const sandbox::Request& request : m_server->requests()) {
         EXPECT_FALSE(request.isDefect()) << request.service << "." << request.method << ": " << request.error;
     }
-    m_server.reset();
 }
 
 void Journey::saveOpenedLayouts(const std::string& visit) {

@@ -44,6 +44,12 @@ public:
 
     /// Starts on first use. Arrange a player before logging in.
     sandbox::Sandbox& server();
+    /// Before the first use of the server: lets it start as one that runs on its own does, on ports that it keeps and
+    /// with a data folder, so that `restartServer` may start it again where its clients look for it.
+    void keepServerPorts();
+    /// Stops the server, with its clients' connections open, and starts it again on the same ports and data folder,
+    /// its clock where it stood.
+    void restartServer();
     /// There once the game has been launched.
     desktop::DesktopHost& host() { return *m_host; }
     /// The parameters of the last request with this method.
@@ -136,6 +142,8 @@ private:
     void followWindow();
     void touch(engine::Point point, engine::Widget* expected);
     void quit();
+    /// Fails the test on the defects among the requests that the server has received.
+    void checkRequests();
     std::string report();
     /// Under build/<preset>/layouts/<label>/, for tools/unopened_layouts.py.
     void saveOpenedLayouts(const std::string& visit = {});
@@ -148,6 +156,7 @@ private:
     const void* m_paintedScene = nullptr;                 // only compared
     std::unique_ptr<engine::FramePresenter> m_presenter;  // in a real window
     std::optional<sandbox::Sandbox> m_server;
+    std::optional<sandbox::Options> m_serverOptions;
     std::optional<desktop::DesktopHost> m_host;
     int m_visits = 0;
     int m_frames = 0;
