@@ -24,6 +24,7 @@
 #include "engine/render/View.h"
 #include "engine/text/TextHolder.h"
 #include "engine/widget/ScrollPanel.h"
+#include "sandbox/core/Days.h"
 #include "sandbox/core/Game.h"
 #include "sandbox/domain/Accounts.h"
 #include "sandbox/domain/Rewards.h"
@@ -276,6 +277,12 @@ void Journey::saveOpenedLayouts(const std::string& visit) {
 }
 
 // Time
+
+void Journey::startEarlyInADay() {
+    int today = 0;
+    server().transact([&](sandbox::Game& game) { today = game.today(); });
+    server().setTime(sandbox::startOfDay(today + 1) + 60);
+}
 
 void Journey::frame() {
     if (m_timeWaitsForNetwork && !eventually([] { return engine::HttpWorker::unfinishedCount() == 0; })) {
