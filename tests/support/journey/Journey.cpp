@@ -52,6 +52,16 @@ constexpr auto kRealPatienceAfterDamage = 5s;
 constexpr uint32_t kMarkerType = 999;
 constexpr uint32_t kMarkerId = 0x20000 | kMarkerType;
 constexpr std::size_t kRequestsInReport = 8;
+/// A journey takes the server's clock a few minutes on; one that runs longer starts early in a day of its own.
+constexpr std::int64_t kQuietBeforeADay = 8 * 60;
+
+/// The present, or, in a day's last minutes, a little before them: a journey that met a new day would find its paper
+/// and presents over the hub at those hours only. Being at most minutes behind the device's clock, the server's
+/// shows ages ("Last seen 3 h ago") as the device reads them.
+std::int64_t quietStart(std::int64_t now) {
+    const std::int64_t today = (now + sandbox::kDayOffset) / sandbox::kSecondsPerDay;
+    return std::min(now, sandbox::startOfDay(static_cast<int>(today) + 1) - kQuietBeforeADay);
+}
 
 // How a journey tells the process of an earlier visit what to play.
 constexpr char kVisitVariable[] = "VELMORA_VISIT";
@@ -178,6 +188,7 @@ Journey::~Journey() {
 sandbox::Sandbox& Journey::server() {
     if (!m_server) {
         sandbox::Options options = sandbox::Options::forTests();
+        options.time = quietStart(*options.time);
         if (m_visits > 0) options.dataDir = m_deviceFolder / "sandbox";
         m_server.emplace(options);
         if (m_damage) {
