@@ -6,7 +6,6 @@
 #include "Classes/model/GameData.h"
 #include "Classes/view/scene/cMainScene.h"
 #include "sandbox/Service.h"
-#include "sandbox/core/Days.h"
 #include "tavixsupport/ui/layout/LayoutBinder.h"
 #include "tests/journeys/map/MapJourney.h"
 
@@ -17,12 +16,8 @@ public:
     static constexpr int kStarSand = 34;
     static constexpr int kRenown = 35;
 
-    /// Early in the sandbox's day, so that no journey meets the next by chance.
-    ContestJourney() {
-        int today = 0;
-        server().transact([&](sandbox::Game& game) { today = game.today(); });
-        server().setTime(sandbox::startOfDay(today + 1) + 60);
-    }
+    /// So that no journey meets the next day by chance.
+    ContestJourney() { startEarlyInADay(); }
 
     sandbox::Player veteran() { return server().player("veteran"); }
     size_t sent(const std::string& method) { return server().requests(method).size(); }

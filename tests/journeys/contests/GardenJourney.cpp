@@ -1,6 +1,7 @@
 #include "Classes/app/Features.h"
 #include "Classes/logic/garden/cPeachGardenLogic.h"
 #include "Classes/view/garden/cPeachHookNode.h"
+#include "sandbox/core/Days.h"
 #include "tests/journeys/cards/OwnCards.h"
 #include "tests/journeys/contests/ContestJourney.h"
 #include "tests/support/journey/ContentPoint.h"

@@ -7,6 +7,9 @@ namespace {
 /// One player's whole life in one process, so that each feature meets what the ones before it have left.
 class Career : public NewcomerJourney {
 protected:
+    /// A whole career takes the server's clock a long way.
+    Career() { startEarlyInADay(); }
+
     sandbox::Player ann() { return server().player("ann"); }
 
     void playTutorial() {

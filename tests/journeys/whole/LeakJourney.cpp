@@ -74,6 +74,9 @@ private:
 
 class Revisits : public Revisiting<Journey>, public testing::WithParamInterface<MainScreen> {
 protected:
+    /// A hundred returns to the hub take minutes of the server's time.
+    Revisits() { startEarlyInADay(); }
+
     void visit(int rounds) {
         for (int round = 0; round < rounds; ++round) {
             tapAll(GetParam().in);

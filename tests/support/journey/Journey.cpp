@@ -25,6 +25,7 @@
 #include "engine/render/View.h"
 #include "engine/text/TextHolder.h"
 #include "engine/widget/ScrollPanel.h"
+#include "sandbox/core/Days.h"
 #include "sandbox/core/Game.h"
 #include "sandbox/domain/Accounts.h"
 #include "sandbox/domain/Rewards.h"
@@ -54,6 +55,16 @@ constexpr auto kRealPatienceAfterDamage = 5s;
 constexpr uint32_t kMarkerType = 999;
 constexpr uint32_t kMarkerId = 0x20000 | kMarkerType;
 constexpr std::size_t kRequestsInReport = 8;
+/// A journey takes the server's clock a few minutes on; one that runs longer starts early in a day of its own.
+constexpr std::int64_t kQuietBeforeADay = 8 * 60;
+
+/// The present, or, in a day's last minutes, a little before them: a journey that met a new day would find its paper
+/// and presents over the hub at those hours only. Being at most minutes behind the device's clock, the server's
+/// shows ages ("Last seen 3 h ago") as the device reads them.
+std::int64_t quietStart(std::int64_t now) {
+    const std::int64_t today = (now + sandbox::kDayOffset) / sandbox::kSecondsPerDay;
+    return std::min(now, sandbox::startOfDay(static_cast<int>(today) + 1) - kQuietBeforeADay);
+}
 
 // How a journey tells the process of an earlier visit what to play.
 constexpr char kVisitVariable[] = "VELMORA_VISIT";
@@ -180,7 +191,10 @@ Journey::~Journey() {
 
 sandbox::Sandbox& Journey::server() {
     if (!m_server) {
-        if (!m_serverOptions) m_serverOptions = sandbox::Options::forTests();
+        if (!m_serverOptions) {
+            m_serverOptions = sandbox::Options::forTests();
+            m_serverOptions->time = quietStart(*m_serverOptions->time);
+        }
         if (m_visits > 0) m_serverOptions->dataDir = m_deviceFolder / "sandbox";
         m_server.emplace(*m_serverOptions);
         if (m_damage) {
@@ -198,6 +212,7 @@ void Journey::keepServerPorts() {
     const std::optional<int> port = sandbox::freePorts(1 + sandbox::kServerCount);
     if (!port) fail("no free ports in a row for the server");
     m_serverOptions = sandbox::Options::forTests();
+    m_serverOptions->time = quietStart(*m_serverOptions->time);
     m_serverOptions->port = *port;
     m_serverOptions->dataDir = tempFolder() / "sandbox";
 }
@@ -303,6 +318,12 @@ void Journey::saveOpenedLayouts(const std::string& visit) {
 }
 
 // Time
+
+void Journey::startEarlyInADay() {
+    int today = 0;
+    server().transact([&](sandbox::Game& game) { today = game.today(); });
+    server().setTime(sandbox::startOfDay(today + 1) + 60);
+}
 
 void Journey::frame() {
     if (m_timeWaitsForNetwork && !eventually([] { return engine::HttpWorker::unfinishedCount() == 0; })) {

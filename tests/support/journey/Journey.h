@@ -74,6 +74,10 @@ public:
 
     // Time
 
+    /// Sets the server's clock a minute into the coming day, for a long journey that would otherwise meet a new day's
+    /// paper and presents over the hub at some hours of the wall clock. Not the default: the device's clock stays at
+    /// the present, and a journey that shows ages ("Last seen 3 h ago") needs the two clocks together.
+    void startEarlyInADay();
     void wait(float seconds);
     void waitFor(const std::function<bool()>& condition, const std::string& what, float seconds = kPatience);
     /// For what a socket does: frames run, but game time stands still.
