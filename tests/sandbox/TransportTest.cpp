@@ -248,10 +248,19 @@ TEST(DownloadTest, ServesRangesAndRowsAndNothingOutsideItsTree) {
 }
 
 TEST_F(TransportTest, SaysWhyItCannotStart) {
-    const std::string url = m_server.serverListUrl();
-    const int taken = std::stoi(url.substr(url.rfind(':') + 1));
-    EXPECT_THAT([&] { Sandbox({.port = taken, .passwordRounds = 1}); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("port " + std::to_string(taken))));
+    // Its own port is taken and the push ports above it are free, so that what it names is that port; a running
+    // server's port would do only by chance, as anything may hold the ports above it.
+    const std::optional<int> taken = freePorts(1 + kServerCount);
+    ASSERT_TRUE(taken);
+    const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(*taken)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(::bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(holder, 1), 0);
+    EXPECT_THAT([&] { Sandbox({.port = *taken, .passwordRounds = 1}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("port " + std::to_string(*taken))));
+    ::close(holder);
     EXPECT_THAT([] { Sandbox({.dataDir = "/dev/null/state"}); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("/dev/null/state")));
 }

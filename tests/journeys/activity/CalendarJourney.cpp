@@ -101,12 +101,15 @@ TEST_F(Calendar, TheHubLeadsToTheDownloadedPageAndFromThereToRanksAndAwards) {
     look("awards");
     tap("homeButton");
 
+    // Counted once the requests are answered: a request on its way shows the loading overlay, which is no leftover.
+    settle();
     const size_t nodes = screen::nodes().size();
     openHelp();
     follow("Contract");
     waitForWidget("contractPagePanel/cellPanel_1");
     tap("contractPagePanel/returnBtn");
     EXPECT_FALSE(screen::find<ContractLayer>());
+    settle();
     EXPECT_EQ(screen::nodes().size(), nodes) << "the visit leaves nothing behind";
 
     openHelp();

@@ -19,6 +19,8 @@ TEST_F(GrowthOnAnAdventure, TheTeamChoiceAndTheMapLeadHereAndCardsInActionAreSpa
     tap("adventureBtn");
     tap("enter_Button");
 
+    // Counted once the requests are answered: a request on its way shows the loading overlay, which is no leftover.
+    settle();
     const size_t nodes = screen::nodes().size();
     tap("askforgod");
     waitForWidget("cellPanel_1");
@@ -31,6 +33,7 @@ TEST_F(GrowthOnAnAdventure, TheTeamChoiceAndTheMapLeadHereAndCardsInActionAreSpa
     waitForWidget("cellPanel_1");
     tap("returnBtn");
     EXPECT_FALSE(screen::find<ContractLayer>());
+    settle();
     EXPECT_EQ(screen::nodes().size(), nodes) << "the visits leave nothing behind";
     tap("refine");
     EXPECT_FALSE(sees("deloyment"));
