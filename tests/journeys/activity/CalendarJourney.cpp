@@ -18,6 +18,9 @@ using testing::ElementsAre;
 
 namespace {
 
+/// The panels of the hub's carousel, which turns under the screens over it.
+constexpr char kCarousel[] = "HeroPanel";
+
 class Calendar : public ActivityJourney {
 public:
     static cActivityViewManager& pages() { return *cActivityViewManager::getInstance(); }
@@ -103,14 +106,14 @@ TEST_F(Calendar, TheHubLeadsToTheDownloadedPageAndFromThereToRanksAndAwards) {
 
     // Counted once the requests are answered: a request on its way shows the loading overlay, which is no leftover.
     settle();
-    const size_t nodes = screen::nodes().size();
+    const size_t nodes = screen::countOutside(kCarousel);
     openHelp();
     follow("Contract");
     waitForWidget("contractPagePanel/cellPanel_1");
     tap("contractPagePanel/returnBtn");
     EXPECT_FALSE(screen::find<ContractLayer>());
     settle();
-    EXPECT_EQ(screen::nodes().size(), nodes) << "the visit leaves nothing behind";
+    EXPECT_EQ(screen::countOutside(kCarousel), nodes) << "the visit leaves nothing behind";
 
     openHelp();
     follow("Adventure");

@@ -9,6 +9,8 @@ namespace {
 using GrowthOnAnAdventure = GrowthJourney;
 
 constexpr int kThirdScene = 0x010201;
+/// The panels of the hub's carousel, which turns under the screens over it.
+constexpr char kCarousel[] = "HeroPanel";
 
 TEST_F(GrowthOnAnAdventure, TheTeamChoiceAndTheMapLeadHereAndCardsInActionAreSpared) {
     const int main = give(kBear);
@@ -21,7 +23,7 @@ TEST_F(GrowthOnAnAdventure, TheTeamChoiceAndTheMapLeadHereAndCardsInActionAreSpa
 
     // Counted once the requests are answered: a request on its way shows the loading overlay, which is no leftover.
     settle();
-    const size_t nodes = screen::nodes().size();
+    const size_t nodes = screen::countOutside(kCarousel);
     tap("askforgod");
     waitForWidget("cellPanel_1");
     saveScreen("summon-stand-alone");
@@ -34,7 +36,7 @@ TEST_F(GrowthOnAnAdventure, TheTeamChoiceAndTheMapLeadHereAndCardsInActionAreSpa
     tap("returnBtn");
     EXPECT_FALSE(screen::find<ContractLayer>());
     settle();
-    EXPECT_EQ(screen::nodes().size(), nodes) << "the visits leave nothing behind";
+    EXPECT_EQ(screen::countOutside(kCarousel), nodes) << "the visits leave nothing behind";
     tap("refine");
     EXPECT_FALSE(sees("deloyment"));
     tap("BackBt");

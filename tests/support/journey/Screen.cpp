@@ -1,5 +1,7 @@
 #include "tests/support/journey/Screen.h"
 
+#include <algorithm>
+
 #include "engine/scene/Director.h"
 #include "engine/text/TextHolder.h"
 #include "engine/widget/WidgetRenderer.h"
@@ -45,6 +47,18 @@ std::vector<Node*> nodes() {
     std::vector<Node*> found;
     if (Node* scene = engine::Director::instance().runningScene()) collect(*scene, found);
     return found;
+}
+
+std::size_t countOutside(const std::string& prefix) {
+    const auto inside = [&](Node* node) {
+        for (; node; node = node->parent()) {
+            const Widget* own = widgetOf(node);
+            if (own && own->name().starts_with(prefix)) return true;
+        }
+        return false;
+    };
+    const auto all = nodes();
+    return static_cast<std::size_t>(std::ranges::count_if(all, [&](Node* node) { return !inside(node); }));
 }
 
 std::vector<Widget*> widgets(const std::string& path) {

@@ -2,6 +2,7 @@
 
 // What a player could see on the screen right now. Nothing here waits or fails; Journey builds on it.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace screen {
 
 /// The visible nodes of the running scene in drawing order, so that the last lies on top.
 std::vector<engine::Node*> nodes();
+
+/// How many of them lie outside every widget whose name begins with `prefix`: the hub's carousel, say, which turns by
+/// itself and whose cards differ in their number of parts.
+std::size_t countOutside(const std::string& prefix);
 
 /// The topmost visible node of a class, or null.
 template <class T>
