@@ -1,15 +1,30 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "common/json/Json.h"
+#include "engine/core/Log.h"
 
 /// One `Record(element)` for each element of a JSON array.
 template <class Record>
 std::vector<Record> loadRecords(Json array) {
     std::vector<Record> records;
     for (const Json json : array) records.emplace_back(json);
+    return records;
+}
+
+/// The first `most` elements of a JSON array as records. A server that sends more than a screen may show is cut
+/// there, with a line in the log naming `what`, so that no reply can make the game keep or build without bound.
+template <class Record>
+std::vector<Record> loadRecords(Json array, std::size_t most, const char* what) {
+    std::vector<Record> records;
+    std::size_t sent = 0;
+    for (const Json json : array) {
+        if (sent++ < most) records.emplace_back(json);
+    }
+    if (sent > most) engine::log("%s: kept the first %zu of %zu records", what, most, sent);
     return records;
 }
 
