@@ -173,9 +173,15 @@ bool boundMemory(size_t bound) {
 
 /// In the child: the work and one write. It ends with the parent, which may be killed while it waits.
 [[noreturn]] void workAndReport(const std::function<std::optional<size_t>()>& work, size_t memory, int report,
-                                pid_t parent) {
+                                const int (&go)[2], pid_t parent) {
     // The parent may have ended before the signal was asked for, and then it never comes.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(1);
+    if (go[0] >= 0) {
+        close(go[1]);
+        char ready = 0;
+        while (read(go[0], &ready, 1) < 0 && errno == EINTR) {
+        }
+    }
     // A crash is this process's answer, not one for the parent's own handlers to report.
     for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE}) std::signal(signal, SIG_DFL);
     if (!boundMemory(memory)) _exit(1);
@@ -213,19 +219,26 @@ void TrialApart::start() {
         m_trial = Trial{.untried = true};
         return;
     }
+    // With a listener, the process waits to begin its work until it has heard of it, so that what the listener does
+    // to the process comes before any of that work.
+    int go[2] = {-1, -1};
+    if (trialListener() && pipe2(go, O_CLOEXEC) != 0) go[0] = go[1] = -1;
     const pid_t parent = getpid();
     const pid_t child = fork();
-    if (child == 0) workAndReport(m_work, m_bound.memory, ends[1], parent);
+    if (child == 0) workAndReport(m_work, m_bound.memory, ends[1], go, parent);
     close(ends[1]);
+    if (go[0] >= 0) close(go[0]);
     if (child < 0) {
         engine::log("No process for work on a page apart: %s", std::strerror(errno));
         close(ends[0]);
+        if (go[1] >= 0) close(go[1]);
         m_trial = Trial{.untried = true};
         return;
     }
     m_child = child;
     m_report = ends[0];
     if (trialListener()) trialListener()(child);
+    if (go[1] >= 0) close(go[1]);
     m_deadline = Clock::now() + m_bound.wall;
     clockid_t clock{};
     m_clock = clock_getcpuclockid(child, &clock) == 0 ? std::optional(clock) : std::nullopt;

@@ -72,7 +72,8 @@ private:
     std::optional<Trial> m_trial;
 };
 
-/// For tests: hears of each process apart as it is forked, in this process, before its answer is looked for.
+/// For tests: hears of each process apart as it is forked, in this process, before its answer is looked for and before
+/// the process begins its work.
 void setTrialListener(std::function<void(pid_t child)> listener);
 /// For tests: lets work apart begun from now on take `times` as long as its bound, on the processor and on the clock,
 /// so that a test of its memory sees that bound end it however dear the machine's processor or page faults are. One

@@ -534,7 +534,7 @@ public:
     explicit NoPipes(bool fromFirstFork) {
         getrlimit(RLIMIT_NOFILE, &m_was);
         if (fromFirstFork) {
-            // That process's own pipe is closed as its answer is read, which leaves one file free.
+            // The pipes of that process are closed above the limit, or as its answer is read, which leaves one.
             desktop::setTrialListener([this](pid_t) {
                 if (!m_lowered) lower(0);
             });
