@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/widget/Widget.h"
@@ -16,14 +18,25 @@ class ScrollPanel;
 
 /// Fills a scroll panel with rows that are laid out like its sample row, "cellPanel_0".
 ///
-///     m_list.reset(goods.size());
-///     for (const Good& good : goods) m_list.addRow(good.id).label("label_%d_1", good.name, 28, kCream);
+///     m_list.show(goods.size(), [this](size_t index) {
+///         m_list.addRow(goods[index].id).label("label_%d_1", goods[index].name, 28, kCream);
+///     });
+///
+/// Only the rows that meet the view, and a few beyond it, are built; as the view scrolls, rows that come near are
+/// built and those far away are dropped. So a list of any length costs what a screenful of rows costs, and a page that
+/// changes its rows later reaches only the built ones (`eachBuiltRow`).
 ///
 /// A part is named by a pattern: filled with the row's id it is the new widget's name, and filled with 0 it is the
 /// part of the sample whose place the widget takes. A `place` argument names another part of the sample instead.
 class TemplateList {
 public:
-    /// Adds the parts of one row. Good until the list is reset.
+    /// Rows built beyond each edge of the view, so that a fling finds them there.
+    static constexpr size_t kSpareRows = 12;
+
+    /// Builds the row of an index with one `addRow`, or leaves it empty.
+    using Fill = std::function<void(size_t index)>;
+
+    /// Adds the parts of one row. Good until the list is shown again or the row is dropped.
     class Row {
     public:
         engine::Panel* panel() const { return m_panel; }
@@ -52,6 +65,11 @@ public:
         int m_id;
     };
 
+    TemplateList() = default;
+    TemplateList(const TemplateList&) = delete;
+    TemplateList& operator=(const TemplateList&) = delete;
+    ~TemplateList();
+
     /// Takes the measures of the sample and removes it. False when there is no panel, or no sample in it.
     bool init(engine::ScrollPanel* view, float rowGap = 5);
 
@@ -59,10 +77,17 @@ public:
     /// panel's own background.
     void frameRows(const char* pattern, engine::Size size);
 
-    /// Empties the list and makes room for so many rows. It stays scrolled as far as it can.
-    void reset(size_t rows);
-    /// The row's panel is "cellPanel_<id>", and has the id as its tag.
+    /// Empties the list and makes room for so many rows, which `fill` builds when they come near the view. It stays
+    /// scrolled as far as it can.
+    void show(size_t rows, Fill fill);
+    /// The same, read from its top.
+    void showFromTop(size_t rows, Fill fill);
+    /// Only from within `fill`. The row's panel is "cellPanel_<id>", and has the id as its tag.
     Row addRow(int id);
+
+    /// Calls `each` with the index and the panel of every row that is built now.
+    void eachBuiltRow(const std::function<void(size_t index, engine::Panel& row)>& each) const;
+    size_t builtRowCount() const { return m_built.size(); }
 
 private:
     struct Place {
@@ -71,12 +96,23 @@ private:
     };
 
     Place placeOf(const char* pattern) const;
+    /// Builds the rows near the view that are missing, and drops those far from it.
+    void follow();
+    float rowStep() const { return m_cellSize.height + m_rowGap; }
 
     engine::ScrollPanel* m_view = nullptr;
+    engine::Weak<engine::ScrollPanel> m_watched;
     engine::Size m_cellSize;
     float m_rowGap = 0;
     std::map<std::string, Place> m_places;
     std::string m_framePattern;
     engine::Size m_frameSize;
-    int m_rows = 0;
+    size_t m_rows = 0;
+    Fill m_fill;
+    /// Counts the times the list was shown, to tell when a fill showed it again.
+    unsigned m_shown = 0;
+    /// The panel of each row built, by index.
+    std::map<size_t, engine::Panel*> m_built;
+    /// The index of the row being filled, while it is.
+    std::optional<size_t> m_filling;
 };
