@@ -19,20 +19,14 @@ constexpr int kFrameZOrder = -1;
 
 }  // namespace
 
-TemplateList::~TemplateList() {
-    if (auto view = m_watched.lock()) view->onScrolled({});
-}
-
 bool TemplateList::init(engine::ScrollPanel* view, float rowGap) {
     const engine::Widget* sample = view ? LayoutBinder(view).widget("cellPanel_0") : nullptr;
     if (!sample) return false;
     m_view = view;
-    m_watched = view;
     m_rowGap = rowGap;
     m_cellSize = sample->size();
     for (const auto& part : sample->children()) m_places[part->name()] = {part->position(), part->anchor()};
-    // The list outlives no view of its page, and takes its listener back when it goes first.
-    view->onScrolled({this, [this] { follow(); }});
+    m_window.attach(view, rowStep());
     show(0, {});
     return true;
 }
@@ -44,12 +38,15 @@ void TemplateList::frameRows(const char* pattern, engine::Size size) {
 
 void TemplateList::show(size_t rows, Fill fill) {
     m_view->removeAllChildren();
-    m_built.clear();
-    ++m_shown;
-    m_rows = rows;
-    m_fill = std::move(fill);
     m_view->setInnerSize({m_cellSize.width, rows * rowStep()});
-    follow();
+    m_window.show(rows, [this, fill = std::move(fill)](size_t index) -> engine::Widget* {
+        if (!fill) return nullptr;
+        m_filling = index;
+        m_filled = nullptr;
+        fill(index);
+        m_filling.reset();
+        return m_filled;
+    });
 }
 
 void TemplateList::showFromTop(size_t rows, Fill fill) {
@@ -57,44 +54,13 @@ void TemplateList::showFromTop(size_t rows, Fill fill) {
     show(rows, std::move(fill));
 }
 
-void TemplateList::follow() {
-    if (m_rows == 0) return;
-    // Distances from the top of the content to the top and the bottom of the view.
-    const float top = m_view->innerSize().height - m_view->bounds().maxY() + m_view->container()->position().y;
-    const float bottom = top + m_view->bounds().size.height;
-    const auto rowAt = [this](float distance) {
-        return static_cast<size_t>(std::clamp(distance / rowStep(), 0.f, static_cast<float>(m_rows)));
-    };
-    const size_t first = rowAt(top) - std::min(rowAt(top), kSpareRows);
-    const size_t end = std::min(m_rows, rowAt(bottom) + 1 + kSpareRows);
-
-    for (auto row = m_built.begin(); row != m_built.end();) {
-        if (row->first >= first && row->first < end) {
-            ++row;
-            continue;
-        }
-        m_view->removeChild(row->second);
-        row = m_built.erase(row);
-    }
-    const Fill fill = m_fill;  // a row's parts may show the list again
-    const unsigned shown = m_shown;
-    for (size_t index = first; index < end && fill; ++index) {
-        if (m_built.contains(index)) continue;
-        m_filling = index;
-        fill(index);
-        m_filling.reset();
-        if (m_shown != shown) return;
-    }
-}
-
 void TemplateList::eachBuiltRow(const std::function<void(size_t, engine::Panel&)>& each) const {
-    const auto built = m_built;  // what `each` does may change the list
-    for (const auto& [index, panel] : built) each(index, *panel);
+    m_window.eachBuiltRow([&](size_t index, engine::Widget& row) { each(index, static_cast<engine::Panel&>(row)); });
 }
 
 TemplateList::Row TemplateList::addRow(int id) {
     if (!m_filling) engine::log("TemplateList: a row was added outside of its fill");
-    const size_t index = m_filling.value_or(m_rows);
+    const size_t index = m_filling.value_or(0);
     auto* panel = engine::create<engine::Panel>();
     panel->setName(WidgetName("cellPanel_%d", id).text());
     panel->setTag(id);
@@ -114,7 +80,7 @@ TemplateList::Row TemplateList::addRow(int id) {
     }
     panel->setPosition({0, m_view->innerSize().height - index * rowStep() - m_cellSize.height});
     m_view->addChild(panel);
-    if (m_filling) m_built[index] = panel;
+    if (m_filling) m_filled = panel;
     return {*this, panel, id};
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/view/common/RowWindow.h"
 #include "engine/widget/Widget.h"
 
 namespace engine {
@@ -22,17 +23,13 @@ class ScrollPanel;
 ///         m_list.addRow(goods[index].id).label("label_%d_1", goods[index].name, 28, kCream);
 ///     });
 ///
-/// Only the rows that meet the view, and a few beyond it, are built; as the view scrolls, rows that come near are
-/// built and those far away are dropped. So a list of any length costs what a screenful of rows costs, and a page that
-/// changes its rows later reaches only the built ones (`eachBuiltRow`).
+/// Only the rows that meet the view, and a few beyond it, are built (`RowWindow`): a page that changes its rows later
+/// reaches only the built ones (`eachBuiltRow`).
 ///
 /// A part is named by a pattern: filled with the row's id it is the new widget's name, and filled with 0 it is the
 /// part of the sample whose place the widget takes. A `place` argument names another part of the sample instead.
 class TemplateList {
 public:
-    /// Rows built beyond each edge of the view, so that a fling finds them there.
-    static constexpr size_t kSpareRows = 12;
-
     /// Builds the row of an index with one `addRow`, or leaves it empty.
     using Fill = std::function<void(size_t index)>;
 
@@ -65,11 +62,6 @@ public:
         int m_id;
     };
 
-    TemplateList() = default;
-    TemplateList(const TemplateList&) = delete;
-    TemplateList& operator=(const TemplateList&) = delete;
-    ~TemplateList();
-
     /// Takes the measures of the sample and removes it. False when there is no panel, or no sample in it.
     bool init(engine::ScrollPanel* view, float rowGap = 5);
 
@@ -87,7 +79,7 @@ public:
 
     /// Calls `each` with the index and the panel of every row that is built now.
     void eachBuiltRow(const std::function<void(size_t index, engine::Panel& row)>& each) const;
-    size_t builtRowCount() const { return m_built.size(); }
+    size_t builtRowCount() const { return m_window.builtRowCount(); }
 
 private:
     struct Place {
@@ -96,23 +88,16 @@ private:
     };
 
     Place placeOf(const char* pattern) const;
-    /// Builds the rows near the view that are missing, and drops those far from it.
-    void follow();
     float rowStep() const { return m_cellSize.height + m_rowGap; }
 
     engine::ScrollPanel* m_view = nullptr;
-    engine::Weak<engine::ScrollPanel> m_watched;
     engine::Size m_cellSize;
     float m_rowGap = 0;
     std::map<std::string, Place> m_places;
     std::string m_framePattern;
     engine::Size m_frameSize;
-    size_t m_rows = 0;
-    Fill m_fill;
-    /// Counts the times the list was shown, to tell when a fill showed it again.
-    unsigned m_shown = 0;
-    /// The panel of each row built, by index.
-    std::map<size_t, engine::Panel*> m_built;
-    /// The index of the row being filled, while it is.
+    RowWindow m_window;
+    /// The index of the row being filled, and its panel once it is added.
     std::optional<size_t> m_filling;
+    engine::Panel* m_filled = nullptr;
 };

@@ -1,5 +1,6 @@
 // A server that answers a list of goods, offers or deals with ten thousand entries: each screen builds the rows that
-// it shows, and a few beyond, and the game keeps no more of the list than a screen could ever show.
+// it shows, and a few beyond, and the game keeps no more of a list that the server offers than a screen could ever
+// show. A list of what the player holds is all kept, and still costs only the rows in view.
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,8 @@ constexpr int kSent = 10000;
 constexpr size_t kMostKept = 1000;
 /// A screenful of rows, and what a fling reaches either way.
 constexpr size_t kMostRowsBuilt = 40;
+/// In points: lower than any row of these lists.
+constexpr float kLowestRow = 50;
 /// Above every id that the sandbox gives, so that no row of the honest list has the name of a sent one.
 constexpr int kFirstId = 100000;
 constexpr int kOwl = 303;
@@ -27,13 +30,15 @@ constexpr int kOwl = 303;
 struct LongList {
     const char* screen;
     const char* method;
-    /// Where the list is in "msg"; its first honest entry is sent again and again under new ids.
+    /// Where the list is in "msg", or null for "msg" itself; its first honest entry is sent again and again under new
+    /// ids.
     const char* key;
     const char* idKey;
     const char* view;
     /// Of a row's part, by the entry's id.
     const char* rowPart;
     std::function<void(Journey&)> open;
+    /// Of a list that the server offers, which is cut; null for what the player holds.
     std::function<std::vector<int>()> keptIds;
     /// An honest entry, where the player's own list is empty.
     std::function<json(Journey&)> sample = nullptr;
@@ -93,6 +98,17 @@ const LongList kLists[] = {
          journey.tap("myDeal");
      },
      [] { return idsOf(MarketLoading::getInstance()->myTradeLogs().deals, &PlayerTradeLog::tradeId); }, honestDeal},
+    {"CardPieces", "getPlayerChipList", nullptr, "cardChipId", "AllFlagment", nullptr,
+     [](Journey& journey) {
+         journey.logIn();
+         journey.tap("roleBtn");
+         journey.tap("Flagment");
+     },
+     nullptr,
+     [](Journey& journey) {
+         journey.server().arrange("veteran", [](sandbox::Player& player) { player.pieces = {{403, 7}}; });
+         return json();
+     }},
 };
 
 class LongGoodsLists : public Journey, public testing::WithParamInterface<LongList> {
@@ -103,7 +119,7 @@ protected:
         server().setRewriter([list, sample](const std::string& method, const std::string& text) {
             if (method != list.method) return text;
             json reply = json::parse(text);
-            json& entries = reply["msg"][list.key];
+            json& entries = list.key ? reply["msg"][list.key] : reply["msg"];
             const json first = sample.is_null() ? entries.at(0) : sample;
             entries = json::array();
             for (int id = kFirstId; id < kFirstId + kSent; ++id) {
@@ -129,22 +145,28 @@ TEST_P(LongGoodsLists, BuildOnlyTheRowsNearTheViewAndKeepNoMoreThanAScreenCouldS
     const LongList& list = GetParam();
     sendLongLists(list.sample ? list.sample(*this) : json());
     list.open(*this);
-    waitForWidget(rowOf(kFirstId));
+    waitFor([&] { return !rows().children().empty(); }, "the rows");
     settle();
     saveScreen(std::string("long-") + list.screen);
-
-    const std::vector<int> kept = list.keptIds();
-    EXPECT_GT(kept.size(), kMostRowsBuilt);
-    EXPECT_LE(kept.size(), kMostKept);
     EXPECT_LE(rows().children().size(), kMostRowsBuilt);
+    const std::vector<int> kept = list.keptIds ? list.keptIds() : std::vector<int>();
+    if (list.keptIds) {
+        EXPECT_GT(kept.size(), kMostRowsBuilt);
+        EXPECT_LE(kept.size(), kMostKept);
+        EXPECT_TRUE(sees(rowOf(kept.front())));
+    }
 
     // At the far end of the list the rows there are built, and those of its top are gone.
     engine::ScrollPanel& view = rows();
+    const float far = view.innerSize().height;
     view.container()->setPosition({view.container()->position().x, view.bounds().minY()});
     settle();
     EXPECT_LE(rows().children().size(), kMostRowsBuilt);
-    EXPECT_TRUE(sees(rowOf(kept.back())));
-    EXPECT_FALSE(sees(rowOf(kept.front())));
+    if (!list.keptIds) EXPECT_GE(far, kSent * kLowestRow) << "every one of the player's rows can be reached";
+    if (list.keptIds) {
+        EXPECT_TRUE(sees(rowOf(kept.back())));
+        EXPECT_FALSE(sees(rowOf(kept.front())));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, LongGoodsLists, testing::ValuesIn(kLists),
