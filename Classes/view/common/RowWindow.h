@@ -28,7 +28,6 @@ public:
 
     /// Calls `each` with the index and the row of every row built now.
     void eachBuiltRow(const std::function<void(size_t index, engine::Widget& row)>& each) const;
-    size_t builtRowCount() const { return m_built.size(); }
 
 private:
     void follow();

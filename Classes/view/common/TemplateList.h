@@ -79,7 +79,6 @@ public:
 
     /// Calls `each` with the index and the panel of every row that is built now.
     void eachBuiltRow(const std::function<void(size_t index, engine::Panel& row)>& each) const;
-    size_t builtRowCount() const { return m_window.builtRowCount(); }
 
 private:
     struct Place {
