@@ -51,6 +51,8 @@ constexpr int kFramesBeforeExpectingPush = 2 * kFramesPerSecond;
 /// Checking every frame would take the journeys several times as long.
 constexpr int kFramesBetweenChecks = 10;
 constexpr auto kRealPatience = 60s;
+/// Longer than every try of a page's trials may take in the slowest build before they are ended at their bounds.
+constexpr auto kTrialPatience = 3min;
 constexpr auto kRealPatienceAfterDamage = 5s;
 constexpr uint32_t kMarkerType = 999;
 constexpr uint32_t kMarkerId = 0x20000 | kMarkerType;
@@ -326,15 +328,26 @@ void Journey::startEarlyInADay() {
 }
 
 void Journey::frame() {
-    if (m_timeWaitsForNetwork && !eventually([] { return engine::HttpWorker::unfinishedCount() == 0; })) {
-        fail("a transfer never ended");
-    }
+    if (m_timeWaitsForNetwork) holdTimeForWorkApart();
     step();
     if (m_layouts) m_layouts->poll();
     ++m_frames;
     if ((m_painter || m_presenter) && m_frames % kFramesBetweenChecks == 0) checkFrame();
     if (m_frames % kFramesPerSecond == 0) server().advanceTime(1);
     if (m_frames % kFramesBetweenPushChecks == 0) receivePushes();
+}
+
+void Journey::holdTimeForWorkApart() {
+    if (!eventually([] { return engine::HttpWorker::unfinishedCount() == 0; })) fail("a transfer never ended");
+    // The web view looks at its trial in each frame, and these take no game time.
+    const auto tried = [this] {
+        if (!m_host || !m_host->webView().isWaiting()) return true;
+        Director::instance().step(0);
+        return !m_host->webView().isWaiting();
+    };
+    if (!eventually(tried, kTrialPatience)) {
+        fail("a page was still tried apart after " + std::to_string(kTrialPatience.count()) + " minutes");
+    }
 }
 
 void Journey::checkFrame() {
@@ -391,8 +404,16 @@ void Journey::wait(float seconds) {
 }
 
 void Journey::waitFor(const std::function<bool()>& condition, const std::string& what, float seconds) {
+    // What is waited for may be done on the clock, by the server's threads, a socket's or a process apart, which the
+    // frames of a fast machine outrun. Past its frames, a wait goes on at the clock's pace until as long has passed
+    // on the clock too.
+    const auto floor = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    constexpr auto kFrameOnTheClock = std::chrono::microseconds(1'000'000 / kFramesPerSecond);
     for (int waited = 0; !condition(); ++waited) {
-        if (waited > seconds * kFramesPerSecond) fail("waited in vain for " + what);
+        if (waited > seconds * kFramesPerSecond) {
+            if (m_damage || std::chrono::steady_clock::now() > floor) fail("waited in vain for " + what);
+            std::this_thread::sleep_for(kFrameOnTheClock);
+        }
         if (waited == kFramesBeforeExpectingPush) receivePushes();
         frame();
         // After damage most long waits are in vain, and looking costs more than a frame does.
