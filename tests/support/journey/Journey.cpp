@@ -465,13 +465,15 @@ void Journey::receivePushes() {
     const KxServiceWrapper::KxCallBack onMarker = [&] { arrived = true; };
     channel->registerCallback(kMarkerId, onMarker);
     server().push(playerId, markerText());
-    eventually(
+    // A flood takes a while on a slow machine, and what follows counts on all of it.
+    const bool handedOut = eventually(
         [&] {
             Director::instance().step(0);
             return arrived || !server().isConnected(playerId);
         },
-        10s);
+        m_damage ? kRealPatienceAfterDamage : kRealPatience);
     channel->unregisterCallback(kMarkerId, onMarker);
+    if (!handedOut && !m_damage) fail("the pushes were not all handed out");
 }
 
 // Looking
