@@ -339,14 +339,15 @@ void Journey::frame() {
 
 void Journey::holdTimeForWorkApart() {
     if (!eventually([] { return engine::HttpWorker::unfinishedCount() == 0; })) fail("a transfer never ended");
-    // The web view looks at its trial in each frame, and these take no game time.
-    const auto tried = [this] {
-        if (!m_host || !m_host->webView().isWaiting()) return true;
+    // The web view looks at its trial in each frame, and these take no game time. They come sparingly, so that on a
+    // machine of one processor the process apart has most of it.
+    const auto deadline = std::chrono::steady_clock::now() + kTrialPatience;
+    while (m_host && m_host->webView().isWaiting()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            fail("a page was still tried apart after " + std::to_string(kTrialPatience.count()) + " minutes");
+        }
+        std::this_thread::sleep_for(2ms);
         Director::instance().step(0);
-        return !m_host->webView().isWaiting();
-    };
-    if (!eventually(tried, kTrialPatience)) {
-        fail("a page was still tried apart after " + std::to_string(kTrialPatience.count()) + " minutes");
     }
 }
 
