@@ -7,13 +7,20 @@ void WWHttp::httpPost(const std::string& tag, const std::string& url, const std:
     const auto request = addRequest(HttpMethod::Post, tag, url, callback);
     request->body = cDataProcess::CompressData(body, compressType);
     m_posts.push_back(request);
-    if (m_posts.size() == 1) sendHead();
+    if (m_posts.size() == 1) return sendHead();
+    // The player's request waits behind one of the game's own, which would show no wait: the delegate is told now.
+    if (delegate && !IsQuiet(request) && IsQuiet(m_posts.front())) delegate->HttpRequest(request);
 }
 
 void WWHttp::httpGet(const std::string& tag, const std::string& url, const tagHttpRequestData& callback) {
     const auto request = addRequest(HttpMethod::Get, tag, url, callback);
     engine::HttpClient::instance().send(request);
     if (delegate) delegate->HttpRequest(request);
+}
+
+bool WWHttp::IsQuiet(const engine::HttpRequest* request) const {
+    const auto entry = m_expected.find(request);
+    return entry != m_expected.end() && entry->second.quiet;
 }
 
 void WWHttp::HttpPostAgain() {
@@ -34,7 +41,7 @@ engine::Ref<engine::HttpRequest> WWHttp::addRequest(HttpMethod method, const std
     request->tag = tag;
     // Held weakly: a strong hold would make a loop with the queue's own hold on the request, and neither would go.
     request->onResponse = {this, &WWHttp::onResponse};
-    m_expected[request] = {request, callback.retaining()};
+    m_expected[request] = {.request = request, .callback = callback.retaining(), .quiet = s_quietScopes > 0};
     return request;
 }
 

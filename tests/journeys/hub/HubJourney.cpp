@@ -7,6 +7,7 @@
 #include "Classes/view/cards/CardDetailPage.h"
 #include "Classes/view/cards/cCardExtra.h"
 #include "Classes/view/common/MoneyShow.h"
+#include "Classes/view/common/cLoadingLayer.h"
 #include "Classes/view/common/cMessageBoxTip.h"
 #include "Classes/view/hub/MainBottomLayer.h"
 #include "Classes/view/hub/cMainLayer.h"
@@ -35,6 +36,14 @@ protected:
     void push(int type, const std::string& msg) {
         server().push(g_GetPlayerId(), nsCommon::StringFormat(R"({"type": %d, "msg": %s})", type, msg));
         receivePushes();
+    }
+
+    /// The rival, as a friend with gold to give, sends the veteran gifts that land in the Depot.
+    void befriendAGiver() {
+        const int veteran = server().player("veteran").id, rival = server().player("rival").id;
+        server().call("friendsService", "addFriends", {rival, veteran});
+        server().call("friendsService", "agreeFriends", {veteran, rival});
+        server().arrange("rival", [](sandbox::Player& player) { player.gold = 100000; });
     }
 
     /// Makes the local time this hour of the day.
@@ -183,6 +192,113 @@ TEST_F(Hub, TheDepotBadgeFollowsAFriendsGiftThatArrivesWhileTheHubShows) {
     server().call("playerGiftService", "sendGift", {rival, veteran, "1:24:100;"});
     ASSERT_EQ(server().player("veteran").warehouse.size(), waiting + 1);
     waitFor([&] { return textOf("warehouseNum") == to_string(waiting + 1); }, "the badge to count the gift", 65);
+}
+
+/// The first count is carried out before a friend's gift arrives, and its answer lands after the burst that follows:
+/// the badge ends on the count that the server holds last, not on the one that its first answer told.
+TEST_F(Hub, AfterABurstOfPushesTheBadgeShowsTheServersLastCount) {
+    befriendAGiver();
+    logIn();
+    settle();
+    const std::size_t waiting = server().player("veteran").warehouse.size();
+
+    wait(1.5f);  // past the second that follows the login's count
+
+    std::atomic<bool> counted = false;
+    server().setRewriter([&](const std::string& method, const std::string& text) {
+        if (method.find("getPlayerWareHouseCount") != std::string::npos) counted = true;
+        return text;
+    });
+    server().inject({.kind = sandbox::Fault::Kind::Hold, .match = "getPlayerWareHouseCount"});
+    push(pushId::kMoneyExchanged, R"({"addMoney": 1, "money": 501})");
+    waitInRealTime([&] { return counted.load(); }, "the first count to be carried out");
+    server().setRewriter({});
+
+    server().call("playerGiftService", "sendGift", {server().player("rival").id, g_GetPlayerId(), "1:24:100;"});
+    std::vector<std::string> pushes;
+    for (int i = 2; i <= 50; ++i)
+        pushes.push_back(nsCommon::StringFormat(R"({"type": 20, "msg": {"addMoney": 1, "money": %d}})", 500 + i));
+    for (const std::string& each : pushes) server().push(g_GetPlayerId(), each);
+    receivePushes();
+    server().clearFaults();
+    settle();
+    EXPECT_EQ(textOf("goldnumLabel"), "550");
+    waitFor([&] { return textOf("warehouseNum") == to_string(waiting + 1); }, "the badge to count the gift", 5);
+    tap("tbSure");
+}
+
+/// Pushes for a minute, every frame: each figure is asked at most once a second of game time, and the last word
+/// still comes after the flood.
+TEST_F(Hub, ALongFloodAsksForEachFigureAtMostOnceASecondAndEndsOnTheLastWord) {
+    befriendAGiver();
+    logIn();
+    settle();
+    const std::size_t since = server().requests().size();
+    const std::size_t waiting = server().player("veteran").warehouse.size();
+    constexpr int kSeconds = 15, kPushesASecond = 10;
+    const std::string roundStarts =
+        nsCommon::StringFormat(R"({"type": %u, "activityState": 1})", pushId::kActivityState & 0xffff);
+    for (int i = 1; i <= kSeconds * kPushesASecond; ++i) {
+        server().push(g_GetPlayerId(),
+                      nsCommon::StringFormat(R"({"type": 20, "msg": {"addMoney": 1, "money": %d}})", i));
+        if (i % kPushesASecond == 0) {
+            server().push(g_GetPlayerId(), roundStarts);
+            receivePushes();
+        }
+        if (i == kSeconds * kPushesASecond - 1)
+            server().call("playerGiftService", "sendGift", {server().player("rival").id, g_GetPlayerId(), "1:24:100;"});
+        wait(1.f / kPushesASecond);
+    }
+    receivePushes();
+    wait(2);
+    settle();
+
+    const std::vector<std::string> asked = methodsSince(since);
+    for (const char* method : {"getPlayerWareHouseCount", "getPlayerPower", "getActivityList"}) {
+        SCOPED_TRACE(method);
+        EXPECT_LE(std::ranges::count(asked, method), kSeconds + 3);
+        EXPECT_GE(std::ranges::count(asked, method), 2);
+    }
+    EXPECT_EQ(textOf("goldnumLabel"), to_string(kSeconds * kPushesASecond));
+    EXPECT_EQ(textOf("warehouseNum"), to_string(waiting + 1)) << "the gift came with the flood's last push";
+    EXPECT_EQ(textOf("fightnumLabelAtlas"), to_string(GameData::getInstance()->GetFightCapacity()));
+}
+
+/// While the server does not answer, what the game asks by itself (the badge's count on its timer and after a push,
+/// the power, the stamina, the activity list) asks the player nothing and blocks nothing, on the hub and over the
+/// market; once the server is back, the next of them brings the figures.
+TEST_F(Hub, AnOutageLeavesNoQuestionOverAnIdleHubOrMarketAndTheFiguresFollowIt) {
+    befriendAGiver();
+    logIn();
+    settle();
+    const std::size_t waiting = server().player("veteran").warehouse.size();
+    const auto idleThroughAnOutage = [&](const std::string& where, std::vector<std::string> alsoAsked) {
+        const std::size_t since = server().requests().size();
+        server().inject({.kind = sandbox::Fault::Kind::Drop, .times = sandbox::Fault::kUntilCleared});
+        push(pushId::kMoneyExchanged, R"({"addMoney": 1, "money": 501})");
+        server().push(g_GetPlayerId(),
+                      nsCommon::StringFormat(R"({"type": %u, "activityState": 1})", pushId::kActivityState & 0xffff));
+        for (int second = 0; second < 65; ++second) {
+            wait(1);
+            ASSERT_FALSE(seesText(g_Text("messagebox_network"))) << where << ", after " << second << " s";
+            ASSERT_FALSE(g_GetLoadingNode()->IsStarted()) << where << ", after " << second << " s";
+        }
+        const std::vector<std::string> asked = methodsSince(since);
+        for (const char* method : {"getPlayerWareHouseCount", "getPlayerStaminaAndEnergy", "getActivityList"})
+            alsoAsked.emplace_back(method);
+        for (const std::string& method : alsoAsked) EXPECT_THAT(asked, Contains(method)) << where;
+        tap("tbSure");
+        server().clearFaults();
+    };
+    idleThroughAnOutage("the hub", {"getPlayerPower"});
+    tap("tradeBtn");
+    waitForWidget("findDeal");
+    idleThroughAnOutage("the market", {});
+
+    server().call("playerGiftService", "sendGift", {server().player("rival").id, g_GetPlayerId(), "1:24:100;"});
+    waitFor([&] { return WarehouseLoading::getInstance()->badgeCount() == static_cast<int>(waiting + 1); },
+            "the badge's next count", 65);
+    EXPECT_FALSE(seesText(g_Text("messagebox_network")));
 }
 
 TEST_F(Hub, TheCarouselSlidesByItselfAndOnSwipesAndATapOpensTheCard) {
