@@ -38,6 +38,10 @@ protected:
         receivePushes();
     }
 
+    static std::string exchangeOf(int money) {
+        return nsCommon::StringFormat(R"({"type": 20, "msg": {"addMoney": 1, "money": %d}})", money);
+    }
+
     /// The rival, as a friend with gold to give, sends the veteran gifts that land in the Depot.
     void befriendAGiver() {
         const int veteran = server().player("veteran").id, rival = server().player("rival").id;
@@ -194,37 +198,42 @@ TEST_F(Hub, TheDepotBadgeFollowsAFriendsGiftThatArrivesWhileTheHubShows) {
     waitFor([&] { return textOf("warehouseNum") == to_string(waiting + 1); }, "the badge to count the gift", 65);
 }
 
-/// The first count is carried out before a friend's gift arrives, and its answer lands after the burst that follows:
-/// the badge ends on the count that the server holds last, not on the one that its first answer told.
+/// The first count is carried out before a friend's gift arrives, and its answer lands after the burst that follows,
+/// within the second that must pass before the next count, or after it: either way the badge ends on the count that
+/// the server holds last, not on the one that its first answer told.
 TEST_F(Hub, AfterABurstOfPushesTheBadgeShowsTheServersLastCount) {
     befriendAGiver();
     logIn();
     settle();
     const std::size_t waiting = server().player("veteran").warehouse.size();
-
-    wait(1.5f);  // past the second that follows the login's count
-
     std::atomic<bool> counted = false;
-    server().setRewriter([&](const std::string& method, const std::string& text) {
+    const auto noteCount = [&](const std::string& method, const std::string& text) {
         if (method.find("getPlayerWareHouseCount") != std::string::npos) counted = true;
         return text;
-    });
-    server().inject({.kind = sandbox::Fault::Kind::Hold, .match = "getPlayerWareHouseCount"});
-    push(pushId::kMoneyExchanged, R"({"addMoney": 1, "money": 501})");
-    waitInRealTime([&] { return counted.load(); }, "the first count to be carried out");
-    server().setRewriter({});
+    };
+    int money = 500, gifts = 0;
+    for (const float heldFor : {0.f, 1.5f}) {
+        SCOPED_TRACE(heldFor);
+        wait(1.5f);  // past the second that follows the last count
+        counted = false;
+        server().setRewriter(noteCount);
+        server().inject({.kind = sandbox::Fault::Kind::Hold, .match = "getPlayerWareHouseCount"});
+        server().push(g_GetPlayerId(), exchangeOf(++money));
+        waitInRealTime([&] { return counted.load(); }, "the first count to be carried out");
+        server().setRewriter({});
 
-    server().call("playerGiftService", "sendGift", {server().player("rival").id, g_GetPlayerId(), "1:24:100;"});
-    std::vector<std::string> pushes;
-    for (int i = 2; i <= 50; ++i)
-        pushes.push_back(nsCommon::StringFormat(R"({"type": 20, "msg": {"addMoney": 1, "money": %d}})", 500 + i));
-    for (const std::string& each : pushes) server().push(g_GetPlayerId(), each);
-    receivePushes();
-    server().clearFaults();
-    settle();
-    EXPECT_EQ(textOf("goldnumLabel"), "550");
-    waitFor([&] { return textOf("warehouseNum") == to_string(waiting + 1); }, "the badge to count the gift", 5);
-    tap("tbSure");
+        server().call("playerGiftService", "sendGift", {server().player("rival").id, g_GetPlayerId(), "1:24:100;"});
+        ++gifts;
+        for (int i = 0; i < 50; ++i) server().push(g_GetPlayerId(), exchangeOf(++money));
+        receivePushes();
+        setTimeWaitsForNetwork(false);
+        wait(heldFor);
+        setTimeWaitsForNetwork(true);
+        server().clearFaults();
+        settle();
+        EXPECT_EQ(textOf("goldnumLabel"), to_string(money));
+        waitFor([&] { return textOf("warehouseNum") == to_string(waiting + gifts); }, "the badge to count the gift", 5);
+    }
 }
 
 /// Pushes for a minute, every frame: each figure is asked at most once a second of game time, and the last word
@@ -241,10 +250,8 @@ TEST_F(Hub, ALongFloodAsksForEachFigureAtMostOnceASecondAndEndsOnTheLastWord) {
     for (int i = 1; i <= kSeconds * kPushesASecond; ++i) {
         server().push(g_GetPlayerId(),
                       nsCommon::StringFormat(R"({"type": 20, "msg": {"addMoney": 1, "money": %d}})", i));
-        if (i % kPushesASecond == 0) {
-            server().push(g_GetPlayerId(), roundStarts);
-            receivePushes();
-        }
+        server().push(g_GetPlayerId(), roundStarts);
+        if (i % kPushesASecond == 0) receivePushes();
         if (i == kSeconds * kPushesASecond - 1)
             server().call("playerGiftService", "sendGift", {server().player("rival").id, g_GetPlayerId(), "1:24:100;"});
         wait(1.f / kPushesASecond);
