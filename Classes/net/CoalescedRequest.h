@@ -6,7 +6,7 @@
 #include "Classes/net/Reply.h"
 
 /// Asks the server for something that announcements and pushes make stale, however many of them come: one request
-/// at a time waits for its answer, at most one goes in a second of game time, and what is asked meanwhile is asked
+/// at a time waits for its answer, at most one goes in half a second of game time, and what is asked meanwhile is asked
 /// once more when both have passed, so that the last word follows the last change. A request whose answer will never
 /// come, such as one dropped at logout or failed on the wire, is waited for no longer.
 ///
@@ -14,7 +14,7 @@
 class CoalescedRequest {
 public:
     /// The least game time between two requests.
-    static constexpr float kLeastInterval = 1;
+    static constexpr float kLeastInterval = 0.5f;
 
     /// Submits the request with the reply callback that it is given, and says whether it went.
     using Send = std::function<bool(const ReplyCallback& onReply)>;
@@ -24,6 +24,9 @@ public:
 
     void ask();
     bool awaited() const;
+    /// Whether any request of this kind has been asked again and waits only for its interval to pass: a journey waits
+    /// for it as for any request, though it shows no wait.
+    static bool anyDue();
     /// Whether another request follows the answer: one that `onReply` receives is then not the last word.
     bool asksAgain() const;
 

@@ -28,6 +28,7 @@ void WWHttp::HttpPostAgain() {
 }
 
 void WWHttp::ClearData() {
+    ++s_clearings;
     m_posts.clear();
     // Emptied before the targets go, since a dying target may come back here.
     const auto dropped = std::exchange(m_expected, {});

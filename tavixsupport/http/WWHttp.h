@@ -61,6 +61,8 @@ public:
     int GetRequestCount() const { return static_cast<int>(m_posts.size()); }
     /// Forgets every request; replies that still arrive reach the delegate only.
     void ClearData();
+    /// How often the queue has been emptied, as at each logout.
+    static int clearings() { return s_clearings; }
 
     unsigned compressType = cDataProcess::kPlain;
     unsigned decompressType = cDataProcess::kPlain;
@@ -82,4 +84,5 @@ private:
     std::map<const engine::HttpRequest*, Expected> m_expected;
     std::deque<engine::Ref<engine::HttpRequest>> m_posts;
     static inline int s_quietScopes = 0;
+    static inline int s_clearings = 0;
 };

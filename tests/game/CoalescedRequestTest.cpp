@@ -35,7 +35,7 @@ void pass(float seconds) {
 
 constexpr float kRest = CoalescedRequest::kLeastInterval;
 
-TEST(CoalescedRequest, AsksOnceWhileAwaitedAndOnceMoreAfterwardsAtMostOnceASecond) {
+TEST(CoalescedRequest, AsksOnceWhileAwaitedAndOnceMoreAfterwardsAtMostOnceAnInterval) {
     Wire wire;
     int answers = 0;
     std::vector<bool> lastWord;
@@ -48,7 +48,7 @@ TEST(CoalescedRequest, AsksOnceWhileAwaitedAndOnceMoreAfterwardsAtMostOnceASecon
     for (int i = 0; i < 1000; ++i) request->ask();
     EXPECT_EQ(wire.sent, 1);
     wire.answer();
-    EXPECT_EQ(wire.sent, 1) << "not within a second of the last";
+    EXPECT_EQ(wire.sent, 1) << "not within the interval that follows the last";
     pass(kRest / 2);
     EXPECT_EQ(wire.sent, 1);
     pass(kRest / 2);
@@ -61,9 +61,9 @@ TEST(CoalescedRequest, AsksOnceWhileAwaitedAndOnceMoreAfterwardsAtMostOnceASecon
     EXPECT_THAT(lastWord, testing::ElementsAre(false, true));
 
     request->ask();
-    EXPECT_EQ(wire.sent, 3) << "a question a second after the last goes at once";
+    EXPECT_EQ(wire.sent, 3) << "a question an interval after the last goes at once";
 
-    // An answer that comes after the second has passed brings the next request with it.
+    // An answer that comes after the interval has passed brings the next request with it.
     pass(kRest);
     request->ask();
     EXPECT_EQ(wire.sent, 3);
@@ -72,17 +72,17 @@ TEST(CoalescedRequest, AsksOnceWhileAwaitedAndOnceMoreAfterwardsAtMostOnceASecon
     wire.answer();
 }
 
-TEST(CoalescedRequest, AFloodAsksOnceASecondAndTheLastQuestionStillGoes) {
+TEST(CoalescedRequest, AFloodAsksOnceAnIntervalAndTheLastQuestionStillGoes) {
     Wire wire;
     CoalescedRequest request(wire.sender(), {});
-    constexpr int kSeconds = 20, kFramesPerSecond = 60;
-    for (int frame = 0; frame < kSeconds * kFramesPerSecond; ++frame) {
+    constexpr int kIntervals = 20, kFramesPerSecond = 60;
+    for (int frame = 0; frame < kIntervals * kFramesPerSecond; ++frame) {
         request.ask();
         if (!wire.waiting.empty()) wire.answer();  // a server that answers at once
         pass(kRest / kFramesPerSecond);
     }
-    EXPECT_LE(wire.sent, kSeconds + 1);
-    EXPECT_GE(wire.sent, kSeconds - 1);
+    EXPECT_LE(wire.sent, kIntervals + 1);
+    EXPECT_GE(wire.sent, kIntervals - 1);
     if (!wire.waiting.empty()) wire.answer();
     const int duringTheFlood = wire.sent;
     request.ask();  // the flood's last push
@@ -101,7 +101,7 @@ TEST(CoalescedRequest, ARequestThatWillNotBeAnsweredOrDidNotGoIsWaitedForNoLonge
     wire.waiting.clear();  // as the queue drops its requests at logout, or one that failed on the wire
     EXPECT_FALSE(request.awaited());
     pass(kRest);
-    EXPECT_EQ(wire.sent, 2) << "what was asked meanwhile goes once its second has passed";
+    EXPECT_EQ(wire.sent, 2) << "what was asked meanwhile goes once its interval has passed";
 
     wire.waiting.clear();
     pass(kRest);

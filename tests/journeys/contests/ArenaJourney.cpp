@@ -208,6 +208,7 @@ TEST_F(Arena, ShowsNoFigureOfThePlayersOwnUntilTheServerHasToldIt) {
     wait(1.5f);
     EXPECT_EQ(textOf("chanllege_num_Label"), "");
     EXPECT_EQ(textOf("buytips_Label"), "");
+    EXPECT_FALSE(seesText("00:00:00")) << "no payout time";
     look("arena-before-its-figures");
 
     server().clearFaults();

@@ -51,6 +51,8 @@ TEST_F(Garden, ShowsNoFigureOfItsOwnUntilTheServerHasToldIt) {
     wait(1.5f);
     EXPECT_EQ(textOf("clear_cd_num_Label"), "");
     EXPECT_EQ(textOf("floornumLabelAtlas"), "");
+    EXPECT_TRUE(screen::widgets("unused_times0").empty() && screen::widgets("unsed_times0").empty())
+        << "no challenges are marked";
     look("garden-before-its-figures");
 
     server().clearFaults();

@@ -2,6 +2,7 @@
 #include "Classes/logic/goods/MoneyLoading.h"
 #include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/model/GameData.h"
+#include "Classes/net/CoalescedRequest.h"
 #include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/cards/CardDetailPage.h"
@@ -199,7 +200,7 @@ TEST_F(Hub, TheDepotBadgeFollowsAFriendsGiftThatArrivesWhileTheHubShows) {
 }
 
 /// The first count is carried out before a friend's gift arrives, and its answer lands after the burst that follows,
-/// within the second that must pass before the next count, or after it: either way the badge ends on the count that
+/// within the interval that must pass before the next count, or after it: either way the badge ends on the count that
 /// the server holds last, not on the one that its first answer told.
 TEST_F(Hub, AfterABurstOfPushesTheBadgeShowsTheServersLastCount) {
     befriendAGiver();
@@ -214,7 +215,7 @@ TEST_F(Hub, AfterABurstOfPushesTheBadgeShowsTheServersLastCount) {
     int money = 500, gifts = 0;
     for (const float heldFor : {0.f, 1.5f}) {
         SCOPED_TRACE(heldFor);
-        wait(1.5f);  // past the second that follows the last count
+        wait(1.5f);  // past the interval that follows the last count
         counted = false;
         server().setRewriter(noteCount);
         server().inject({.kind = sandbox::Fault::Kind::Hold, .match = "getPlayerWareHouseCount"});
@@ -236,22 +237,22 @@ TEST_F(Hub, AfterABurstOfPushesTheBadgeShowsTheServersLastCount) {
     }
 }
 
-/// Pushes for a minute, every frame: each figure is asked at most once a second of game time, and the last word
+/// Pushes for a while, every frame: each figure is asked at most once in each interval of game time, and the last word
 /// still comes after the flood.
-TEST_F(Hub, ALongFloodAsksForEachFigureAtMostOnceASecondAndEndsOnTheLastWord) {
+TEST_F(Hub, ALongFloodAsksForEachFigureAtMostTwiceASecondAndEndsOnTheLastWord) {
     befriendAGiver();
     logIn();
     settle();
     const std::size_t since = server().requests().size();
     const std::size_t waiting = server().player("veteran").warehouse.size();
-    constexpr int kSeconds = 15, kPushesASecond = 10;
+    constexpr int kSeconds = 10, kPushesASecond = 10;
     const std::string roundStarts =
         nsCommon::StringFormat(R"({"type": %u, "activityState": 1})", pushId::kActivityState & 0xffff);
     for (int i = 1; i <= kSeconds * kPushesASecond; ++i) {
         server().push(g_GetPlayerId(),
                       nsCommon::StringFormat(R"({"type": 20, "msg": {"addMoney": 1, "money": %d}})", i));
         server().push(g_GetPlayerId(), roundStarts);
-        if (i % kPushesASecond == 0) receivePushes();
+        receivePushes();
         if (i == kSeconds * kPushesASecond - 1)
             server().call("playerGiftService", "sendGift", {server().player("rival").id, g_GetPlayerId(), "1:24:100;"});
         wait(1.f / kPushesASecond);
@@ -263,7 +264,7 @@ TEST_F(Hub, ALongFloodAsksForEachFigureAtMostOnceASecondAndEndsOnTheLastWord) {
     const std::vector<std::string> asked = methodsSince(since);
     for (const char* method : {"getPlayerWareHouseCount", "getPlayerPower", "getActivityList"}) {
         SCOPED_TRACE(method);
-        EXPECT_LE(std::ranges::count(asked, method), kSeconds + 3);
+        EXPECT_LE(std::ranges::count(asked, method), kSeconds / CoalescedRequest::kLeastInterval + 3);
         EXPECT_GE(std::ranges::count(asked, method), 2);
     }
     EXPECT_EQ(textOf("goldnumLabel"), to_string(kSeconds * kPushesASecond));
