@@ -39,18 +39,6 @@ protected:
         receivePushes();
     }
 
-    static std::string exchangeOf(int money) {
-        return nsCommon::StringFormat(R"({"type": 20, "msg": {"addMoney": 1, "money": %d}})", money);
-    }
-
-    /// The rival, as a friend with gold to give, sends the veteran gifts that land in the Depot.
-    void befriendAGiver() {
-        const int veteran = server().player("veteran").id, rival = server().player("rival").id;
-        server().call("friendsService", "addFriends", {rival, veteran});
-        server().call("friendsService", "agreeFriends", {veteran, rival});
-        server().arrange("rival", [](sandbox::Player& player) { player.gold = 100000; });
-    }
-
     /// Makes the local time this hour of the day.
     static void setHour(int hour) {
         const long utcHour = std::time(nullptr) / 3600 % 24;
@@ -64,6 +52,19 @@ protected:
         return static_cast<int>(std::ranges::count_if(
             screen::nodes(), [](engine::Node* node) { return dynamic_cast<cMessageBoxTip*>(node) != nullptr; }));
     }
+    /// A money exchange's push, which also asks the hub's figures again.
+    static std::string exchangeOf(int money) {
+        return nsCommon::StringFormat(R"({"type": 20, "msg": {"addMoney": 1, "money": %d}})", money);
+    }
+
+    /// The rival, as a friend with gold to give, sends the veteran gifts that land in the Depot.
+    void befriendAGiver() {
+        const int veteran = server().player("veteran").id, rival = server().player("rival").id;
+        server().call("friendsService", "addFriends", {rival, veteran});
+        server().call("friendsService", "agreeFriends", {veteran, rival});
+        server().arrange("rival", [](sandbox::Player& player) { player.gold = 100000; });
+    }
+
     /// The requests of the game since `since` of all that the server received, heartbeats left out.
     std::vector<std::string> methodsSince(std::size_t since) {
         std::vector<std::string> methods;
