@@ -29,6 +29,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "tavixsupport/http/WWHttp.h"
 #include "tavixsupport/ui/control/KxTweenText.h"
 #include "tavixsupport/ui/effect/cAnimationPackLoader.h"
 #include "tavixsupport/ui/effect/iMagicEffectManager.h"
@@ -143,7 +144,7 @@ void MainLogic::onLogout() {
     GameData::releaseInstance();
     features::afterLogout();
     m_playerPage.reset();
-    m_awaitingStamina = false;
+    m_staminaOnTheWire.reset();
 }
 
 void MainLogic::AppToBackground() {
@@ -206,6 +207,7 @@ void MainLogic::sendHeartbeat() {
 }
 
 void MainLogic::refreshStamina() {
+    const WWHttp::QuietRequests quiet;
     if (m_loggedIn) loadPlayerStaminaAndEnergy(g_GetPlayerId());
 }
 
@@ -261,14 +263,18 @@ void MainLogic::sysMessageNextPlay() {
 // Requests
 
 void MainLogic::loadPlayerStaminaAndEnergy(int playerId) {
-    if (m_awaitingStamina) return;
-    m_awaitingStamina = GetCmd(eHttpServices::Player, "getPlayerStaminaAndEnergy")
-                            ->AddParam(playerId)
-                            ->Submit("TAG_getPlayerStaminaAndEnergy", {this, &MainLogic::onStamina});
+    if (!m_staminaOnTheWire.expired()) return;
+    // The callback holds it: a request that the queue drops, failed or at logout, is awaited no longer.
+    const auto token = std::make_shared<const char>();
+    const bool sent =
+        GetCmd(eHttpServices::Player, "getPlayerStaminaAndEnergy")
+            ->AddParam(playerId)
+            ->Submit("TAG_getPlayerStaminaAndEnergy", {this, [this, token](const Reply& reply) { onStamina(reply); }});
+    if (sent) m_staminaOnTheWire = token;
 }
 
 void MainLogic::onStamina(const Reply& reply) {
-    m_awaitingStamina = false;
+    m_staminaOnTheWire.reset();
     if (!reply.okOrShowError()) return;
     reply.msg().read("stamina", g_GetPlayerData()->stamina);
     reply.msg().read("energy", g_GetPlayerData()->energy);
@@ -283,7 +289,7 @@ bool MainLogic::SendPlayerSay(const std::string& text) {
 
 void MainLogic::onPlayerSay(const Reply& reply) {
     // Any reply on this channel ends the wait for stamina, as the two requests share their completion.
-    m_awaitingStamina = false;
+    m_staminaOnTheWire.reset();
     if (!reply.okOrShowError() || !reply.msg().isObject()) return;
     g_GetPlayerData()->say = reply.msg()["content"].text();
     if (const std::string status = reply.msg()["status"].text(); !status.empty()) KxTweenText::show(status);

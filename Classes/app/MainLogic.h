@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Classes/app/NetworkWatchdog.h"
@@ -78,7 +79,8 @@ private:
     int m_unansweredHeartbeats = 0;
     bool m_loggedIn = false;
     bool m_clockRuns = false;
-    bool m_awaitingStamina = false;
+    /// Alive while a stamina request is awaited.
+    std::weak_ptr<const char> m_staminaOnTheWire;
     /// The gems that the standing box of exchanges tells of.
     int m_exchangedMoneyShown = 0;
     std::string m_logoutReason;

@@ -10,27 +10,39 @@ namespace {
 
 constexpr int kPatienceInTicks = 45;
 
+WWHttp& queue() {
+    return *Singleton<WWHttp>::getInstance();
+}
+
 }  // namespace
 
-bool NetworkWatchdog::HttpRequest(engine::HttpRequest*) {
+bool NetworkWatchdog::HttpRequest(engine::HttpRequest* request) {
+    // Nobody waits for a request of the game's own, so it neither blocks the screen nor asks anybody.
+    if (queue().IsQuiet(request)) return false;
     g_GetLoadingNode()->Start();
-    // A quiet second try does not buy more time. But a try may also fail while the player is being asked.
+    // A second try sent without asking does not buy more time. But a try may also fail while the player is asked.
     if (!m_holdingFailedReply || m_ticksLeft <= 0) m_ticksLeft = kPatienceInTicks;
     return false;
 }
 
 bool NetworkWatchdog::HttpResponse(engine::HttpResponse* response) {
     if (!response) return false;
+    if (!response->succeeded() && queue().IsQuiet(response->request)) {
+        // Dropped, as if it had never gone: its sender asks again at its next time. What waits behind it goes now, and
+        // the wait that an earlier request left ends with it when nothing does.
+        if (queue().IsHead(response->request) && queue().GetRequestCount() <= 1) disarm();
+        return false;
+    }
     m_holdingFailedReply = !response->succeeded();
     if (m_holdingFailedReply) {
         // Without any answer the server may have carried the command out, and it has no way to tell a second one from
         // a new purchase: only the player may send it again.
         const bool mayHaveArrived = response->status == engine::kHttpNoStatus && !response->unsent;
-        if (mayHaveArrived && Singleton<WWHttp>::getInstance()->IsHead(response->request)) askPlayer();
+        if (mayHaveArrived && queue().IsHead(response->request)) askPlayer();
         return true;
     }
     // The answered request is still counted.
-    if (Singleton<WWHttp>::getInstance()->GetRequestCount() <= 1) disarm();
+    if (queue().GetRequestCount() <= 1) disarm();
     return false;
 }
 

@@ -8,7 +8,7 @@ class cMessageBoxSelect;
 
 /// Watches the request queue: blocks the screen while a reply is awaited, quietly sends a failed request again when the
 /// server surely did not carry it out, and otherwise, or when that has gone on too long, lets the player choose between
-/// another try and giving up.
+/// another try and giving up. The game's own requests (`WWHttp::QuietRequests`) are left out of all of it.
 class NetworkWatchdog : public cWWHttpDelegate {
 public:
     explicit NetworkWatchdog(engine::Callback<engine::Node*> onGiveUp) : m_onGiveUp(std::move(onGiveUp)) {}

@@ -86,6 +86,7 @@ public:
     }
 
     void send(std::string body, const char* type) {
+        m_traffic.delay(m_entry.method, Kind::Hold);
         if (strikes(Kind::Damage)) std::reverse(body.begin(), body.end());
         m_response.status = m_request.ranges.empty() ? kOk : kPartial;
         if (body.empty() || !strikes(Kind::Cut)) return m_response.set_content(body, type);

@@ -32,10 +32,10 @@ bool Traffic::strikes(Fault::Kind kind, const std::string& method) {
     return take(kind, method).has_value();
 }
 
-void Traffic::delay(const std::string& method) {
+void Traffic::delay(const std::string& method, Fault::Kind kind) {
     std::unique_lock lock(m_mutex);
     const int before = m_timesCleared;
-    if (const auto fault = take(Fault::Kind::Delay, method))
+    if (const auto fault = take(kind, method))
         m_cleared.wait_for(lock, fault->delay, [&] { return m_timesCleared != before; });
 }
 

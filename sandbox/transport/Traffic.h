@@ -38,6 +38,7 @@ struct Fault {
         Answer500,    ///< the request is not carried out
         Drop,         ///< likewise, and the connection breaks; a heartbeat goes unanswered
         Delay,        ///< the request waits for `delay`, or until the faults are cleared
+        Hold,         ///< likewise, but once it has been carried out: its reply tells of the state before the wait
         Cut,          ///< the connection breaks halfway through the reply
         IgnoreRange,  ///< a download is answered whole, with 200
         Damage,       ///< the reply is garbled
@@ -67,8 +68,8 @@ public:
     void clearFaults();
     /// Uses up one strike of the first fault of this kind that matches the method.
     bool strikes(Fault::Kind kind, const std::string& method);
-    /// Waits out a delay, if one strikes.
-    void delay(const std::string& method);
+    /// Waits out a delay, or a hold, if one strikes.
+    void delay(const std::string& method, Fault::Kind kind = Fault::Kind::Delay);
 
     void setRewriter(Rewriter rewriter);
     std::string rewritten(const std::string& method, const std::string& text) const;

@@ -7,7 +7,9 @@ void WWHttp::httpPost(const std::string& tag, const std::string& url, const std:
     const auto request = addRequest(HttpMethod::Post, tag, url, callback);
     request->body = cDataProcess::CompressData(body, compressType);
     m_posts.push_back(request);
-    if (m_posts.size() == 1) sendHead();
+    if (m_posts.size() == 1) return sendHead();
+    // The player's request waits behind one of the game's own, which would show no wait: the delegate is told now.
+    if (delegate && !IsQuiet(request) && IsQuiet(m_posts.front())) delegate->HttpRequest(request);
 }
 
 void WWHttp::httpGet(const std::string& tag, const std::string& url, const tagHttpRequestData& callback) {
@@ -16,11 +18,17 @@ void WWHttp::httpGet(const std::string& tag, const std::string& url, const tagHt
     if (delegate) delegate->HttpRequest(request);
 }
 
+bool WWHttp::IsQuiet(const engine::HttpRequest* request) const {
+    const auto entry = m_expected.find(request);
+    return entry != m_expected.end() && entry->second.quiet;
+}
+
 void WWHttp::HttpPostAgain() {
     sendHead();
 }
 
 void WWHttp::ClearData() {
+    ++s_clearings;
     m_posts.clear();
     // Emptied before the targets go, since a dying target may come back here.
     const auto dropped = std::exchange(m_expected, {});
@@ -34,7 +42,7 @@ engine::Ref<engine::HttpRequest> WWHttp::addRequest(HttpMethod method, const std
     request->tag = tag;
     // Held weakly: a strong hold would make a loop with the queue's own hold on the request, and neither would go.
     request->onResponse = {this, &WWHttp::onResponse};
-    m_expected[request] = {request, callback.retaining()};
+    m_expected[request] = {.request = request, .callback = callback.retaining(), .quiet = s_quietScopes > 0};
     return request;
 }
 

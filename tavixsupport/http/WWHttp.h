@@ -36,6 +36,17 @@ using tagHttpRequestData = engine::Callback<engine::Node*, void*>;
 /// A callback's target is kept alive until its request is done with.
 class WWHttp : public engine::Object, public Singleton<WWHttp> {
 public:
+    /// While one lives, the requests queued or sent are the game's own, such as a badge's count asked on a timer or
+    /// after a push: nobody waits for them, so the delegate shows no wait for them and asks nobody when one fails, and
+    /// one that fails is dropped for its sender to ask again at its next time. Only for requests that change nothing.
+    class QuietRequests {
+    public:
+        QuietRequests() { ++s_quietScopes; }
+        ~QuietRequests() { --s_quietScopes; }
+        QuietRequests(const QuietRequests&) = delete;
+        QuietRequests& operator=(const QuietRequests&) = delete;
+    };
+
     void httpPost(const std::string& tag, const std::string& url, const std::string& body,
                   const tagHttpRequestData& callback);
     void httpGet(const std::string& tag, const std::string& url, const tagHttpRequestData& callback);
@@ -44,10 +55,14 @@ public:
     void HttpPostAgain();
     /// Whether the request is the POST at the head of the queue.
     bool IsHead(const engine::HttpRequest* request) const { return !m_posts.empty() && m_posts.front() == request; }
+    /// Whether the request is one of the game's own, sent under `QuietRequests`.
+    bool IsQuiet(const engine::HttpRequest* request) const;
     /// The number of queued POSTs, the one in flight included.
     int GetRequestCount() const { return static_cast<int>(m_posts.size()); }
     /// Forgets every request; replies that still arrive reach the delegate only.
     void ClearData();
+    /// How often the queue has been emptied, as at each logout.
+    static int clearings() { return s_clearings; }
 
     unsigned compressType = cDataProcess::kPlain;
     unsigned decompressType = cDataProcess::kPlain;
@@ -64,7 +79,10 @@ private:
         engine::Ref<engine::HttpRequest> request;
         tagHttpRequestData callback;
         bool underWay = false;
+        bool quiet = false;
     };
     std::map<const engine::HttpRequest*, Expected> m_expected;
     std::deque<engine::Ref<engine::HttpRequest>> m_posts;
+    static inline int s_quietScopes = 0;
+    static inline int s_clearings = 0;
 };

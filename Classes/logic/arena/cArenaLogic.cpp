@@ -19,6 +19,7 @@
 #include "Classes/view/scene/cMainScene.h"
 #include "common/codec/Random.h"
 #include "engine/core/Scheduler.h"
+#include "tavixsupport/http/WWHttp.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void cArenaLogic::ClearData() {
     engine::Scheduler::instance().unscheduleAll(this);
     m_pending = {};
     m_info = {.rank = -1};
+    m_infoKnown = false;
     m_luckRanks.clear();
     m_challengers.clear();
     m_topRanks.clear();
@@ -151,6 +153,7 @@ void cArenaLogic::onPlayerData(Json msg) {
     if (!msg.isNull()) {
         m_info = {};
         m_info.Load(msg);
+        m_infoKnown = true;
     }
     engine::Scheduler::instance().schedule({this, &cArenaLogic::OnTimer}, kTickSeconds);
     RefreshView();
@@ -220,7 +223,9 @@ void cArenaLogic::GainChallengingReward(Json msg) {
 // The timer
 
 void cArenaLogic::OnTimer() {
+    // The result of the player's own fight is awaited; the refreshes that the clock brings are the game's own.
     CheckDealWithFightResult();
+    const WWHttp::QuietRequests quiet;
     CheckChallengingCD();
     CheckRewardCD();
     CheckNeedRequest();
@@ -247,6 +252,7 @@ void cArenaLogic::CheckNeedRequest() {
 }
 
 void cArenaLogic::DealWithRewardReset() {
+    const WWHttp::QuietRequests quiet;
     m_pending.infoRefresh = true;
     RequestLuckRank(true);
 }

@@ -20,6 +20,8 @@ enum class eArenaCheck { Allowed, NoRival, MoneyShort, NoChallenges, CoolingDown
 class cArenaLogic : public engine::Object, public Singleton<cArenaLogic> {
 public:
     const tagArenaInfo& info() const { return m_info; }
+    /// Whether the server has told the player's own info since the login; until then `info` holds no figure of theirs.
+    bool infoKnown() const { return m_infoKnown; }
     int challengerCount() const { return static_cast<int>(m_challengers.size()); }
     int topRankCount() const { return static_cast<int>(m_topRanks.size()); }
     int luckRankCount() const { return static_cast<int>(m_luckRanks.size()); }
@@ -94,4 +96,5 @@ private:
     std::vector<tagArenaPlayerData> m_topRanks;
     /// Without a rank until the server has told one.
     tagArenaInfo m_info{.rank = -1};
+    bool m_infoKnown = false;
 };

@@ -15,6 +15,7 @@
 #include "Classes/view/hub/cMainLayer.h"
 #include "common/text/StringFormat.h"
 #include "engine/core/Scheduler.h"
+#include "tavixsupport/http/WWHttp.h"
 
 namespace {
 
@@ -197,6 +198,8 @@ void cSecretShopLogic::OpenTimerWithCheckRefresh() {
 }
 
 void cSecretShopLogic::CheckRefresh() {
+    // One that is dropped is asked again when its shop next opens.
+    const WWHttp::QuietRequests quiet;
     for (auto& [type, shop] : m_shops) {
         if (!shop.countdownValid || shop.endTime >= g_GetServerTime() || shop.count >= shop.maxCount) continue;
         shop.countdownValid = false;

@@ -115,13 +115,16 @@ bool cArenaNode::UpdateView() {
 
 void cArenaNode::UpdatePlayerData() {
     const tagArenaInfo& info = arena().info();
+    // Until the server has told them, the figures stay empty: a default would read as the player's own.
+    const bool known = arena().infoKnown();
+    const auto figure = [known](const std::string& text) { return known ? text : std::string(); };
     m_layout.setNumber("exchange_rank_num_LabelAtlas", std::max(info.rank, 0));
-    m_layout.setVisible("exchange_rank_num_LabelAtlas", info.rank >= 0);
-    m_layout.setVisible("uninput_rank_Label", info.rank < 0);
+    m_layout.setVisible("exchange_rank_num_LabelAtlas", known && info.rank >= 0);
+    m_layout.setVisible("uninput_rank_Label", known && info.rank < 0);
     m_layout.setNumber("exchange_my_honor_num_Label", cArenaLogic::GetRenownNum());
-    m_layout.setNumber("chanllege_num_Label", info.challengesLeft);
-    m_layout.setText("get_reward_time_Label", g_GetStringRelativeTimeHMS_N(arena().secondsToReward()));
-    m_layout.setText("buytips_Label", g_Text("Arena_label_CostAddChallenge", info.extraChallengePrice));
+    m_layout.setText("chanllege_num_Label", figure(std::to_string(info.challengesLeft)));
+    m_layout.setText("get_reward_time_Label", figure(g_GetStringRelativeTimeHMS_N(arena().secondsToReward())));
+    m_layout.setText("buytips_Label", figure(g_Text("Arena_label_CostAddChallenge", info.extraChallengePrice)));
 }
 
 void cArenaNode::UpdateArenaNode() {

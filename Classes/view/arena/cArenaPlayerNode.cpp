@@ -90,7 +90,8 @@ void cArenaPlayerNode::Update() {
     m_button->setVisible(!isSelf);
 
     if (isSelf) {
-        const std::string time = g_GetStringRelativeTimeHMS_N(arena().secondsToReward());
+        // No time before the server has told the payout's.
+        const std::string time = arena().infoKnown() ? g_GetStringRelativeTimeHMS_N(arena().secondsToReward()) : "";
         setCaption(g_Text("Arena_Player_Reward_CountDown", time), engine::colors::kWhite, kCountdownFontSize);
         m_caption->label().enableShadow(kShadowOffset, kShadowOpacity, kShadowBlur);
     } else if (arena().IsChallengeValid()) {

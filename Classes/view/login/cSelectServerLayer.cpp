@@ -36,7 +36,7 @@ bool cSelectServerLayer::init() {
     GetUMAnalytics()->BeginEvent("SelectServerTime");
     GetUMAnalytics()->RecordEvent("SelectServer");
     QueryServers();
-    schedule({this, &cSelectServerLayer::QueryServers}, kListRetryInterval);
+    schedule({this, &cSelectServerLayer::retryServers}, kListRetryInterval);
     return true;
 }
 
@@ -49,6 +49,11 @@ void cSelectServerLayer::QueryServers() {
     query("getServersName", "?index=0&v=" + g_Text("ClientVersion"), {this, &cSelectServerLayer::onServerList});
 }
 
+void cSelectServerLayer::retryServers() {
+    const WWHttp::QuietRequests quiet;
+    QueryServers();
+}
+
 void cSelectServerLayer::onServerList(const Reply& reply) {
     if (!reply.parsed()) return;
     if (!reply.ok()) {
@@ -58,7 +63,7 @@ void cSelectServerLayer::onServerList(const Reply& reply) {
     // A list that follows a refusal means the server takes this version after all, so entering must not quit.
     m_versionError.clear();
     m_servers.LoadJson(reply.root());
-    unschedule({this, &cSelectServerLayer::QueryServers});
+    unschedule({this, &cSelectServerLayer::retryServers});
 
     const auto recent = g_GetRecentServers();
     UpdateServerInfo(recent.empty() ? m_servers.GetRecommentServer() : m_servers.GetServerInfo(recent.front()));

@@ -17,6 +17,8 @@ public:
     void UpdateServerInfo(const stServerInfo* server);
 
 private:
+    /// The list asked again on a timer, as the game's own request, until one comes.
+    void retryServers();
     void query(const std::string& tag, const std::string& parameters, const ReplyCallback& callback);
     void onServerList(const Reply& reply);
     void showServerList();

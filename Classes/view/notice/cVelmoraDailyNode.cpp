@@ -10,6 +10,7 @@
 #include "Classes/view/web/cWebViewManager.h"
 #include "engine/io/FileSystem.h"
 #include "engine/text/Label.h"
+#include "tavixsupport/http/WWHttp.h"
 #include "tavixsupport/ui/builder/NodeBuilders.h"
 #include "tavixsupport/ui/builder/Placement.h"
 
@@ -110,6 +111,7 @@ void cVelmoraDailyNode::followActivity() {
     if (state == m_shownActivity) return;
     const bool another = state.first != m_shownActivity.first;
     m_shownActivity = state;
+    const WWHttp::QuietRequests quiet;
     if (another) return cNoticeLogic::GetInstance()->RequestDailyPaperInfo();
     UpdateTableViewActivity();
 }

@@ -1,7 +1,9 @@
 #include "Classes/app/MainLogic.h"
+#include "Classes/net/KxProtocol.h"
 #include "Classes/util/Texts.h"
 #include "Classes/util/TimeText.h"
 #include "Classes/view/activity/cActivityViewManager.h"
+#include "Classes/view/common/cMessageBoxTip.h"
 #include "Classes/view/summon/ContractLayer.h"
 #include "common/table/iTableManager.h"
 #include "desktop/host/DesktopHost.h"
@@ -199,7 +201,17 @@ TEST_F(Calendar, PushesAnnounceTheLastMinutesEndTheRoundAndStartTheNext) {
     server().setTime(round.end() - 40);
     waitForText("The contest has ended", 60);
     look("over");
+    // An end that a server pushes again finds the box that already tells it.
+    const std::string ended =
+        nsCommon::StringFormat(R"({"type": %u, "activityState": 2})", pushId::kActivityState & 0xffff);
+    for (int again = 0; again < 20; ++again) server().push(g_GetPlayerId(), ended);
+    receivePushes();
+    wait(0.5f);
+    EXPECT_EQ(std::ranges::count_if(screen::nodes(),
+                                    [](engine::Node* node) { return dynamic_cast<cMessageBoxTip*>(node) != nullptr; }),
+              1);
     tap("tbSure");
+    EXPECT_FALSE(seesText("The contest has ended"));
     EXPECT_FALSE(sees("infoshowPanel"));
 
     server().setTime(round.start() + sandbox::Activity::kSeconds);

@@ -197,6 +197,27 @@ TEST_F(Arena, ANewcomerHasNoRankUntilTheFirstFight) {
 
 }  // namespace
 
+/// While the player's own info is on its way, the page shows none of its figures rather than a default that would
+/// read as the player's: no "0" challenges left and no price.
+TEST_F(Arena, ShowsNoFigureOfThePlayersOwnUntilTheServerHasToldIt) {
+    logIn();
+    setTimeWaitsForNetwork(false);
+    server().inject({.kind = sandbox::Fault::Kind::Delay, .match = "getMyArenaInfo"});
+    tap("arenaBtn");
+    waitForWidget("player_name_Label");
+    wait(1.5f);
+    EXPECT_EQ(textOf("chanllege_num_Label"), "");
+    EXPECT_EQ(textOf("buytips_Label"), "");
+    EXPECT_FALSE(seesText("00:00:00")) << "no payout time";
+    look("arena-before-its-figures");
+
+    server().clearFaults();
+    setTimeWaitsForNetwork(true);
+    settle();
+    EXPECT_EQ(textOf("chanllege_num_Label"), std::to_string(arena().info().challengesLeft));
+    EXPECT_GT(arena().info().challengesLeft, 0);
+}
+
 namespace {
 
 size_t retryBoxesStanding() {

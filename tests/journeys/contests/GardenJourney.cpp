@@ -41,6 +41,27 @@ public:
     }
 };
 
+TEST_F(Garden, ShowsNoFigureOfItsOwnUntilTheServerHasToldIt) {
+    logIn();
+    setTimeWaitsForNetwork(false);
+    server().inject({.kind = sandbox::Fault::Kind::Delay, .match = "getPlayerPeach"});
+    tap("moreBtn");
+    tap("peachBtn");
+    waitForWidget("clear_cd_num_Label");
+    wait(1.5f);
+    EXPECT_EQ(textOf("clear_cd_num_Label"), "");
+    EXPECT_EQ(textOf("floornumLabelAtlas"), "");
+    EXPECT_TRUE(screen::widgets("unused_times0").empty() && screen::widgets("unsed_times0").empty())
+        << "no challenges are marked";
+    look("garden-before-its-figures");
+
+    server().clearFaults();
+    setTimeWaitsForNetwork(true);
+    settle();
+    EXPECT_EQ(textOf("floornumLabelAtlas"), "1/8");
+    EXPECT_EQ(textOf("clear_cd_num_Label"), std::to_string(garden().GetUseAccCount()));
+}
+
 TEST_F(Garden, BeatingTheDefenderLeadsToTheNextFloor) {
     enter();
     EXPECT_EQ(textOf("floornumLabelAtlas"), "1/8");

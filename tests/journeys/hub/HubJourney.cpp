@@ -2,11 +2,13 @@
 #include "Classes/logic/goods/MoneyLoading.h"
 #include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/model/GameData.h"
+#include "Classes/net/CoalescedRequest.h"
 #include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/cards/CardDetailPage.h"
 #include "Classes/view/cards/cCardExtra.h"
 #include "Classes/view/common/MoneyShow.h"
+#include "Classes/view/common/cLoadingLayer.h"
 #include "Classes/view/common/cMessageBoxTip.h"
 #include "Classes/view/hub/MainBottomLayer.h"
 #include "Classes/view/hub/cMainLayer.h"
@@ -50,6 +52,19 @@ protected:
         return static_cast<int>(std::ranges::count_if(
             screen::nodes(), [](engine::Node* node) { return dynamic_cast<cMessageBoxTip*>(node) != nullptr; }));
     }
+    /// A money exchange's push, which also asks the hub's figures again.
+    static std::string exchangeOf(int money) {
+        return nsCommon::StringFormat(R"({"type": 20, "msg": {"addMoney": 1, "money": %d}})", money);
+    }
+
+    /// The rival, as a friend with gold to give, sends the veteran gifts that land in the Depot.
+    void befriendAGiver() {
+        const int veteran = server().player("veteran").id, rival = server().player("rival").id;
+        server().call("friendsService", "addFriends", {rival, veteran});
+        server().call("friendsService", "agreeFriends", {veteran, rival});
+        server().arrange("rival", [](sandbox::Player& player) { player.gold = 100000; });
+    }
+
     /// The requests of the game since `since` of all that the server received, heartbeats left out.
     std::vector<std::string> methodsSince(std::size_t since) {
         std::vector<std::string> methods;
@@ -186,6 +201,116 @@ TEST_F(Hub, TheDepotBadgeFollowsAFriendsGiftThatArrivesWhileTheHubShows) {
     server().call("playerGiftService", "sendGift", {rival, veteran, "1:24:100;"});
     ASSERT_EQ(server().player("veteran").warehouse.size(), waiting + 1);
     waitFor([&] { return textOf("warehouseNum") == to_string(waiting + 1); }, "the badge to count the gift", 65);
+}
+
+/// The first count is carried out before a friend's gift arrives, and its answer lands after the burst that follows,
+/// within the interval that must pass before the next count, or after it: either way the badge ends on the count that
+/// the server holds last, not on the one that its first answer told.
+TEST_F(Hub, AfterABurstOfPushesTheBadgeShowsTheServersLastCount) {
+    befriendAGiver();
+    logIn();
+    settle();
+    const std::size_t waiting = server().player("veteran").warehouse.size();
+    std::atomic<bool> counted = false;
+    const auto noteCount = [&](const std::string& method, const std::string& text) {
+        if (method.find("getPlayerWareHouseCount") != std::string::npos) counted = true;
+        return text;
+    };
+    int money = 500, gifts = 0;
+    for (const float heldFor : {0.f, 1.5f}) {
+        SCOPED_TRACE(heldFor);
+        wait(1.5f);  // past the interval that follows the last count
+        counted = false;
+        server().setRewriter(noteCount);
+        server().inject({.kind = sandbox::Fault::Kind::Hold, .match = "getPlayerWareHouseCount"});
+        server().push(g_GetPlayerId(), exchangeOf(++money));
+        waitInRealTime([&] { return counted.load(); }, "the first count to be carried out");
+        server().setRewriter({});
+
+        server().call("playerGiftService", "sendGift", {server().player("rival").id, g_GetPlayerId(), "1:24:100;"});
+        ++gifts;
+        for (int i = 0; i < 50; ++i) server().push(g_GetPlayerId(), exchangeOf(++money));
+        receivePushes();
+        setTimeWaitsForNetwork(false);
+        wait(heldFor);
+        setTimeWaitsForNetwork(true);
+        server().clearFaults();
+        settle();
+        EXPECT_EQ(textOf("goldnumLabel"), to_string(money));
+        waitFor([&] { return textOf("warehouseNum") == to_string(waiting + gifts); }, "the badge to count the gift", 5);
+    }
+}
+
+/// Pushes for a while, every frame: each figure is asked at most once in each interval of game time, and the last word
+/// still comes after the flood.
+TEST_F(Hub, ALongFloodAsksForEachFigureAtMostTwiceASecondAndEndsOnTheLastWord) {
+    befriendAGiver();
+    logIn();
+    settle();
+    const std::size_t since = server().requests().size();
+    const std::size_t waiting = server().player("veteran").warehouse.size();
+    constexpr int kSeconds = 10, kPushesASecond = 10;
+    const std::string roundStarts =
+        nsCommon::StringFormat(R"({"type": %u, "activityState": 1})", pushId::kActivityState & 0xffff);
+    for (int i = 1; i <= kSeconds * kPushesASecond; ++i) {
+        server().push(g_GetPlayerId(),
+                      nsCommon::StringFormat(R"({"type": 20, "msg": {"addMoney": 1, "money": %d}})", i));
+        server().push(g_GetPlayerId(), roundStarts);
+        receivePushes();
+        if (i == kSeconds * kPushesASecond - 1)
+            server().call("playerGiftService", "sendGift", {server().player("rival").id, g_GetPlayerId(), "1:24:100;"});
+        wait(1.f / kPushesASecond);
+    }
+    receivePushes();
+    wait(2);
+    settle();
+
+    const std::vector<std::string> asked = methodsSince(since);
+    for (const char* method : {"getPlayerWareHouseCount", "getPlayerPower", "getActivityList"}) {
+        SCOPED_TRACE(method);
+        EXPECT_LE(std::ranges::count(asked, method), kSeconds / CoalescedRequest::kLeastInterval + 3);
+        EXPECT_GE(std::ranges::count(asked, method), 2);
+    }
+    EXPECT_EQ(textOf("goldnumLabel"), to_string(kSeconds * kPushesASecond));
+    EXPECT_EQ(textOf("warehouseNum"), to_string(waiting + 1)) << "the gift came with the flood's last push";
+    EXPECT_EQ(textOf("fightnumLabelAtlas"), to_string(GameData::getInstance()->GetFightCapacity()));
+}
+
+/// While the server does not answer, what the game asks by itself (the badge's count on its timer and after a push,
+/// the power, the stamina, the activity list) asks the player nothing and blocks nothing, on the hub and over the
+/// market; once the server is back, the next of them brings the figures.
+TEST_F(Hub, AnOutageLeavesNoQuestionOverAnIdleHubOrMarketAndTheFiguresFollowIt) {
+    befriendAGiver();
+    logIn();
+    settle();
+    const std::size_t waiting = server().player("veteran").warehouse.size();
+    const auto idleThroughAnOutage = [&](const std::string& where, std::vector<std::string> alsoAsked) {
+        const std::size_t since = server().requests().size();
+        server().inject({.kind = sandbox::Fault::Kind::Drop, .times = sandbox::Fault::kUntilCleared});
+        push(pushId::kMoneyExchanged, R"({"addMoney": 1, "money": 501})");
+        server().push(g_GetPlayerId(),
+                      nsCommon::StringFormat(R"({"type": %u, "activityState": 1})", pushId::kActivityState & 0xffff));
+        for (int second = 0; second < 65; ++second) {
+            wait(1);
+            ASSERT_FALSE(seesText(g_Text("messagebox_network"))) << where << ", after " << second << " s";
+            ASSERT_FALSE(g_GetLoadingNode()->IsStarted()) << where << ", after " << second << " s";
+        }
+        const std::vector<std::string> asked = methodsSince(since);
+        for (const char* method : {"getPlayerWareHouseCount", "getPlayerStaminaAndEnergy", "getActivityList"})
+            alsoAsked.emplace_back(method);
+        for (const std::string& method : alsoAsked) EXPECT_THAT(asked, Contains(method)) << where;
+        tap("tbSure");
+        server().clearFaults();
+    };
+    idleThroughAnOutage("the hub", {"getPlayerPower"});
+    tap("tradeBtn");
+    waitForWidget("findDeal");
+    idleThroughAnOutage("the market", {});
+
+    server().call("playerGiftService", "sendGift", {server().player("rival").id, g_GetPlayerId(), "1:24:100;"});
+    waitFor([&] { return WarehouseLoading::getInstance()->badgeCount() == static_cast<int>(waiting + 1); },
+            "the badge's next count", 65);
+    EXPECT_FALSE(seesText(g_Text("messagebox_network")));
 }
 
 TEST_F(Hub, TheCarouselSlidesByItselfAndOnSwipesAndATapOpensTheCard) {

@@ -12,6 +12,7 @@
 #include "Classes/app/MainLogic.h"
 #include "Classes/logic/login/cPushNotice.h"
 #include "Classes/model/GameData.h"
+#include "Classes/net/CoalescedRequest.h"
 #include "Classes/net/KxServiceWrapper.h"
 #include "Classes/view/common/cLoadingLayer.h"
 #include "Classes/view/scene/cMainScene.h"
@@ -439,7 +440,9 @@ void Journey::settle() {
     waitFor(
         [&] {
             if (Director::instance().hasEnded()) return true;
-            const bool busy = Director::instance().isChangingScene() || g_GetLoadingNode()->IsStarted();
+            // The game's own requests show no wait, and a figure asked again waits for its interval.
+            const bool busy =
+                Director::instance().isChangingScene() || g_GetLoadingNode()->IsStarted() || CoalescedRequest::anyDue();
             quiet = busy ? 0 : quiet + 1;
             return quiet >= kQuietFrames;
         },
