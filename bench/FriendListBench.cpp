@@ -8,6 +8,7 @@
 #include "engine/control/ScrollView.h"
 #include "engine/render/PageSlot.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/Label.h"
 
 namespace {
 
@@ -46,6 +47,14 @@ engine::ScrollView* shownList(engine::Node& node) {
     return best;
 }
 
+/// The labels that have been drawn, and so hold a picture on a texture page.
+int picturedLabels(const engine::Node& node) {
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    int count = label && label->texture() ? 1 : 0;
+    for (const auto& child : node.children()) count += picturedLabels(*child);
+    return count;
+}
+
 void scrollList(benchmark::State& state) {
     const bench::GameStage stage(1);
     makeFriends();
@@ -64,12 +73,15 @@ void scrollList(benchmark::State& state) {
 void openList(benchmark::State& state) {
     const bench::GameStage stage(1);
     makeFriends();
+    int labels = 0;
     bench::measureWarm(state, [&] {
         engine::Node* page = openPage(stage);
         bench::Stage::runFrame();
+        labels = picturedLabels(*page);
         page->removeFromParent();
     });
     state.counters["draws"] = engine::Renderer::instance().drawCallCount();
+    state.counters["labels"] = labels;
 }
 
 BENCHMARK(scrollList)->Name("Painted/FriendList")->Apply(bench::byWallClock);
