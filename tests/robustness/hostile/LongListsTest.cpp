@@ -91,6 +91,8 @@ TEST_F(LongLists, TenThousandFriendsKeepAndBuildWhatTheThirtyThatThePlayerMayHav
 
     answer("getFriendsList", most, "targetName");
     const Built honest = openOn(eFriendTab::Friends);
+    // Four rows show at once: the others' texts are never drawn, and so take no room on a texture page.
+    EXPECT_LT(honest.drawnLabels, 8 * kLabelsOfARow);
     closePage();
 
     answer("getFriendsList", 10000, "targetName");
