@@ -38,13 +38,13 @@ bool Contract::UpdateData(Json json) {
     json.read("afficacyEnd", afficacyEnd);
     json.read("isNum", isNum);
     json.read("isTime", isTime);
-    showCards = loadRecords<ContractCard>(json["showCardIds"]);
+    showCards = loadRecords<ContractCard>(json["showCardIds"], kMostShownCards, "cards a contract shows");
     return true;
 }
 
 bool ContractList::UpdateData(Json json) {
     if (json.isNull()) return false;
-    contracts = loadRecords<Contract>(json["pleasegod"]);
+    contracts = loadRecords<Contract>(json["pleasegod"], kMostContracts, "contracts");
     std::ranges::stable_sort(contracts, compare);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct ContractCard {
 
 /// One summon offer. The id lists are the server's text; the fields that begin with "one" price a single draw.
 struct Contract {
+    /// Far more than a contract's showcase turns through; a longer list is cut.
+    static constexpr size_t kMostShownCards = 100;
+
     int pleaseGodId = 0;
     int sid = 0;  ///< Sort key.
     std::string title;
@@ -53,6 +57,9 @@ struct Contract {
 
 /// The summon offers, highest sort key first.
 struct ContractList {
+    /// Far more than the summon page offers; a longer list is cut.
+    static constexpr size_t kMostContracts = 100;
+
     std::vector<Contract> contracts;
 
     explicit ContractList(Json json) { UpdateData(json); }

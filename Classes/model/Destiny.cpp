@@ -7,6 +7,8 @@ namespace {
 
 /// Far more types than the tree has; it keeps a damaged count from using up the memory.
 constexpr int kMostTypes = 1000;
+/// Far more than the points of a type's board; a longer list is cut.
+constexpr size_t kMostDestinies = 100;
 /// What a type that "typeStart" leaves out counts as.
 constexpr int kFinished = 1;
 
@@ -30,7 +32,7 @@ bool Destiny::UpdateData(Json json) {
 
 bool DestinyList::UpdateData(Json array) {
     if (array.isNull()) return false;
-    destinies = loadRecords<Destiny>(array);
+    destinies = loadRecords<Destiny>(array, kMostDestinies, "destinies of a type");
     return true;
 }
 

@@ -19,7 +19,7 @@ bool Treasure::UpdateData(Json json) {
 
 bool TreasureList::UpdateData(Json json) {
     if (json.isNull()) return false;
-    treasures = loadRecords<Treasure>(json["treasure"]);
+    treasures = loadRecords<Treasure>(json["treasure"], kMostKinds, "kinds of prop");
     return true;
 }
 
@@ -34,7 +34,8 @@ Treasurepack::Treasurepack(Json json) {
 
 bool TreasurepackList::UpdateData(Json json) {
     if (json.isNull()) return false;
-    packs = loadRecords<Treasurepack>(json["playerBack"]);
+    // One entry for each kind held: what goes past every kind there is can only be hostile.
+    packs = loadRecords<Treasurepack>(json["playerBack"], TreasureList::kMostKinds, "props held");
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Treasure {
 
 /// The definitions of all props.
 struct TreasureList {
+    /// Far more kinds of prop than the game has; a longer list is cut.
+    static constexpr size_t kMostKinds = 2000;
+
     std::vector<Treasure> treasures;
 
     explicit TreasureList(Json json) { UpdateData(json); }

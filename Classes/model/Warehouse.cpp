@@ -24,7 +24,7 @@ Warehouse::Warehouse(Json json) {
 
 bool WarehouseList::UpdateData(Json json) {
     if (json.isNull()) return false;
-    items = loadRecords<Warehouse>(json["list"]);
+    items = loadRecords<Warehouse>(json["list"], kMostEntries, "warehouse entries");
     return true;
 }
 

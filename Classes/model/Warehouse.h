@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct Warehouse {
 
 /// The player's warehouse.
 struct WarehouseList {
+    /// Ten times what a tab's counter shows. What waits stays on the server, so entries past these come to the list
+    /// as the first are taken; only a server that means harm sends more.
+    static constexpr size_t kMostEntries = 1000;
+
     std::vector<Warehouse> items;
 
     WarehouseList() = default;

@@ -95,6 +95,7 @@ engine::HttpTransfer KxHttpClientEx::configureCURL(KxHttpResponseEx& response) c
     transfer.followRedirects = request.kind == Kind::Get || request.kind == Kind::Delete;
     const TypeState& state = *stateOf(m_type);
     transfer.receiveBuffer = request.receiveBuffer;
+    transfer.stall = request.stall;
     transfer.onBody = sinkFor(state.write, response);
     transfer.onHeader = sinkFor(state.header, response);
     if (request.kind != Kind::Get && request.kind != Kind::Post) return transfer;

@@ -28,6 +28,7 @@ struct KxHttpRequestEx : engine::Object {
     int64_t rangeStart = 0;
     int64_t rangeEnd = 0;      ///< 0 leaves the range open
     size_t receiveBuffer = 0;  ///< see engine::HttpTransfer
+    engine::StallBound stall = engine::kStalledRequest;
     /// Beyond this, headers and body together, the reply fails with `tooLong`.
     uint64_t mostReplyBytes = engine::kMostReplyBytes;
 };

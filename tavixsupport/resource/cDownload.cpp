@@ -9,7 +9,7 @@
 namespace nsTavixsuport {
 namespace {
 
-/// The pause before the first resume of a download; it doubles with each further cut, up to the most.
+/// The pause before the first resume of a download; it doubles with each further try, up to the most.
 constexpr float kFirstResumeDelay = 0.25f;
 constexpr float kMostResumeDelay = 30;
 /// Cuts in a row that bring nothing before the server counts as of no use.
@@ -39,6 +39,7 @@ bool cDownload::AddDownload(cLoadDelegate* delegate, const strResInfo& info) {
 }
 
 bool cDownload::RemoveDownload(uint32_t key) {
+    forgetTries(key);
     // Taken out before its delegates go, since a dying delegate may come back here.
     return !m_downloads.extract(key).empty();
 }
@@ -57,7 +58,8 @@ void cDownload::Release() {
     m_released = true;
     m_logic = nullptr;
     m_waitingKeys.clear();
-    m_resume.reset();
+    m_retries.clear();
+    m_tries.clear();
     m_pendingFiles.clear();
     m_updateList.clear();
     m_updating = false;
@@ -66,22 +68,39 @@ void cDownload::Release() {
 }
 
 void cDownload::Update(float dt) {
-    if (m_resume) {
-        m_resumeIn -= dt;
-        if (m_resumeIn <= 0) start(*std::exchange(m_resume, std::nullopt));
-    } else if (!m_inFlight && !m_waitingKeys.empty()) {
+    for (Retry& retry : m_retries) retry.pauseLeft -= dt;
+    if (m_inFlight) return;
+    // What has not been tried yet goes before what keeps failing: a server that trickles one file, or breaks it off,
+    // must not hold the page that the player has just asked for.
+    if (!m_waitingKeys.empty()) {
         const uint32_t key = m_waitingKeys.front();
         m_waitingKeys.pop_front();
         start({key, 0});
+    } else {
+        startDueRetry();
     }
+}
+
+bool cDownload::startDueRetry() {
+    const auto due = std::ranges::find_if(m_retries, [](const Retry& retry) { return retry.pauseLeft <= 0; });
+    if (due == m_retries.end()) return false;
+    const Start from = due->from;
+    m_retries.erase(due);
+    start(from);
+    return true;
+}
+
+void cDownload::forgetTries(uint32_t key) {
+    m_tries.erase(key);
+    std::erase_if(m_retries, [key](const Retry& retry) { return retry.from.key == key; });
 }
 
 void cDownload::start(Start start) {
     strDownloadInfo* record = findDownload(start.key);
     m_inFlight = record != nullptr;
     if (!record) return;
-    if (start.key != m_started.key) m_cuts = 0;
     m_started = start;
+    ++m_tries[start.key];
     const strResInfo& resource = record->resource;
     const bool escapesRoot = resource.type == eResType::File && !IsStorableNameOrSay(resource.name);
     if (escapesRoot || !DealDownload(*record, start.offset, false)) {
@@ -93,14 +112,24 @@ bool cDownload::DealDownload(strDownloadInfo&, int64_t, bool) {
     return m_logic != nullptr;
 }
 
-void cDownload::SetWaitDownload(uint32_t key, int64_t offset) {
-    // Resumed at once, a server that always breaks off would be asked again many times a second, without end.
-    m_resumeIn = std::min(kFirstResumeDelay * static_cast<float>(1 << std::min(m_cuts, 16)), kMostResumeDelay);
-    ++m_cuts;
+bool cDownload::SetWaitDownload(uint32_t key, int64_t offset) {
+    if (key == m_started.key) m_inFlight = false;
     const bool fruitless = key == m_started.key && offset <= m_started.offset;
     m_fruitlessCuts = fruitless ? m_fruitlessCuts + 1 : 0;
     m_serverUnusable = fruitless ? m_serverUnusable || m_fruitlessCuts >= kFruitlessCutsOfNoUse : false;
-    m_resume = {key, offset};
+
+    const int tries = m_tries[key];
+    if (tries >= kMostTries) {
+        const strDownloadInfo* record = findDownload(key);
+        engine::log("Download: %s is given up after %d tries", record ? record->resource.name.c_str() : "a file",
+                    tries);
+        return false;
+    }
+    // Tried again at once, a server that always breaks off would be asked many times a second.
+    const float pause =
+        std::min(kFirstResumeDelay * static_cast<float>(1 << std::clamp(tries - 1, 0, 16)), kMostResumeDelay);
+    m_retries.push_back({{key, offset}, pause});
+    return true;
 }
 
 void cDownload::DealSuccess(const strResInfo& info) {
@@ -114,8 +143,8 @@ void cDownload::DealError(const strResInfo& info, int code) {
 }
 
 void cDownload::DealDownloadEnd(uint32_t key, bool ok, int code) {
-    m_inFlight = false;
-    m_cuts = 0;
+    if (key == m_started.key) m_inFlight = false;
+    forgetTries(key);
     // Taken out first, so that a delegate that asks again from inside its answer starts a new download.
     const auto ended = m_downloads.extract(key);
     if (ended.empty()) return;

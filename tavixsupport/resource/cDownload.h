@@ -21,6 +21,10 @@ struct strUpdateData {
 /// The download queue and the version update, apart from how the bytes travel.
 class cDownload : public iDownload {
 public:
+    /// Transfers that one download may take before it is given up: a server that keeps breaking off, or trickles,
+    /// would otherwise be asked for the same file for hours.
+    static constexpr int kMostTries = 5;
+
     /// The list of what is on the device, and the list last fetched from the server.
     static std::string GetVersionNowFile() { return "config/version/version_now.ver"; }
     static std::string GetVersionNewFile() { return "config/version/version_new.ver"; }
@@ -50,9 +54,10 @@ protected:
 
     void DealSuccess(const strResInfo& info);
     void DealError(const strResInfo& info, int code);
-    /// Keeps the download in flight, to go on from `offset` after a pause that grows with each cut of the same
-    /// download.
-    void SetWaitDownload(uint32_t key, int64_t offset);
+    /// Puts a download whose transfer was cut behind everything that waits, to go on from `offset` after a pause that
+    /// grows with each of its tries. False, and nothing kept, once it has had kMostTries: the caller then ends it as
+    /// failed.
+    [[nodiscard]] bool SetWaitDownload(uint32_t key, int64_t offset);
     /// For a download that could not even be asked for.
     void SetServerUnusable() { m_serverUnusable = true; }
     /// Null when the resource is not, or no longer, queued.
@@ -68,17 +73,24 @@ protected:
     /// Whether `Release` has been called: what a transfer then brings is no one's.
     bool IsReleased() const { return m_released; }
     /// The download in flight, if its transfer has not been answered.
-    std::optional<uint32_t> inFlight() const {
-        return m_inFlight && !m_resume ? std::optional(m_started.key) : std::nullopt;
-    }
+    std::optional<uint32_t> inFlight() const { return m_inFlight ? std::optional(m_started.key) : std::nullopt; }
 
 private:
     struct Start {
         uint32_t key;
         int64_t offset;
     };
+    /// A download whose last transfer was cut, waiting for its turn to go on.
+    struct Retry {
+        Start from;
+        float pauseLeft;  ///< seconds
+    };
 
     void start(Start start);
+    /// Starts the first retry whose pause is over; false when there is none.
+    bool startDueRetry();
+    /// Forgets the tries of a download that has ended or gone.
+    void forgetTries(uint32_t key);
     void DealDownloadEnd(uint32_t key, bool ok, int code);
 
     void onVersionList(bool ok);
@@ -90,12 +102,11 @@ private:
     bool SaveVersion(const std::string& name) const;
 
     std::map<uint32_t, strDownloadInfo> m_downloads;
-    std::deque<uint32_t> m_waitingKeys;
+    std::deque<uint32_t> m_waitingKeys;  ///< not tried yet, in the order asked
+    std::deque<Retry> m_retries;         ///< in the order cut
+    std::map<uint32_t, int> m_tries;     ///< transfers taken so far, by the key of the download
     bool m_inFlight = false;
-    Start m_started{};  ///< of the transfer in flight
-    std::optional<Start> m_resume;
-    float m_resumeIn = 0;  ///< seconds until the resume starts
-    int m_cuts = 0;        ///< of the download in flight so far
+    Start m_started{};  ///< of the transfer in flight, or of the last
     int m_fruitlessCuts = 0;
     bool m_serverUnusable = false;
     bool m_released = false;

@@ -128,7 +128,10 @@ void cDownloadHttp::Update(float dt) {
         m_awaiting = false;
         const strDownloadInfo* record = findDownload(*key);
         const bool isFile = record && (record->feature & (kFeatureFile | kFeatureArchive));
-        SetWaitDownload(*key, isFile ? PartialFile(record->resource.name).size() : 0);
+        if (!SetWaitDownload(*key, isFile ? PartialFile(record->resource.name).size() : 0) && record) {
+            if (isFile) PartialFile(record->resource.name).discard();
+            DealError(strResInfo(record->resource), engine::kHttpNoStatus);
+        }
     }
     cDownload::Update(dt);
 }
@@ -159,6 +162,7 @@ bool cDownloadHttp::DealDownload(strDownloadInfo& info, int64_t offset, bool len
     // A file goes to disk as it comes, and is held to its own bound in writeBody; the headers still have theirs.
     if (isFile) request->mostReplyBytes = mostBytes + engine::kMostReplyBytes;
     request->receiveBuffer = kReceiveBuffer;
+    request->stall = m_stall;
     request->userData = transfer.get();
     request->completion = {this,
                            [this, transfer](KxHttpClientEx*, KxHttpResponseEx* reply) { onReply(*transfer, *reply); }};
@@ -245,7 +249,7 @@ void cDownloadHttp::onReply(Transfer& transfer, KxHttpResponseEx& reply) {
     if (resource.type == eResType::File) {
         onFile(transfer, reply, body);
     } else if (IsHaveUnDoneData(reply.status)) {
-        SetWaitDownload(resource.key(), 0);
+        if (!SetWaitDownload(resource.key(), 0)) DealError(resource, reply.status);
     } else {
         DealTableCallBack(body, resource, reply.status);
     }
@@ -254,17 +258,17 @@ void cDownloadHttp::onReply(Transfer& transfer, KxHttpResponseEx& reply) {
 void cDownloadHttp::onLength(strDownloadInfo& record, const KxHttpResponseEx& reply) {
     if (!reply.succeeded) return DealError(record.resource, reply.status);
     record.expectedLength = static_cast<uint32_t>(std::max(reply.contentLength, 0.0));
-    SetWaitDownload(record.resource.key(), 0);
+    if (!SetWaitDownload(record.resource.key(), 0)) DealError(record.resource, reply.status);
 }
 
 void cDownloadHttp::onFile(Transfer& transfer, const KxHttpResponseEx& reply, const std::optional<std::string>& body) {
     PartialFile& file = transfer.file;
     const bool wasCut = IsHaveUnDoneData(reply.status);
     const bool stored = body && (reply.succeeded || wasCut) && file.append(*body);
-    if (stored && wasCut) return SetWaitDownload(transfer.resource.key(), file.size());
+    if (stored && wasCut && SetWaitDownload(transfer.resource.key(), file.size())) return;
 
     const bool isArchive = transfer.feature & kFeatureArchive;
-    if (stored && file.commit() && (!isArchive || unpackAndRemove(file.targetPath()))) {
+    if (stored && !wasCut && file.commit() && (!isArchive || unpackAndRemove(file.targetPath()))) {
         return DealSuccess(transfer.resource);
     }
     file.discard();

@@ -4,12 +4,17 @@
 
 namespace nsTavixsuport {
 
+/// Below this a file comes too slowly to be waited for while others wait behind it: it is cut, and tried again after
+/// them.
+constexpr engine::StallBound kStalledDownload{4096, std::chrono::seconds(5)};
+
 /// Downloads over HTTP: files stream to disk and resume after a cut, archives are unpacked, rows join their table.
 class cDownloadHttp : public cDownload {
 public:
     cDownloadHttp();
 
     void Update(float dt) override;
+    void SetStallBound(engine::StallBound bound) override { m_stall = bound; }
 
 protected:
     bool DealDownload(strDownloadInfo& info, int64_t offset, bool lengthOnly) override;
@@ -31,6 +36,7 @@ private:
     /// The transfer in flight, held by its completion alone: it goes unanswered when its client is destroyed.
     std::weak_ptr<Transfer> m_awaited;
     bool m_awaiting = false;
+    engine::StallBound m_stall = kStalledDownload;
 };
 
 }  // namespace nsTavixsuport

@@ -50,6 +50,10 @@ public:
     /// off without a byte. It clears once a download gets through, or an address is set.
     virtual bool IsServerUnusable() const { return false; }
 
+    /// How slow a transfer may be before it is cut, for those started from now on. A downloader without transfers of
+    /// its own has none to bound.
+    virtual void SetStallBound(engine::StallBound) {}
+
     virtual bool SetDownloadURL(const std::string& url, eResType type) = 0;
     /// Empty for an unknown type.
     virtual std::string GetDownloadURL(eResType type) const = 0;

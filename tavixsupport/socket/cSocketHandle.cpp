@@ -42,10 +42,11 @@ bool cSocketHandle::Connect(const std::string& ip, uint16_t port) {
         errno = EHOSTUNREACH;
         return false;
     }
-    if (::connect(m_descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return false;
+    // Set first, so that they bound the connect too: a peer that never completes the handshake would otherwise hold
+    // the attempt for as long as the system retries, some two minutes.
     setsockopt(m_descriptor, SOL_SOCKET, SO_SNDTIMEO, &kTimeout, sizeof kTimeout);
     setsockopt(m_descriptor, SOL_SOCKET, SO_RCVTIMEO, &kTimeout, sizeof kTimeout);
-    return true;
+    return ::connect(m_descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
 }
 
 bool cSocketHandle::Bind(uint16_t port) {

@@ -12,6 +12,7 @@
 #include "engine/render/View.h"
 #include "engine/text/Label.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScopedVariable.h"
 #include "velmora/Settings.h"
 
 namespace {
@@ -54,9 +55,9 @@ TEST_F(Shell, AnAgeReadsTheSameInEveryZone) {
         {70 * kSecondsPerDay, "2" + g_Text("time_month")},
         {800 * kSecondsPerDay, "2" + g_Text("time_year")},
     };
+    ScopedZone local("UTC0");
     for (const char* zone : {"UTC0", "WEST5", "EAST-8"}) {
-        setenv("TZ", zone, 1);
-        tzset();
+        local.set(zone);
         for (const auto& [age, text] : cases)
             EXPECT_EQ(g_GetStringIntervalTime(g_GetCurTime() - age, 600), text) << zone;
     }

@@ -25,7 +25,8 @@ void tick() {
 }
 
 bool tickUntil(const std::function<bool()>& done) {
-    return tickFor(30s, done);
+    // Only for what never comes: sanitized, on a slow and busy machine, what comes may take many times its usual time.
+    return tickFor(3min, done);
 }
 
 void settle() {

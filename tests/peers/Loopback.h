@@ -12,7 +12,7 @@ namespace test {
 
 /// Runs one frame of the scheduler alone.
 void tick();
-/// Runs frames until `done`; false when it has not come true after many seconds.
+/// Runs frames until `done`; false when it has not come true after minutes.
 [[nodiscard]] bool tickUntil(const std::function<bool()>& done);
 /// Runs frames for long enough that anything on its way over loopback would have arrived.
 void settle();

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr float kCheckSeconds = 1;
+/// Far more goods than either shop draws for a player; a longer list is cut.
+constexpr size_t kMostGoods = 100;
 
 iHttpCmd* shopCmd(std::string_view method) {
     return GetPlayerCmd(eHttpServices::Sand, method);
@@ -116,6 +118,7 @@ void cSecretShopLogic::RequestSecretShopGoodsData(eSecretShopType type) {
 void cSecretShopLogic::onGoods(eSecretShopType type, Json msg) {
     tagSecretShop& shop = m_shops[type];
     shop.goods = loadCarryingOver<tagSecretShopData>(msg);
+    keepFirstRecords(shop.goods, kMostGoods, "secret shop goods");
     for (tagSecretShopData& goods : shop.goods) {
         if (type == eSecretShopType::Arena && goods.remainNum == 0) goods.status = tagSecretShopData::kSoldOut;
     }

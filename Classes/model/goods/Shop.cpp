@@ -41,7 +41,7 @@ int Shop::soleTreasureId() const {
 }
 
 void ShopList::UpdateData(Json msg) {
-    items = loadRecords<Shop>(msg["shopList"]);
+    items = loadRecords<Shop>(msg["shopList"], kMostItems, "shop items");
 }
 
 const Shop* ShopList::findById(int shopId) const {

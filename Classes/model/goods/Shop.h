@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct Shop {
 
 /// All that the shop sells, in the server's order.
 struct ShopList {
+    /// Far more than a shop offers; a longer list is cut.
+    static constexpr size_t kMostItems = 200;
+
     std::vector<Shop> items;
 
     void UpdateData(Json msg);

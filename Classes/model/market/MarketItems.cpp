@@ -11,9 +11,9 @@ bool MarketCard::UpdateData(Json json) {
     return true;
 }
 
-bool MarketCardList::UpdateData(Json json) {
+bool MarketCardList::UpdateData(Json json, size_t most) {
     if (json.isNull()) return false;
-    cards = loadRecords<MarketCard>(json["cardIds"]);
+    cards = loadRecords<MarketCard>(json["cardIds"], most, "market card kinds");
     return true;
 }
 
@@ -27,6 +27,6 @@ bool MarketTreasure::UpdateData(Json json) {
 
 bool MarketTreasureList::UpdateData(Json json) {
     if (json.isNull()) return false;
-    treasures = loadRecords<MarketTreasure>(json["treasureIds"]);
+    treasures = loadRecords<MarketTreasure>(json["treasureIds"], kWantedSlots, "props a deal wants");
     return true;
 }

@@ -2,6 +2,7 @@
 
 // What a deal can ask for.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,14 @@ struct MarketCard {
 };
 
 struct MarketCardList {
+    /// Far more kinds than a search finds among the game's cards; a longer list is cut.
+    static constexpr size_t kMostKinds = 500;
+
     std::vector<MarketCard> cards;
 
     MarketCardList() = default;
-    explicit MarketCardList(Json json) { UpdateData(json); }
-    bool UpdateData(Json json);
+    explicit MarketCardList(Json json, size_t most = kMostKinds) { UpdateData(json, most); }
+    bool UpdateData(Json json, size_t most = kMostKinds);
 };
 
 /// So many of one prop.
@@ -36,16 +40,17 @@ struct MarketTreasure {
     bool UpdateData(Json json);
 };
 
+/// How many things one deal can ask for.
+inline constexpr int kWantedSlots = 3;
+
 struct MarketTreasureList {
     std::vector<MarketTreasure> treasures;
 
     MarketTreasureList() = default;
     explicit MarketTreasureList(Json json) { UpdateData(json); }
+    /// No more than a deal can ask for.
     bool UpdateData(Json json);
 };
-
-/// How many things one deal can ask for.
-inline constexpr int kWantedSlots = 3;
 
 /// What one slot of a deal asks for.
 struct WantedItem {

@@ -25,7 +25,7 @@ bool PlayerTradeLog::UpdateData(Json json) {
     const JsonDocument description = JsonDocument::parse(des);
     const Json items = description.root();
     offeredCard = items["main"].isObject() ? engine::make<stCard>(items["main"]) : nullptr;
-    wantedCards = MarketCardList(items);
+    wantedCards = MarketCardList(items, kWantedSlots);
     wantedProps = MarketTreasureList(items);
     return true;
 }
@@ -50,7 +50,7 @@ std::vector<WantedItem> PlayerTradeLog::wantedItems() const {
 
 bool PlayerTradeLogList::UpdateData(Json json) {
     if (json.isNull()) return false;
-    deals = loadRecords<PlayerTradeLog>(json["list"]);
+    deals = loadRecords<PlayerTradeLog>(json["list"], kMostDeals, "deals");
     return true;
 }
 

@@ -31,6 +31,9 @@ struct PlayerTradeLog {
 };
 
 struct PlayerTradeLogList {
+    /// Far more than a player looks through in a search or a record; a longer list is cut.
+    static constexpr size_t kMostDeals = 500;
+
     std::vector<PlayerTradeLog> deals;
 
     PlayerTradeLogList() = default;

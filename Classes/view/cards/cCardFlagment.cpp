@@ -49,6 +49,7 @@ bool cCardFlagment::init() {
     m_list = LayoutBinder(*this, g_GetUIName("CardFlagment_Page.json")).scrollPanel("AllFlagment");
     if (!m_list) return false;
     m_list->setCullsChildren(true);
+    m_rows.attach(m_list, kRow.height);
     cExchangeLogic::GetInstance()->RequestCardPieceList();
     g_ShowGuide(this, guide::kCardPieces);
     return true;
@@ -60,13 +61,16 @@ bool cCardFlagment::UpdateCardPiece() {
 }
 
 void cCardFlagment::LoadFlagment() {
-    const std::vector<stCardPieceEx> rows = sortedRows(*cExchangeLogic::GetInstance());
+    std::vector<stCardPieceEx> rows = sortedRows(*cExchangeLogic::GetInstance());
     m_list->removeAllChildren();
     m_list->setInnerSize({kRow.width, kRow.height * static_cast<float>(rows.size())});
     m_list->setTouchEnabled(!rows.empty());
-    if (rows.empty()) showEmptyNote();
-    for (int number = 0; number < std::ssize(rows); ++number) addRow(rows[number], number);
     m_list->scrollToTop();
+    if (rows.empty()) showEmptyNote();
+    const size_t count = rows.size();
+    m_rows.show(count, [this, rows = std::move(rows)](size_t number) {
+        return addRow(rows[number], static_cast<int>(number));
+    });
 }
 
 void cCardFlagment::showEmptyNote() {
@@ -83,10 +87,10 @@ void cCardFlagment::showEmptyNote() {
     m_list->addChild(note);
 }
 
-void cCardFlagment::addRow(const stCardPieceEx& row, int number) {
+engine::Widget* cCardFlagment::addRow(const stCardPieceEx& row, int number) {
     const LayoutBinder cell(*m_list, g_GetUIName("CardFlagment_Cell.json"), {.keepParsed = true, .tag = number});
     engine::Widget* place = cell.widget("ivCardIcon");
-    if (!place) return;
+    if (!place) return cell.root();
     cell.root()->setPosition({5, m_list->innerSize().height - kRow.height * static_cast<float>(number + 1)});
 
     const stCardPiece& piece = *row.piece;
@@ -111,6 +115,7 @@ void cCardFlagment::addRow(const stCardPieceEx& row, int number) {
         cell.setVisible("lbmfExchange", false);
         cell.setText("tbExchange", g_Text("cardpiece_UnCollect"));
     }
+    return cell.root();
 }
 
 void cCardFlagment::requestCard(engine::Widget* picture) {

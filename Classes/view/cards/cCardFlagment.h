@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/logic/cards/cExchangeLogic.h"
+#include "Classes/view/common/RowWindow.h"
 #include "engine/widget/ScrollPanel.h"
 #include "engine/widget/WidgetLayer.h"
 
@@ -30,9 +31,11 @@ public:
 private:
     void LoadFlagment();
     void showEmptyNote();
-    void addRow(const stCardPieceEx& row, int number);
+    engine::Widget* addRow(const stCardPieceEx& row, int number);
     void requestCard(engine::Widget* picture);
     void onCardInfo(const Reply& reply);
 
     engine::Ref<engine::ScrollPanel> m_list;
+    /// The player may hold pieces of every kind of card: only the rows in view are built.
+    RowWindow m_rows;
 };

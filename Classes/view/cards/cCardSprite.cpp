@@ -105,6 +105,11 @@ bool cCardSprite::OnSuccess(cLoadDelegate*, const strResInfo& info) {
     return showFile(GetCardName(m_id, m_form, eCardType::Picture));
 }
 
+bool cCardSprite::OnError(cLoadDelegate*, const strResInfo& info, unsigned) {
+    if (info.name == m_awaited) stopWaiting();
+    return true;
+}
+
 void cCardSprite::stopWaiting() {
     if (std::exchange(m_awaited, {}).empty()) return;
     if (iMagicEffectManager* effects = GetMagicEffectManager()) effects->RemoveMagic(this, kLoadingEffect);

@@ -33,7 +33,8 @@ public:
 
     bool OnBegin(cLoadDelegate* other, const nsTavixsuport::strResInfo& info) override;
     bool OnSuccess(cLoadDelegate* other, const nsTavixsuport::strResInfo& info) override;
-    bool OnError(cLoadDelegate*, const nsTavixsuport::strResInfo&, unsigned) override { return true; }
+    /// The placeholder stays, but no longer says that the picture is on its way.
+    bool OnError(cLoadDelegate* other, const nsTavixsuport::strResInfo& info, unsigned code) override;
 
 private:
     bool showFile(const std::string& file);

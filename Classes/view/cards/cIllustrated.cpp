@@ -96,7 +96,7 @@ void cIllustrated::onCardPage(const Reply& reply) {
     const int previousPage = std::exchange(m_page, std::max(msg["page"].integer(), 1) - 1);
     m_pageCount = std::max(msg["count"].integer(), 0);
     m_kindCount = msg["maxCard"].integer();
-    m_kinds = loadRecords<stCardIllustrated>(msg["list"]);
+    m_kinds = loadRecords<stCardIllustrated>(msg["list"], kSlotCount, "catalogue kinds");
     Reflush(previousPage);
 }
 

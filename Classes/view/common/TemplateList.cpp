@@ -26,7 +26,8 @@ bool TemplateList::init(engine::ScrollPanel* view, float rowGap) {
     m_rowGap = rowGap;
     m_cellSize = sample->size();
     for (const auto& part : sample->children()) m_places[part->name()] = {part->position(), part->anchor()};
-    reset(0);
+    m_window.attach(view, rowStep());
+    show(0, {});
     return true;
 }
 
@@ -35,13 +36,31 @@ void TemplateList::frameRows(const char* pattern, engine::Size size) {
     m_frameSize = size;
 }
 
-void TemplateList::reset(size_t rows) {
+void TemplateList::show(size_t rows, Fill fill) {
     m_view->removeAllChildren();
-    m_view->setInnerSize({m_cellSize.width, rows * (m_cellSize.height + m_rowGap)});
-    m_rows = 0;
+    m_view->setInnerSize({m_cellSize.width, rows * rowStep()});
+    m_window.show(rows, [this, fill = std::move(fill)](size_t index) -> engine::Widget* {
+        if (!fill) return nullptr;
+        m_filling = index;
+        m_filled = nullptr;
+        fill(index);
+        m_filling.reset();
+        return m_filled;
+    });
+}
+
+void TemplateList::showFromTop(size_t rows, Fill fill) {
+    show(0, {});
+    show(rows, std::move(fill));
+}
+
+void TemplateList::eachBuiltRow(const std::function<void(size_t, engine::Panel&)>& each) const {
+    m_window.eachBuiltRow([&](size_t index, engine::Widget& row) { each(index, static_cast<engine::Panel&>(row)); });
 }
 
 TemplateList::Row TemplateList::addRow(int id) {
+    if (!m_filling) engine::log("TemplateList: a row was added outside of its fill");
+    const size_t index = m_filling.value_or(0);
     auto* panel = engine::create<engine::Panel>();
     panel->setName(WidgetName("cellPanel_%d", id).text());
     panel->setTag(id);
@@ -59,8 +78,9 @@ TemplateList::Row TemplateList::addRow(int id) {
         frame->setZOrder(kFrameZOrder);
         panel->addChild(frame);
     }
-    panel->setPosition({0, m_view->innerSize().height - m_rows++ * (m_cellSize.height + m_rowGap) - m_cellSize.height});
+    panel->setPosition({0, m_view->innerSize().height - index * rowStep() - m_cellSize.height});
     m_view->addChild(panel);
+    if (m_filling) m_filled = panel;
     return {*this, panel, id};
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "Classes/view/common/RowWindow.h"
 #include "engine/widget/Widget.h"
 
 namespace engine {
@@ -16,14 +19,21 @@ class ScrollPanel;
 
 /// Fills a scroll panel with rows that are laid out like its sample row, "cellPanel_0".
 ///
-///     m_list.reset(goods.size());
-///     for (const Good& good : goods) m_list.addRow(good.id).label("label_%d_1", good.name, 28, kCream);
+///     m_list.show(goods.size(), [this](size_t index) {
+///         m_list.addRow(goods[index].id).label("label_%d_1", goods[index].name, 28, kCream);
+///     });
+///
+/// Only the rows that meet the view, and a few beyond it, are built (`RowWindow`): a page that changes its rows later
+/// reaches only the built ones (`eachBuiltRow`).
 ///
 /// A part is named by a pattern: filled with the row's id it is the new widget's name, and filled with 0 it is the
 /// part of the sample whose place the widget takes. A `place` argument names another part of the sample instead.
 class TemplateList {
 public:
-    /// Adds the parts of one row. Good until the list is reset.
+    /// Builds the row of an index with one `addRow`, or leaves it empty.
+    using Fill = std::function<void(size_t index)>;
+
+    /// Adds the parts of one row. Good until the list is shown again or the row is dropped.
     class Row {
     public:
         engine::Panel* panel() const { return m_panel; }
@@ -59,10 +69,16 @@ public:
     /// panel's own background.
     void frameRows(const char* pattern, engine::Size size);
 
-    /// Empties the list and makes room for so many rows. It stays scrolled as far as it can.
-    void reset(size_t rows);
-    /// The row's panel is "cellPanel_<id>", and has the id as its tag.
+    /// Empties the list and makes room for so many rows, which `fill` builds when they come near the view. It stays
+    /// scrolled as far as it can.
+    void show(size_t rows, Fill fill);
+    /// The same, read from its top.
+    void showFromTop(size_t rows, Fill fill);
+    /// Only from within `fill`. The row's panel is "cellPanel_<id>", and has the id as its tag.
     Row addRow(int id);
+
+    /// Calls `each` with the index and the panel of every row that is built now.
+    void eachBuiltRow(const std::function<void(size_t index, engine::Panel& row)>& each) const;
 
 private:
     struct Place {
@@ -71,6 +87,7 @@ private:
     };
 
     Place placeOf(const char* pattern) const;
+    float rowStep() const { return m_cellSize.height + m_rowGap; }
 
     engine::ScrollPanel* m_view = nullptr;
     engine::Size m_cellSize;
@@ -78,5 +95,8 @@ private:
     std::map<std::string, Place> m_places;
     std::string m_framePattern;
     engine::Size m_frameSize;
-    int m_rows = 0;
+    RowWindow m_window;
+    /// The index of the row being filled, and its panel once it is added.
+    std::optional<size_t> m_filling;
+    engine::Panel* m_filled = nullptr;
 };

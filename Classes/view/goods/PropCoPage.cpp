@@ -35,11 +35,11 @@ bool PropCoPage::init(int mode) {
 }
 
 void PropCoPage::propCoPageInit() {
-    const std::vector<HeldProp> pieces = g_GetHeldProps({PropType::Piece});
+    std::vector<HeldProp> pieces = g_GetHeldProps({PropType::Piece});
     m_layout.setVisible("propCoScrollView", !pieces.empty());
     m_layout.setVisible("textAreaInit", pieces.empty());
-    m_list.reset(pieces.size());
-    for (const HeldProp& piece : pieces) addRow(piece);
+    const size_t count = pieces.size();
+    m_list.show(count, [this, pieces = std::move(pieces)](size_t index) { addRow(pieces[index]); });
 }
 
 bool PropCoPage::UpdateTreasurePiece() {

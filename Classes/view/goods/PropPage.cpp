@@ -26,15 +26,16 @@ bool PropPage::init(int mode) {
 
 void PropPage::propPageInit() {
     using enum PropType;
-    const std::vector<HeldProp> props = g_GetHeldProps({Stamina, Energy, Tool, Healing, Reviving, Token});
-    m_list.reset(props.size());
-    for (const HeldProp& held : props) {
+    std::vector<HeldProp> props = g_GetHeldProps({Stamina, Energy, Tool, Healing, Reviving, Token});
+    const size_t count = props.size();
+    m_list.show(count, [this, props = std::move(props)](size_t index) {
+        const HeldProp& held = props[index];
         const int id = held.prop.treasureId;
         goodsLook::addPropRow(m_list, held.prop, held.count)
             .button("textButton_%d", g_Text("Prop_button_text"), g_TagOfId(kLayoutTag, id),
                     {this, [this, id] { ItemLayer::openDialog(*parent(), UsePropPage::create(id, parent())); }})
             ->setVisible(held.prop.isDirectUse == 1);
-    }
+    });
 }
 
 bool PropLayer::init(int mode) {

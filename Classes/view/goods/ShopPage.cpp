@@ -47,15 +47,18 @@ void ShopPage::shopPageInit() {
     m_money->moneyShowInit();
     const auto shop = GameData::getInstance()->shopList;
     if (!shop) return;
-    m_list.reset(shop->items.size());
     m_heldCounts.clear();
-    for (const Shop& item : shop->items) addRow(item);
+    m_list.show(shop->items.size(), [this](size_t index) {
+        const auto shop = GameData::getInstance()->shopList;
+        if (shop && index < shop->items.size()) addRow(shop->items[index]);
+    });
 }
 
 void ShopPage::addRow(const Shop& item) {
     using namespace goodsLook;
     const int id = item.shopId;
     const TemplateList::Row row = m_list.addRow(id);
+    std::erase_if(m_heldCounts, [](const auto& held) { return !held.second; });  // of rows dropped
     row.image("iconBg_%d", g_GetUICommonName("iconBg128.png"));
     row.picture("imageView_%d", smallPicture(item.icon));
     row.label("label_%d_1", item.name, kNameSize, kName);
@@ -84,9 +87,11 @@ void ShopPage::showHeldCounts() {
 void ShopPage::refreshCountdowns() {
     const auto shop = GameData::getInstance()->shopList;
     if (!shop) return;
-    for (const Shop& item : shop->items) {
-        if (item.hasCountdown()) m_layout.optional().setText({"time_%d", item.shopId}, countdownOf(item));
-    }
+    m_list.eachBuiltRow([&](size_t index, engine::Panel& row) {
+        if (index >= shop->items.size() || !shop->items[index].hasCountdown()) return;
+        const Shop& item = shop->items[index];
+        LayoutBinder(&row).optional().setText({"time_%d", item.shopId}, countdownOf(item));
+    });
 }
 
 bool ShopLayer::init(int mode) {

@@ -4,6 +4,7 @@
 #include "Classes/logic/goods/WarehouseLoading.h"
 #include "Classes/logic/guide/cNewbieGuideLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/model/Records.h"
 #include "Classes/util/Effects.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Tags.h"
@@ -57,19 +58,23 @@ void WarehousePage::showTab(int tab) {
     }
     offerGuide(kGuideOpened);
 
-    const int count = warehouse.getNumByType(tab);
-    m_layout.setAvailable("getAllBtn", count > 0);
-    m_layout.setVisible("nullBg", count == 0);
-    m_layout.setVisible("warehouseScrollView", count > 0);
-    m_list.reset(count);
+    std::vector<int> shown;
     for (const Warehouse& entry : warehouse.items) {
-        if (entry.warehouseType == tab) addRow(entry);
+        if (entry.warehouseType == tab) shown.push_back(entry.warehouseId);
     }
+    m_layout.setAvailable("getAllBtn", !shown.empty());
+    m_layout.setVisible("nullBg", shown.empty());
+    m_layout.setVisible("warehouseScrollView", !shown.empty());
+    // What the player owns is all listed, but only the rows in view are built.
+    m_list.show(shown.size(), [this, shown](size_t index) {
+        const auto& items = g_GetPlayer()->getWarehouseList()->items;
+        if (const Warehouse* entry = findRecord(items, &Warehouse::warehouseId, shown[index])) addRow(*entry);
+    });
 }
 
 void WarehousePage::chooseTab(int tab) {
     // An empty list is at its top, which is where the new tab should begin.
-    m_list.reset(0);
+    m_list.showFromTop(0, {});
     showTab(tab);
     if (tab == kTemporaryTab) offerGuide(kGuideTemporaryTab);
 }

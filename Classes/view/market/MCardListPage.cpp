@@ -65,13 +65,13 @@ void MCardListPage::showCards(int order) {
     m_layout.setText("labelSort", labelOf(order));
     showEmptyTip(cards.empty());
 
-    const int count = static_cast<int>(cards.size());
-    m_list.reset((count + kColumns - 1) / kColumns);
-    m_layout.scrollPanel("cardScrollView")->scrollToTop();
-    for (int first = 0; first < count; first += kColumns) {
-        const TemplateList::Row row = m_list.addRow(first / kColumns);
-        for (int i = first; i < std::min(first + kColumns, count); ++i) addCard(row, i - first, *cards[i]);
-    }
+    // The player's own cards are all listed, but only the rows in view are built.
+    const size_t rows = (cards.size() + kColumns - 1) / kColumns;
+    m_list.showFromTop(rows, [this, cards = std::move(cards)](size_t index) {
+        const TemplateList::Row row = m_list.addRow(static_cast<int>(index));
+        const size_t first = index * kColumns;
+        for (size_t i = first; i < std::min(first + kColumns, cards.size()); ++i) addCard(row, i - first, *cards[i]);
+    });
 }
 
 void MCardListPage::addCard(const TemplateList::Row& row, int column, const stCard& card) {

@@ -43,15 +43,16 @@ void MPutDealPropPage::listProps() {
         std::ranges::copy_if(all->treasures, std::back_inserter(props), &Treasure::isTrade);
     }
     showEmptyTip(props.empty());
-    m_list.reset(props.size());
-    for (const Treasure& prop : props) {
+    const size_t count = props.size();
+    m_list.show(count, [this, props = std::move(props)](size_t index) {
+        const Treasure& prop = props[index];
         const TemplateList::Row row = m_list.addRow(prop.treasureId);
         row.image("imgBg_%d", kSmallPropFrame);
         addPicture(row, "img_%d", prop.icon, eCardForm::SmallTreasure, 1, "imgBg_0");
         row.label("label_name_%d", prop.name, kNameSize, kName);
         row.button("textButton_%d", g_Text("MPutDealPropPage_chooseBtn_text"), prop.treasureId,
                    {this, [this, prop] { askCount(prop); }}, "chooseBtn_0");
-    }
+    });
 }
 
 void MPutDealPropPage::askCount(const Treasure& prop) {

@@ -45,8 +45,10 @@ bool MarketAllDLogPage::init(Type type) {
 void MarketAllDLogPage::uiInit() {
     const std::vector<PlayerTradeLog>& deals = MarketLoading::getInstance()->allTradeLogs().deals;
     showEmptyTip(deals.empty());
-    m_list.reset(deals.size());
-    for (const PlayerTradeLog& deal : deals) addRow(deal);
+    m_list.show(deals.size(), [this](size_t index) {
+        const std::vector<PlayerTradeLog>& deals = MarketLoading::getInstance()->allTradeLogs().deals;
+        if (index < deals.size()) addRow(deals[index]);
+    });
 }
 
 void MarketAllDLogPage::addRow(const PlayerTradeLog& deal) {

@@ -38,12 +38,6 @@ bool canPay(const PlayerTradeLog& deal) {
     return MarketLoading::getInstance()->canGiveAll(deal.wantedItems());
 }
 
-/// A new result is read from its top.
-void restart(TemplateList& list, size_t rows) {
-    list.reset(0);
-    list.reset(rows);
-}
-
 }  // namespace
 
 void showInFrame(const LayoutBinder& layout, const WidgetName& frame, const char* frameFile, int icon, eCardForm form,
@@ -91,8 +85,10 @@ TemplateList::Row addDealRow(TemplateList& list, const PlayerTradeLog& deal, Pro
 
 void showFoundDeals(TemplateList& list, const PlayerTradeLogList& found, PropBacking backing,
                     const engine::Callback<int>& onOpen) {
-    restart(list, found.deals.size());
-    for (const PlayerTradeLog& deal : found.deals) {
+    // A new result is read from its top.
+    list.showFromTop(found.deals.size(), [&list, &found, backing, onOpen](size_t index) {
+        if (index >= found.deals.size()) return;
+        const PlayerTradeLog& deal = found.deals[index];
         const int id = deal.tradeId;
         const TemplateList::Row row = addDealRow(list, deal, backing);
         row.label("label_sign_%d", g_Text("MFindDListPage_label_sign"), kDetailSize, kWarning)
@@ -100,12 +96,13 @@ void showFoundDeals(TemplateList& list, const PlayerTradeLogList& found, PropBac
         row.label("label_time_%d", g_GetStringYMDHMS(static_cast<std::time_t>(deal.createTime)), kDetailSize, kDetail);
         row.button(
             "textButton_%d", g_Text("MyDeal_button_text"), id, [onOpen, id] { onOpen(id); }, "detailBtn_0");
-    }
+    });
 }
 
 void showCardKinds(TemplateList& list, const MarketCardList& kinds, const engine::Callback<int>& onChoose) {
-    restart(list, kinds.cards.size());
-    for (const MarketCard& kind : kinds.cards) {
+    list.showFromTop(kinds.cards.size(), [&list, &kinds, onChoose](size_t index) {
+        if (index >= kinds.cards.size()) return;
+        const MarketCard& kind = kinds.cards[index];
         const int id = kind.cardId;
         const TemplateList::Row row = list.addRow(id);
         row.image("imgBg_%d", kHeadFrame);
@@ -115,7 +112,7 @@ void showCardKinds(TemplateList& list, const MarketCardList& kinds, const engine
         row.button(
             "textButton_%d", g_Text("MPutDealPropPage_chooseBtn_text"), id, [onChoose, id] { onChoose(id); },
             "chooseBtn_0");
-    }
+    });
 }
 
 }  // namespace marketLook

@@ -29,8 +29,9 @@ bool MyDealPage::init() {
 
 void MyDealPage::uiInit() {
     showEmptyTip(myDeals().deals.empty());
-    m_list.reset(myDeals().deals.size());
-    for (const PlayerTradeLog& deal : myDeals().deals) addRow(deal);
+    m_list.show(myDeals().deals.size(), [this](size_t index) {
+        if (index < myDeals().deals.size()) addRow(myDeals().deals[index]);
+    });
 }
 
 void MyDealPage::addRow(const PlayerTradeLog& deal) {
@@ -45,12 +46,15 @@ void MyDealPage::addRow(const PlayerTradeLog& deal) {
                {this, [this, id] { open(id); }}, "detailBtn_0");
 }
 
+/// Each tick costs what the rows built cost, however many deals there are.
 void MyDealPage::containTimeShow() {
-    for (const PlayerTradeLog& deal : myDeals().deals) {
+    m_list.eachBuiltRow([](size_t index, engine::Panel& row) {
+        if (index >= myDeals().deals.size()) return;
+        const PlayerTradeLog& deal = myDeals().deals[index];
         if (const auto left = deal.secondsLeft(g_GetServerTime())) {
-            m_layout.optional().setText({"time_LA_%d", deal.tradeId}, g_GetStringRelativeTimeHMS(*left));
+            LayoutBinder(&row).optional().setText({"time_LA_%d", deal.tradeId}, g_GetStringRelativeTimeHMS(*left));
         }
-    }
+    });
 }
 
 void MyDealPage::open(int tradeId) {

@@ -64,6 +64,12 @@ bool showsHeldItems(const Contract& contract) {
     return contractPageRetrunId(contract.oneTreasureIds) > 0 && contract.limitiNum < 1;
 }
 
+/// Empty when the contract counts no time down.
+std::string timeLeftText(const Contract& contract) {
+    const auto left = contractTimeLeft(contract, g_GetServerTime());
+    return left ? g_GetStringCH(*left) : std::string();
+}
+
 const Contract* findContract(int id) {
     const auto& list = GameData::getInstance()->contractList;
     return list ? list->findById(id) : nullptr;
@@ -111,9 +117,9 @@ void ContractPage::contractPageInit() {
 }
 
 void ContractPage::activityScrollViewInit() {
-    m_list.reset(contracts().size());
-    for (const Contract& contract : contracts()) cellShow(contract);
-    containTimeShow();
+    m_list.show(contracts().size(), [this](size_t index) {
+        if (index < contracts().size()) cellShow(contracts()[index]);
+    });
 }
 
 void ContractPage::cellShow(const Contract& contract) {
@@ -132,23 +138,27 @@ void ContractPage::cellShow(const Contract& contract) {
         addCount("label_1_%d", "contract_label_1", "numLabelAtlas_%d", heldContractItems(contract));
     if (contract.limitiNum >= 1 && contract.limitiNum <= kLongestShownLimit)
         addCount("label_2_%d", "contract_label_2", "numLabelAtlas_2_%d", contract.limitiNum);
-    if (contract.isTime == 1) cell.label("time_%d", "", kCellFontSize, engine::colors::kWhite);
+    if (contract.isTime == 1) cell.label("time_%d", timeLeftText(contract), kCellFontSize, engine::colors::kWhite);
     if (const int price = contract.oneMoney != 0 ? contract.oneMoney : contract.money; price != 0)
         cell.digits("priceLabelAtlas_%d", std::to_string(price));
 }
 
 void ContractPage::showHeldItems() {
-    for (const Contract& contract : contracts()) {
-        if (showsHeldItems(contract))
-            m_layout.optional().setNumber({"numLabelAtlas_%d", contract.pleaseGodId}, heldContractItems(contract));
-    }
+    m_list.eachBuiltRow([](size_t index, engine::Panel& cell) {
+        if (index >= contracts().size() || !showsHeldItems(contracts()[index])) return;
+        const Contract& contract = contracts()[index];
+        LayoutBinder(&cell).optional().setNumber({"numLabelAtlas_%d", contract.pleaseGodId},
+                                                 heldContractItems(contract));
+    });
 }
 
 void ContractPage::containTimeShow() {
-    for (const Contract& contract : contracts()) {
+    m_list.eachBuiltRow([](size_t index, engine::Panel& cell) {
+        if (index >= contracts().size()) return;
+        const Contract& contract = contracts()[index];
         if (const auto left = contractTimeLeft(contract, g_GetServerTime()))
-            m_layout.optional().setText({"time_%d", contract.pleaseGodId}, g_GetStringCH(*left));
-    }
+            LayoutBinder(&cell).optional().setText({"time_%d", contract.pleaseGodId}, g_GetStringCH(*left));
+    });
 }
 
 void ContractPage::setRevealing(bool revealing) {

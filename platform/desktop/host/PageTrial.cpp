@@ -16,7 +16,9 @@
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -32,6 +34,10 @@ const TrialBound kParseBound =
 
 /// How often the child's processor time is read while it works.
 constexpr std::chrono::milliseconds kCpuReading{10};
+
+/// How long a process apart is waited for once it is killed: a few milliseconds on any machine fit to play. One that
+/// takes longer, held in the kernel, is left to be reaped later, so that the game never stands still for it.
+const std::chrono::milliseconds kEnding = scaledForThisBuild({.cpu = {}, .wall = std::chrono::milliseconds(500)}).wall;
 
 /// What the parse in the child may take in all: far more than the longest page that may be shown needs.
 constexpr size_t kTrialMemory = size_t(1) << 30;
@@ -112,6 +118,42 @@ std::function<void(pid_t)>& trialListener() {
     return listener;
 }
 
+int& trialTimeScale() {
+    static int times = 1;
+    return times;
+}
+
+/// Processes apart that were killed but had not ended within `kEnding`.
+std::vector<pid_t>& unreaped() {
+    static std::vector<pid_t> children;
+    return children;
+}
+
+/// Reaps, without waiting, those of them that have ended since.
+void reapLeftovers() {
+    std::erase_if(unreaped(), [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+}
+
+/// Kills a process apart, however it answered, and reaps it within `kEnding`: its status, or nothing when it is left to
+/// be reaped later. A process stopped after its answer would otherwise hold whoever waits on it until it is continued.
+std::optional<int> endProcess(pid_t child) {
+    kill(child, SIGKILL);
+    const auto until = Clock::now() + kEnding;
+    for (auto nap = std::chrono::microseconds(50);; nap = std::min(nap * 2, std::chrono::microseconds(5000))) {
+        int status = 0;
+        const pid_t reaped = waitpid(child, &status, WNOHANG);
+        if (reaped == child) return status;
+        if (reaped < 0 && errno != EINTR) return std::nullopt;
+        if (Clock::now() >= until) {
+            engine::log("Work on a page apart did not end within %lld ms of being killed, and is reaped later",
+                        static_cast<long long>(kEnding.count()));
+            unreaped().push_back(child);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(nap);
+    }
+}
+
 /// In the child: bounds what the process may take beyond what it holds now, which is all of its parent's. Reads its
 /// size without taking memory, since the allocator's locks may be held.
 bool boundMemory(size_t bound) {
@@ -131,9 +173,15 @@ bool boundMemory(size_t bound) {
 
 /// In the child: the work and one write. It ends with the parent, which may be killed while it waits.
 [[noreturn]] void workAndReport(const std::function<std::optional<size_t>()>& work, size_t memory, int report,
-                                pid_t parent) {
+                                const int (&go)[2], pid_t parent) {
     // The parent may have ended before the signal was asked for, and then it never comes.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(1);
+    if (go[0] >= 0) {
+        close(go[1]);
+        char ready = 0;
+        while (read(go[0], &ready, 1) < 0 && errno == EINTR) {
+        }
+    }
     // A crash is this process's answer, not one for the parent's own handlers to report.
     for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE}) std::signal(signal, SIG_DFL);
     if (!boundMemory(memory)) _exit(1);
@@ -153,6 +201,8 @@ std::optional<std::chrono::nanoseconds> cpuTimeOf(std::optional<clockid_t> clock
 
 TrialApart::TrialApart(std::function<std::optional<size_t>()> work, TrialBound bound)
     : m_work(std::move(work)), m_bound(bound) {
+    m_bound.cpu *= trialTimeScale();
+    m_bound.wall *= trialTimeScale();
     start();
 }
 
@@ -161,26 +211,34 @@ TrialApart::~TrialApart() {
 }
 
 void TrialApart::start() {
+    reapLeftovers();
     ++m_tries;
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
         engine::log("No pipe for work on a page apart: %s", std::strerror(errno));
-        m_trial = Trial{};
+        m_trial = Trial{.untried = true};
         return;
     }
+    // With a listener, the process waits to begin its work until it has heard of it, so that what the listener does
+    // to the process comes before any of that work.
+    int go[2] = {-1, -1};
+    if (trialListener() && pipe2(go, O_CLOEXEC) != 0) go[0] = go[1] = -1;
     const pid_t parent = getpid();
     const pid_t child = fork();
-    if (child == 0) workAndReport(m_work, m_bound.memory, ends[1], parent);
+    if (child == 0) workAndReport(m_work, m_bound.memory, ends[1], go, parent);
     close(ends[1]);
+    if (go[0] >= 0) close(go[0]);
     if (child < 0) {
         engine::log("No process for work on a page apart: %s", std::strerror(errno));
         close(ends[0]);
-        m_trial = Trial{};
+        if (go[1] >= 0) close(go[1]);
+        m_trial = Trial{.untried = true};
         return;
     }
     m_child = child;
     m_report = ends[0];
     if (trialListener()) trialListener()(child);
+    if (go[1] >= 0) close(go[1]);
     m_deadline = Clock::now() + m_bound.wall;
     clockid_t clock{};
     m_clock = clock_getcpuclockid(child, &clock) == 0 ? std::optional(clock) : std::nullopt;
@@ -207,11 +265,13 @@ std::optional<Trial> TrialApart::look(std::chrono::milliseconds patience) {
     const auto wait = m_clock ? std::min({left, patience, kCpuReading}) : std::min(left, patience);
     const int polled = ::poll(&ready, 1, static_cast<int>(wait.count()));
     if (polled == 0 || (polled < 0 && errno == EINTR)) return std::nullopt;
-    if (polled < 0) return end({});
+    // A look that fails here says nothing of the work.
+    if (polled < 0) return end({.untried = true});
     size_t result = 0;
     ssize_t got = 0;
     do got = read(m_report, &result, sizeof result);
     while (got < 0 && errno == EINTR);
+    if (got < 0) return end({.untried = true});
     return end({got == sizeof result ? std::optional(result) : std::nullopt});
 }
 
@@ -230,15 +290,13 @@ Trial TrialApart::wait(Clock::time_point deadline) {
 }
 
 Trial TrialApart::end(Trial trial) {
-    close(std::exchange(m_report, -1));
-    const pid_t child = std::exchange(m_child, -1);
-    if (!trial.result) kill(child, SIGKILL);
-    // Ends only with the child, which has written its last, ended or is killed.
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    if (m_report >= 0) close(std::exchange(m_report, -1));
+    if (const pid_t child = std::exchange(m_child, -1); child > 0) {
+        const std::optional<int> status = endProcess(child);
+        // What this process killed is no crash.
+        if (status && !trial.tooLong && WIFSIGNALED(*status) && WTERMSIG(*status) != SIGKILL)
+            engine::log("Work on a page apart crashed: %s", strsignal(WTERMSIG(*status)));
     }
-    if (!trial.tooLong && WIFSIGNALED(status))
-        engine::log("Work on a page apart crashed: %s", strsignal(WTERMSIG(status)));
     m_trial = trial;
     return trial;
 }
@@ -260,6 +318,10 @@ TrialBound scaledForThisBuild(TrialBound bound) {
 
 void setTrialListener(std::function<void(pid_t child)> listener) {
     trialListener() = std::move(listener);
+}
+
+void setTrialTimeScale(int times) {
+    trialTimeScale() = std::max(times, 1);
 }
 
 Trial runApart(const std::function<std::optional<size_t>()>& work, TrialBound bound,

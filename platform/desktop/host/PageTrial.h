@@ -16,6 +16,8 @@ struct Trial {
     std::optional<size_t> result;  ///< what the work gave, when it came back whole
     bool tooLong = false;          ///< it was still at work past its bound, and was ended there
     bool stalled = false;          ///< of those, it was ended on the clock having hardly worked
+    /// It could not be tried apart here: no pipe, no process or no look at its answer, which says nothing of the work.
+    bool untried = false;
 };
 
 /// How long work apart may take: `cpu` of the processor's time, and `wall` on the clock however busy the machine is.
@@ -34,7 +36,8 @@ TrialBound scaledForThisBuild(TrialBound bound);
 
 /// Work done in a process of its own, forked from this one, so that it sees all that this process held at the start
 /// and changes none of it. The process ends with this one, and is ended past its bound or with this object; a crash
-/// there is a result like any other. Without a result the work did not come back whole. A process that was ended on
+/// there is a result like any other. However it answered, it is killed and reaped once its answer is read, and waited
+/// for no longer than a bound. Without a result the work did not come back whole. A process that was ended on
 /// the clock having hardly worked is tried once more, with `work` forked afresh.
 class TrialApart {
 public:
@@ -69,8 +72,13 @@ private:
     std::optional<Trial> m_trial;
 };
 
-/// For tests: hears of each process apart as it is forked, in this process, before its answer is looked for.
+/// For tests: hears of each process apart as it is forked, in this process, before its answer is looked for and before
+/// the process begins its work.
 void setTrialListener(std::function<void(pid_t child)> listener);
+/// For tests: lets work apart begun from now on take `times` as long as its bound, on the processor and on the clock,
+/// so that a test of its memory sees that bound end it however dear the machine's processor or page faults are. One
+/// gives the bound as it stands.
+void setTrialTimeScale(int times);
 
 /// Does `work` apart and waits for it within `bound`, and in all no later than `deadline`, second try included.
 Trial runApart(const std::function<std::optional<size_t>()>& work, TrialBound bound,

@@ -53,6 +53,8 @@ constexpr char kMissingPage[] = "<h2>Not found</h2><p>This page could not be ope
 constexpr char kRefusedPage[] = "<h2>Not shown</h2><p>This page is too large to be shown.</p>";
 constexpr char kSlowPage[] = "<h2>Not shown</h2><p>This page takes too long to be shown.</p>";
 constexpr char kBrokenPage[] = "<h2>Not shown</h2><p>This page is damaged and cannot be shown.</p>";
+/// When the game could not try the page apart, which says nothing of the page.
+constexpr char kUntriedPage[] = "<h2>Not shown</h2><p>This page cannot be shown just now. Try again later.</p>";
 
 /// Some twenty times the longest page that the game has shown. Laying out a page of many small elements takes some
 /// 250 times its size in memory and a second for every 300 kilobytes, all on the main thread.
@@ -198,7 +200,11 @@ bool PageOpening::advance(std::optional<std::chrono::steady_clock::time_point> u
         const std::optional<Trial> trial = until ? m_trial->await(*until) : m_trial->wait();
         if (!trial) return false;
         m_trial.reset();
-        if (!m_layoutTried) {
+        if (trial->untried) {
+            // Kept, since nothing was found wrong with it: the next opening tries it again.
+            engine::log("The page %s could not be tried apart, and is not shown this time", m_path.c_str());
+            m_text = kUntriedPage;
+        } else if (!m_layoutTried) {
             if (!trial->result) engine::log("A page's parse did not come back whole");
             // The page's root and its body, which every parsed page has, stand above what the tag scan counts.
             if (parsesWhole(trial->result, kDeepestNesting + 2)) {
@@ -291,6 +297,7 @@ void WebPage::setInnerHtml(const std::string& id, const std::string& html) {
     };
     const Trial trial =
         runApart([&] { return layOutAndPaint(layOut, m_view.width, m_view.height); }, kLayoutBound, deadline);
+    if (trial.untried) return engine::log("A text for the page %s could not be tried apart", m_path.c_str());
     if (refusalOf(trial)) {
         return engine::log(
             "A text for the page %s did not lay out within %lld ms, or took too much, or ended the process that laid "

@@ -50,7 +50,8 @@ class WebPage {
 public:
     /// A file that cannot be read gives a page that says so, and so does one that is too large or nests too deep to
     /// be laid out, or whose layout takes too long or ends the process apart that tries it first; a downloaded one of
-    /// those is deleted. Pictures and sheets come only from below `folder`.
+    /// those is deleted. One that cannot be tried apart at all, for want of a pipe or a process here, says so and is
+    /// kept. Pictures and sheets come only from below `folder`.
     WebPage(const std::string& path, const std::string& folder, int width, int height);
     /// Lays out what an opening decided, waiting for its trials first when they are still at work.
     explicit WebPage(PageOpening opening);

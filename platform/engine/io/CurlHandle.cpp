@@ -53,6 +53,8 @@ CurlHandle::CurlHandle(const HttpTransfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long(transfer.connectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, long(transfer.totalTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, long(transfer.stall.bytesPerSecond));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(transfer.stall.seconds.count()));
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, long(transfer.followRedirects));
     if (!transfer.range.empty()) curl_easy_setopt(easy, CURLOPT_RANGE, transfer.range.c_str());
     if (transfer.receiveBuffer != 0) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, long(transfer.receiveBuffer));

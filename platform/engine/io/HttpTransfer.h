@@ -20,6 +20,16 @@ constexpr int kHttpPartialContent = 206;
 /// not waited for: the reply fails as soon as it outgrows this.
 constexpr std::uint64_t kMostReplyBytes = velmora::settings::kMostReplyBytes;
 
+/// Ends a transfer that moves too little: fewer than `bytesPerSecond` on average, for `seconds` on end. A server that
+/// stops halfway, or sends a byte now and then, would otherwise hold the transfer until its total timeout.
+struct StallBound {
+    std::uint32_t bytesPerSecond;
+    std::chrono::seconds seconds;
+};
+
+/// For a request: nothing at all arrives for this long.
+constexpr StallBound kStalledRequest{1, std::chrono::seconds(20)};
+
 /// Everything libcurl needs for one exchange. The three functions run on the transferring thread; false aborts.
 struct HttpTransfer {
     HttpMethod method = HttpMethod::Get;
@@ -30,6 +40,7 @@ struct HttpTransfer {
     bool followRedirects = false;
     std::chrono::seconds connectTimeout{30};
     std::chrono::seconds totalTimeout{60};
+    StallBound stall = kStalledRequest;
     std::uint64_t mostReplyBytes = kMostReplyBytes;
     size_t receiveBuffer = 0;  ///< the most bytes handed to `onBody` at once; 0 for libcurl's own 16 KB
     std::function<bool(std::string_view bytes)> onBody;

@@ -124,7 +124,14 @@ void ScrollPanel::scrollBy(Point step) {
 }
 
 void ScrollPanel::update(float seconds) {
-    if (seconds <= 0) return;
+    if (seconds > 0) glide(seconds);
+    if (m_container->position() == m_offsetTold) return;
+    m_offsetTold = m_container->position();
+    const Ref<Widget> keepAlive = this;
+    m_onScrolled(this);
+}
+
+void ScrollPanel::glide(float seconds) {
     if (m_held) {
         const Point speed = std::exchange(m_draggedThisFrame, {}) / seconds;
         m_velocity += (speed - m_velocity) * kSpeedSmoothing;

@@ -44,6 +44,8 @@ public:
     void onScrollToBottom(Listener listener) { m_onBottom = std::move(listener); }
     void onScrollToLeft(Listener listener) { m_onLeft = std::move(listener); }
     void onScrollToRight(Listener listener) { m_onRight = std::move(listener); }
+    /// Called in the frame after the content moved, however it was moved.
+    void onScrolled(Listener listener) { m_onScrolled = std::move(listener); }
 
     void update(float seconds) override;
 
@@ -60,6 +62,7 @@ private:
     Point alongDirection(Point step) const;
     void jumpTo(Point offset);
     void scrollBy(Point step);
+    void glide(float seconds);
 
     Ref<Panel> m_container;
     Direction m_direction = Direction::Vertical;
@@ -71,11 +74,13 @@ private:
     Point m_lastPoint;
     Point m_draggedThisFrame;
     Point m_velocity;
+    Point m_offsetTold;
 
     Listener m_onTop;
     Listener m_onBottom;
     Listener m_onLeft;
     Listener m_onRight;
+    Listener m_onScrolled;
 };
 
 }  // namespace engine

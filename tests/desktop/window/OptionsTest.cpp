@@ -2,8 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <sstream>
+
+#include "tests/support/ScopedVariable.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
 };
 
 TEST_F(OptionsTest, ReadsTheSizeAndFindsTheDataFolder) {
-    setenv("XDG_DATA_HOME", "/data", 1);
+    const ScopedVariable dataHome("XDG_DATA_HOME", "/data");
     const auto options = parse({"--size", "720x1280"}).options.value();
     EXPECT_EQ(options.width, 720);
     EXPECT_EQ(options.height, 1280);

@@ -2,28 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <optional>
 #include <sstream>
+
+#include "tests/support/ScopedVariable.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-/// Sets an environment variable for the length of a test, and puts back what was there.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedVariable() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 struct Case {
     const char* driver;

@@ -1,8 +1,7 @@
 #include "engine/audio/Audio.h"
 
-#include <cstdlib>
-
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScopedVariable.h"
 
 using engine::Audio;
 
@@ -19,11 +18,11 @@ std::string silentWave() {
 class AudioTest : public EngineTest {
 protected:
     AudioTest() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         writeFile("a.wav", silentWave());
         writeFile("b.wav", silentWave());
     }
 
+    ScopedVariable driver{"SDL_AUDIODRIVER", "dummy"};
     Audio audio;
 };
 
@@ -53,7 +52,7 @@ TEST_F(AudioTest, AnOldIdNeverStopsTheEffectThatTookItsChannel) {
 }
 
 TEST_F(AudioTest, WithoutADeviceNothingPlaysButMissingFilesAreStillReported) {
-    setenv("SDL_AUDIODRIVER", "none", 1);
+    driver.set("none");
     audio.playMusic("a.wav");
     audio.pauseMusic();
     EXPECT_EQ(audio.playEffect("a.wav"), Audio::kNoEffect);

@@ -189,8 +189,9 @@ TEST_F(Download, ACutTransferEndsUpWhole) {
     const Lines names{"early", "late", "rangeless", "error"};
     manager.LoadRescouce(&waiter, names);
     ASSERT_TRUE(answered(names.size()));
-    EXPECT_EQ(asked.lines(), (Lines{"early", "early bytes=1000-", "late", "late bytes=300000-", "rangeless",
-                                    "rangeless bytes=300000-", "error", "error"}));
+    // Each cut one goes on after those that wait.
+    EXPECT_EQ(asked.lines(), (Lines{"early", "late", "rangeless", "error", "early bytes=1000-", "late bytes=300000-",
+                                    "rangeless bytes=300000-", "error"}));
     for (const std::string& name : names) {
         EXPECT_TRUE(readFile(device.writable(name)) == bytes) << name;
         EXPECT_FALSE(exists(device.writable(name + ".tmp"))) << name;
@@ -274,7 +275,8 @@ TEST_F(Download, RowsJoinTheirTable) {
     host("garbage", {"{{{"});
     manager.LoadTableItem(&waiter, kTable, Lines{"12", "refused", "short", "garbage", "absent"});
     ASSERT_TRUE(answered(5));
-    EXPECT_EQ(waiter.answers, (Lines{"ok 12", "200 refused", "200 short", "200 garbage", "404 absent"}));
+    EXPECT_EQ(waiter.answers, (Lines{"200 refused", "200 short", "200 garbage", "404 absent", "ok 12"}))
+        << "the row that was cut is asked for again after the others";
     EXPECT_TRUE(manager.HaveTableItem(kTable, "12"));
     EXPECT_EQ(nsCommon::GetTableManager()->GetPropertyTable(kTable)->GetPropertyCount(), 1u);
 }

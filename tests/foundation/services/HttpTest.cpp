@@ -1,6 +1,7 @@
 #include <future>
 #include <map>
 
+#include "engine/io/HttpWorker.h"
 #include "tavixsupport/http/KxHttpClientEx.h"
 #include "tavixsupport/http/WWHttp.h"
 #include "tests/foundation/services/Journal.h"
@@ -29,6 +30,14 @@ protected:
         server.Get("/hang", [this](const Request&, Response&) {
             seen.add("hang");
             released.wait();
+        });
+        // Its headers and a little of its body, and then nothing until the test ends.
+        server.Get("/stall", [this](const Request&, Response& response) {
+            response.set_content_provider(1000, "x/y", [this](size_t at, size_t, httplib::DataSink& sink) {
+                if (at == 0) return sink.write("begun", 5);
+                released.wait();
+                return false;
+            });
         });
         server.Post("/command", [this](const Request& request, Response& response) {
             const std::string command = cDataProcess::DecompressData(request.body, cDataProcess::kZlib);
@@ -82,6 +91,17 @@ TEST_F(Http, EngineClientIsNotHeldUpByAServerThatHangs) {
     engine::HttpClient::destroyInstance();
     settle();
     EXPECT_EQ(query->referenceCount(), 1);
+}
+
+TEST_F(Http, ATransferThatStopsMovingEndsByItsStallBound) {
+    engine::HttpWorker worker;
+    std::optional<engine::HttpOutcome> outcome;
+    const engine::HttpTransfer transfer{
+        .url = server.url("/stall"), .totalTimeout = std::chrono::hours(1), .stall = {1, std::chrono::seconds(1)}};
+    worker.submit(transfer, [&](const engine::HttpOutcome& ended) { outcome = ended; });
+    ASSERT_TRUE(tickUntil([&] { return outcome.has_value(); })) << "it waits for its total timeout";
+    EXPECT_EQ(outcome->status, engine::kHttpNoStatus);
+    EXPECT_FALSE(outcome->unsent);
 }
 
 /// Sends commands and consumes failures, as the main logic does.

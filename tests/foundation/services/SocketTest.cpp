@@ -115,6 +115,15 @@ TEST_F(Socket, DestructionEndsAnAttemptThatHangs) {
     EXPECT_EQ(events, Lines{});
 }
 
+TEST_F(Socket, AnAttemptThatIsNeverAnsweredFailsInTime) {
+    ASSERT_TRUE(listening.Listen(0));
+    cSocketHandle filler;
+    ASSERT_TRUE(filler.Create(AF_INET, SOCK_STREAM) && filler.Connect("127.0.0.1", port));
+    service->connect();
+    // Left to the system's retries, this would take some two minutes.
+    EXPECT_EQ(nextEvent(), "state 1");
+}
+
 TEST_F(Socket, WithoutAHostEveryAttemptFails) {
     ASSERT_TRUE(listening.Listen(4));
     service = engine::make<KxSocketService>("", port, this);

@@ -12,6 +12,7 @@
 #include "Classes/view/hub/cMainLayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/GlWindow.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
@@ -37,11 +38,10 @@ protected:
         receivePushes();
     }
 
-    /// Makes the local time this hour of the day.
-    static void setHour(int hour) {
+    /// Makes the local time this hour of the day, until the test ends.
+    void setHour(int hour) {
         const long utcHour = std::time(nullptr) / 3600 % 24;
-        setenv("TZ", ("LOCAL" + to_string(utcHour - hour)).c_str(), 1);
-        tzset();
+        m_zone.emplace("LOCAL" + to_string(utcHour - hour));
     }
 
     static constexpr ContentPoint kCarousel{320, 520};
@@ -67,6 +67,9 @@ protected:
         server().clearFaults();
         settle();
     }
+
+private:
+    std::optional<ScopedZone> m_zone;
 };
 
 TEST(HubTexts, CountdownsAndSceneryChangeAtTheirBoundaries) {

@@ -1,4 +1,5 @@
 #include <limits>
+#include <thread>
 
 #include "Classes/app/AppDelegate.h"
 #include "Classes/app/MainLogic.h"
@@ -216,6 +217,17 @@ TEST_F(Link, AMoneyPushThatArrivesInPiecesShowsItsBox) {
     saveScreen("money-push");
     tap("tbSure");
     EXPECT_EQ(screen::find<cMessageBoxTip>(), nullptr);
+}
+
+// A push comes on the clock, which the frames of a fast machine outrun: a wait for it holds as long on the clock as it
+// was given in game time.
+TEST_F(Link, APushThatComesLaterOnTheClockThanTheWaitsFramesIsWaitedFor) {
+    logIn();
+    const std::jthread later([this, player = g_GetPlayerId()] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        server().push(player, R"({"type":20,"msg":{"addMoney":60,"money":777}})");
+    });
+    waitForText(g_Text("exchangeMoney_num", 60), 1);
 }
 
 TEST_F(Link, ASecondLoginOfTheAccountLogsThisOneOut) {

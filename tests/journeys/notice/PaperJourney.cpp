@@ -1,11 +1,16 @@
+#include <signal.h>
+
 #include <fstream>
+#include <mutex>
 #include <regex>
+#include <thread>
 
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/logic/notice/cNoticeLogic.h"
 #include "Classes/net/Reply.h"
 #include "Classes/util/TimeText.h"
 #include "Classes/view/notice/cVelmoraDailyNode.h"
+#include "desktop/host/PageTrial.h"
 #include "tests/journeys/activity/ActivityJourney.h"
 
 namespace {
@@ -15,6 +20,47 @@ using testing::SizeIs;
 
 constexpr char kPaper[] = "daily_paper_Panel";
 constexpr char kHeadline[] = "big_news_tittleLabel";
+
+/// Holds each process that a page is tried in for a while before letting it go on, as a loaded machine would.
+class SlowTrials {
+public:
+    explicit SlowTrials(std::chrono::milliseconds hold) {
+        desktop::setTrialListener([this, hold](pid_t child) {
+            const std::scoped_lock lock(m_mutex);
+            if (kill(child, SIGSTOP) == 0) m_held.emplace_back(child, std::chrono::steady_clock::now() + hold);
+            ++m_count;
+        });
+        m_releaser = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                release(std::chrono::steady_clock::now());
+            }
+        });
+    }
+    SlowTrials(const SlowTrials&) = delete;
+    SlowTrials& operator=(const SlowTrials&) = delete;
+    ~SlowTrials() {
+        desktop::setTrialListener({});
+        m_releaser = {};
+        release(std::chrono::steady_clock::time_point::max());
+    }
+
+    int count() {
+        const std::scoped_lock lock(m_mutex);
+        return m_count;
+    }
+
+private:
+    void release(std::chrono::steady_clock::time_point now) {
+        const std::scoped_lock lock(m_mutex);
+        std::erase_if(m_held, [now](const auto& held) { return held.second <= now && kill(held.first, SIGCONT) >= 0; });
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::pair<pid_t, std::chrono::steady_clock::time_point>> m_held;
+    int m_count = 0;
+    std::jthread m_releaser;
+};
 
 class Paper : public ActivityJourney {
 protected:
@@ -85,6 +131,18 @@ TEST_F(Paper, OpensAfterLoginAndLeadsToItsArticles) {
     tap("confirm_Button");
     EXPECT_FALSE(sees(kPaper));
     EXPECT_THAT(server().requests("getRewardMsg"), SizeIs(1));
+}
+
+// Frames of game time outrun the clock, on which a page is tried apart: the journey's time waits for the trials, so
+// that the page is there within a second of it however long they take.
+TEST_F(Paper, APageIsWaitedForHoweverLongItsTrialsTakeOnTheClock) {
+    submitLogin("veteran");
+    waitForText("The Lantern Fair has opened");
+    settle();
+    SlowTrials slow(std::chrono::milliseconds(500));
+    tapInside("big_news_Panel");
+    waitFor([&] { return host().webView().path().find("lantern_fair") != std::string::npos; }, "the fair's page", 1);
+    EXPECT_GE(slow.count(), 1);
 }
 
 TEST_F(Paper, EveryLinkOnItsPagesLeadsOn) {

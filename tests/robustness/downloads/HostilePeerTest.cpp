@@ -8,6 +8,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/UserDefaults.h"
+#include "tavixsupport/resource/cDownload.h"
 #include "tests/foundation/services/Journal.h"
 #include "tests/peers/Device.h"
 #include "tests/peers/Loopback.h"
@@ -52,8 +53,8 @@ struct Waiter : engine::Object, cLoadDelegate {
 class HostilePeer : public testing::Test {
 protected:
     HostilePeer() {
-        for (const char* name :
-             {"endless", "endless-row", "endless.png", "resumed-for-ever.png", "beyond-its-range.png", "huge"})
+        for (const char* name : {"endless", "endless-row", "endless.png", "resumed-for-ever.png",
+                                 "beyond-its-range.png", "huge", "trickle.png"})
             sent[name] = 0;
         server.Get("/endless", [this](const Request&, Response& response) { endless(response, "endless"); });
         server.Post("/endless", [this](const Request&, Response& response) { endless(response, "endless"); });
@@ -111,6 +112,14 @@ protected:
                                                      sink.write(block.data(), block.size());
                                           });
             return;
+        }
+        if (name == "trickle.png") {
+            // 64 bytes every 50 ms, of a file that would take a quarter of an hour.
+            return response.set_content_provider(1 << 20, "x/y", [this](size_t, size_t, DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                sent["trickle.png"] += 64;
+                return sent["trickle.png"] < kPeerGivesUpAfter && sink.write(noise(64).data(), 64);
+            });
         }
         if (name == "cut-at-once.png")
             return response.set_content_provider(100, "x/y", [](size_t, size_t, DataSink&) { return false; });
@@ -303,23 +312,47 @@ TEST_F(HostilePeer, NoFileIsWrittenUnderANameWithAControlCharacter) {
 TEST_F(HostilePeer, ResumesComeFurtherApartAndAServerThatNeverAnswersIsOfNoUse) {
     iDownload& downloader = *manager.GetDownload();
     manager.LoadRescouce(&waiter, "cut-at-once.png");
-    // Sixty game seconds: without pauses between them, thousands of tries.
-    for (int frame = 0; frame < 60 * 60; ++frame) {
+    // One game second, in which each transfer has the time to end: without pauses between them, a try a frame.
+    for (int frame = 0; frame < 60; ++frame) {
         tick();
-        if (frame % 60 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_TRUE(tickUntil([&] { return downloader.IsServerUnusable(); }));
-    const auto tries = asked.lines().size();
-    EXPECT_GE(tries, 3u);
-    EXPECT_LE(tries, 10u) << "0.25 s, doubling up to 30 s, makes 8 tries in a minute";
-    EXPECT_EQ(waiter.answers.lines(), Lines{}) << "a cut download is resumed, not given up";
+    EXPECT_LE(asked.lines().size(), 3u) << "after 0.25 s, and 0.5 s after that";
+    ASSERT_TRUE(answered(1));
+    EXPECT_TRUE(downloader.IsServerUnusable());
+    EXPECT_EQ(waiter.answers.lines(), Lines{"failed cut-at-once.png"}) << "it is given up after its tries";
+    EXPECT_EQ(asked.lines().size(), size_t{cDownload::kMostTries});
 
     // A download that gets through clears it.
     files["fine.png"] = "x";
-    manager.GetDownload()->RemoveDownload(strResInfo{eResType::File, "cut-at-once.png"});
     manager.LoadRescouce(&waiter, "fine.png");
     EXPECT_TRUE(tickUntil([&] { return !downloader.IsServerUnusable(); }));
 }
+
+// A file that trickles is cut for moving too little; one that breaks off is cut at once. Either goes behind what was
+// asked for after it, and is given up after its tries.
+class SlowFile : public HostilePeer, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SlowFile, HoldsNoOtherDownloadAndIsGivenUpAfterItsTries) {
+    const std::string slow = GetParam();
+    manager.GetDownload()->SetStallBound({4096, std::chrono::seconds(1)});
+    files["fine.png"] = "x";
+    manager.LoadRescouce(&waiter, slow);
+    ASSERT_TRUE(tickUntil([&] { return !asked.lines().empty(); }));
+    manager.LoadRescouce(&waiter, "fine.png");
+
+    ASSERT_TRUE(answered(1));
+    EXPECT_EQ(waiter.answers.lines(), Lines{"ok fine.png"}) << "asked for later, it comes first";
+    EXPECT_LT(std::ranges::count(askedNames(), slow), cDownload::kMostTries) << "while the slow one is still tried";
+    ASSERT_TRUE(answered(2));
+    EXPECT_EQ(waiter.answers.lines().back(), "failed " + slow);
+    EXPECT_EQ(std::ranges::count(askedNames(), slow), cDownload::kMostTries);
+    EXPECT_FALSE(exists(device.writable(slow + ".tmp")));
+    EXPECT_FALSE(exists(device.writable(slow)));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostilePeer, SlowFile, testing::Values("trickle.png", "cut-at-once.png"),
+                         [](const auto& info) { return info.index == 0 ? "Trickling" : "BreakingOff"; });
 
 TEST_F(HostilePeer, AnAddressThatCannotBeAskedFailsAtOnce) {
     for (const std::string& address : {std::string("file:///etc/"), std::string("ftp://127.0.0.1/"), std::string()}) {

@@ -1,9 +1,13 @@
 // Pages and pictures from a server that means harm: too deep, too long, too large, or reaching for other files.
 
 #include <jpeglib.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -197,6 +201,48 @@ TEST(PageApart, WorkThatWaitsOnNothingIsTriedOnceMoreAndWorkThatRunsOnIsNot) {
         EXPECT_EQ(attempts->load(), each.tries) << each.name;
     }
     munmap(attempts, sizeof(std::atomic<int>));
+}
+
+/// In a process apart: stops it as it tries to end, as a machine too loaded to let it end would after its answer.
+void stopOnEnding() {
+    std::signal(SIGSYS, [](int) { raise(SIGSTOP); });
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_exit_group, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{.len = std::size(filter), .filter = filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        _exit(1);
+}
+
+// However its process apart answered, the game ends it and reaps it without waiting for it to end by itself.
+TEST(PageApart, AProcessStoppedAfterItAnsweredIsEndedAndReapedWithoutWaitingForIt) {
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        close(held[0]);
+        const auto answerAndStop = [] {
+            stopOnEnding();
+            return std::optional<size_t>(5);
+        };
+        const desktop::Trial trial =
+            desktop::runApart(answerAndStop, {.cpu = std::chrono::hours(1), .wall = std::chrono::hours(1)});
+        const char verdict = trial.result == 5u && childrenOf(getpid()).empty() ? 'y' : 'n';
+        _exit(write(held[1], &verdict, 1) == 1 ? 0 : 1);
+    }
+    close(held[1]);
+    // Work of a few milliseconds, given far more; a game left waiting would wait for ever.
+    pollfd answered{held[0], POLLIN, 0};
+    char verdict = 0;
+    const bool ended = poll(&answered, 1, 30'000) == 1 && read(held[0], &verdict, 1) == 1;
+    close(held[0]);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    EXPECT_TRUE(ended) << "the game waited on its process apart";
+    EXPECT_EQ(verdict, 'y') << "the answer, and no process left behind";
 }
 
 class HostilePages : public EngineTest {
@@ -471,10 +517,56 @@ public:
     std::vector<pid_t> stopped;
 };
 
+/// Lets work apart take twenty times its bound of time, so that a test of what else ends it sees only that end it,
+/// however dear the processor's time or a page fault is on the machine.
+class LongerTrials {
+public:
+    LongerTrials() { desktop::setTrialTimeScale(20); }
+    LongerTrials(const LongerTrials&) = delete;
+    LongerTrials& operator=(const LongerTrials&) = delete;
+    ~LongerTrials() { desktop::setTrialTimeScale(1); }
+};
+
+/// Lowers the limit of open files, at once or as the first process apart is forked, so that the next pipe cannot be
+/// had while a file may still be read. The limit as it was comes back with this object.
+class NoPipes {
+public:
+    explicit NoPipes(bool fromFirstFork) {
+        getrlimit(RLIMIT_NOFILE, &m_was);
+        if (fromFirstFork) {
+            // The pipes of that process are closed above the limit, or as its answer is read, which leaves one.
+            desktop::setTrialListener([this](pid_t) {
+                if (!m_lowered) lower(0);
+            });
+        } else {
+            lower(1);
+        }
+    }
+    NoPipes(const NoPipes&) = delete;
+    NoPipes& operator=(const NoPipes&) = delete;
+    ~NoPipes() {
+        desktop::setTrialListener({});
+        setrlimit(RLIMIT_NOFILE, &m_was);
+    }
+
+private:
+    /// Leaves `spare` files free, the lowest free one first.
+    void lower(int spare) {
+        const int lowest = dup(STDERR_FILENO);
+        close(lowest);
+        rlimit fewer = m_was;
+        fewer.rlim_cur = rlim_t(lowest + spare);
+        m_lowered = setrlimit(RLIMIT_NOFILE, &fewer) == 0;
+    }
+
+    rlimit m_was{};
+    bool m_lowered = false;
+};
+
 // The game goes on while a page is tried apart, with the loading page in its place: frames are drawn, and the player
 // may close it. A trial that stalls is tried once more, and the page shows when that answers.
 TEST_F(HostilePages, APageWhoseTrialStallsLeavesTheGameGoingUntilItAnswers) {
-    putDownloaded("stalled/index.html", "<p>" + times(3000, "Stalled text ") + "</p>");
+    putDownloaded("stalled/index.html", "<p>" + times(300, "Stalled text ") + "</p>");
     {
         const StoppedTrials stop;
         manager.ShowWeb("stalled", kWebShown, [](engine::Node*, void*) {});
@@ -520,12 +612,55 @@ TEST_F(HostilePages, ATextBoundToAPageIsWaitedForNoLongerThanItsBoundWhenItsTria
     EXPECT_EQ(childrenOf(getpid()), std::vector<pid_t>{});
 }
 
+// Each try of a bound text's trial has half of what is left of the bound, so that when the first stalls the second
+// still has the time to answer, and the text is shown.
+TEST_F(HostilePages, ATextBoundToAPageIsShownWhenTheFirstTryOfATrialStallsAndTheSecondAnswers) {
+    putDownloaded("bound/index.html", "<p id=label>unknown</p>");
+    showPage("bound");
+    const struct {
+        const char* stalled;
+        size_t spared;
+        std::string text;
+    } cases[] = {{"its parse", 0, "Rank 3"}, {"its layout", 1, "Rank 4"}};
+    for (const auto& [stalled, spared, text] : cases) {
+        const StoppedTrials stopFirst(1, spared);
+        view.runScript("document.getElementById(\"label\").innerHTML=\"" + text + "\"");
+        EXPECT_EQ(view.text("label"), text) << stalled;
+        EXPECT_EQ(stopFirst.stopped.size(), 1u) << stalled;
+        EXPECT_EQ(stopFirst.forked, 3u) << stalled << ": stalled, tried again, and the other";
+    }
+    EXPECT_EQ(childrenOf(getpid()), std::vector<pid_t>{});
+}
+
+// A pipe or a process that cannot be had here says nothing of the page: it is not shown this time, but kept.
+TEST_F(HostilePages, APageThatCannotBeTriedApartSaysSoAndIsKept) {
+    putDownloaded("kept/index.html", "<p>Kept</p>");
+    const fs::path folder = writableFolder() / "kept";
+    for (const bool atLayout : {false, true}) {
+        std::optional<desktop::PageOpening> opening;
+        {
+            const NoPipes noPipes(atLayout);
+            opening.emplace(folder / "index.html", folder, 640, 200);
+            EXPECT_TRUE(opening->ready(std::chrono::steady_clock::now() + std::chrono::minutes(1)));
+        }
+        const desktop::WebPage page(std::move(*opening));
+        EXPECT_THAT(page.text(""), HasSubstr("cannot be shown just now")) << (atLayout ? "layout" : "parse");
+        EXPECT_TRUE(fs::exists(folder / "index.html")) << (atLayout ? "layout" : "parse");
+    }
+    const desktop::WebPage page(folder / "index.html", folder, 640, 200);
+    EXPECT_EQ(page.text(""), "Kept");
+}
+
 // A table's cells are laid out as many as their columns claim, so a few rows that each claim a million columns would
 // take gigabytes in the process that lays them out.
 TEST_F(HostilePages, APageWhoseLayoutWouldTakeGigabytesIsRefusedAsTooLarge) {
-    putDownloaded("wide/index.html", "<table>" + times(12, "<tr><td colspan=\"1000000\">x</td></tr>") + "</table>");
+    putDownloaded("wide/index.html", "<table>" + times(16, "<tr><td colspan=\"1000000\">x</td></tr>") + "</table>");
     putDownloaded("next/index.html", "<p>Next</p>");
-    showPage("wide");
+    {
+        // Its memory, and not the processor's time it takes to fault that in, is what ends it.
+        const LongerTrials longer;
+        showPage("wide");
+    }
     const long larger = long(desktop::scaledForThisBuild({.cpu = {}, .wall = {}, .memory = 1}).memory);
     // The address sanitizer ends a process out of memory, where a plain build throws.
     EXPECT_THAT(view.text(), AnyOf(HasSubstr(kRefused), HasSubstr(larger > 1 ? kDamaged : kRefused)));
@@ -534,8 +669,8 @@ TEST_F(HostilePages, APageWhoseLayoutWouldTakeGigabytesIsRefusedAsTooLarge) {
     rusage apart{};
     getrusage(RUSAGE_SELF, &self);
     getrusage(RUSAGE_CHILDREN, &apart);
-    // Kilobytes, of which each process apart begins with what this one held. Unbounded, it took 550 MB more here
-    // before its processor's time ran out, and more on a faster machine.
+    // Kilobytes, of which each process apart begins with what this one held. Unbounded, it lays out whole in some
+    // 1.1 GB more, and would be shown.
     EXPECT_LT(apart.ru_maxrss - self.ru_maxrss, (320 << 10) * larger);
     showPage("next");
     EXPECT_EQ(view.text(), "Next");
@@ -848,7 +983,10 @@ TEST_F(HostilePages, APagesPicturesTakeABoundedAmountInAllAndThoseBeyondSayNotSh
     putDownloaded("gallery/index.html", html);
 
     const fs::path folder = writableFolder() / "gallery";
+    // What its pictures take is what is judged here, not how long decoding them takes.
+    std::optional<LongerTrials> longer(std::in_place);
     const desktop::WebPage page(folder / "index.html", folder, 640, 200);
+    longer.reset();
     const desktop::Painting painting({640, 200}, 1);
     page.paint(painting.cairo.get(), 0);
     const engine::Image painted = painting.image();

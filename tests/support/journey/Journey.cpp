@@ -51,6 +51,8 @@ constexpr int kFramesBeforeExpectingPush = 2 * kFramesPerSecond;
 /// Checking every frame would take the journeys several times as long.
 constexpr int kFramesBetweenChecks = 10;
 constexpr auto kRealPatience = 60s;
+/// Longer than every try of a page's trials may take in the slowest build before they are ended at their bounds.
+constexpr auto kTrialPatience = 3min;
 constexpr auto kRealPatienceAfterDamage = 5s;
 constexpr uint32_t kMarkerType = 999;
 constexpr uint32_t kMarkerId = 0x20000 | kMarkerType;
@@ -326,15 +328,27 @@ void Journey::startEarlyInADay() {
 }
 
 void Journey::frame() {
-    if (m_timeWaitsForNetwork && !eventually([] { return engine::HttpWorker::unfinishedCount() == 0; })) {
-        fail("a transfer never ended");
-    }
+    if (m_timeWaitsForNetwork) holdTimeForWorkApart();
     step();
     if (m_layouts) m_layouts->poll();
     ++m_frames;
     if ((m_painter || m_presenter) && m_frames % kFramesBetweenChecks == 0) checkFrame();
     if (m_frames % kFramesPerSecond == 0) server().advanceTime(1);
     if (m_frames % kFramesBetweenPushChecks == 0) receivePushes();
+}
+
+void Journey::holdTimeForWorkApart() {
+    if (!eventually([] { return engine::HttpWorker::unfinishedCount() == 0; })) fail("a transfer never ended");
+    // The web view looks at its trial in each frame, and these take no game time. They come sparingly, so that on a
+    // machine of one processor the process apart has most of it.
+    const auto deadline = std::chrono::steady_clock::now() + kTrialPatience;
+    while (m_host && m_host->webView().isWaiting()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            fail("a page was still tried apart after " + std::to_string(kTrialPatience.count()) + " minutes");
+        }
+        std::this_thread::sleep_for(2ms);
+        Director::instance().step(0);
+    }
 }
 
 void Journey::checkFrame() {
@@ -391,8 +405,16 @@ void Journey::wait(float seconds) {
 }
 
 void Journey::waitFor(const std::function<bool()>& condition, const std::string& what, float seconds) {
+    // What is waited for may be done on the clock, by the server's threads, a socket's or a process apart, which the
+    // frames of a fast machine outrun. Past its frames, a wait goes on at the clock's pace until as long has passed
+    // on the clock too.
+    const auto floor = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    constexpr auto kFrameOnTheClock = std::chrono::microseconds(1'000'000 / kFramesPerSecond);
     for (int waited = 0; !condition(); ++waited) {
-        if (waited > seconds * kFramesPerSecond) fail("waited in vain for " + what);
+        if (waited > seconds * kFramesPerSecond) {
+            if (m_damage || std::chrono::steady_clock::now() > floor) fail("waited in vain for " + what);
+            std::this_thread::sleep_for(kFrameOnTheClock);
+        }
         if (waited == kFramesBeforeExpectingPush) receivePushes();
         frame();
         // After damage most long waits are in vain, and looking costs more than a frame does.
@@ -444,13 +466,15 @@ void Journey::receivePushes() {
     const KxServiceWrapper::KxCallBack onMarker = [&] { arrived = true; };
     channel->registerCallback(kMarkerId, onMarker);
     server().push(playerId, markerText());
-    eventually(
+    // A flood takes a while on a slow machine, and what follows counts on all of it.
+    const bool handedOut = eventually(
         [&] {
             Director::instance().step(0);
             return arrived || !server().isConnected(playerId);
         },
-        10s);
+        m_damage ? kRealPatienceAfterDamage : kRealPatience);
     channel->unregisterCallback(kMarkerId, onMarker);
+    if (!handedOut && !m_damage) fail("the pushes were not all handed out");
 }
 
 // Looking

@@ -28,9 +28,10 @@ class GlWindow;
 ///         saveScreen("shop");
 ///     }
 ///
-/// Game time is stepped, and stands still while a transfer is on the wire, so that a journey runs alike on a busy
-/// machine. The server's clock moves with it. A step that cannot be taken ends the test with what is on the screen,
-/// the last requests and a picture. So does a missing file, text or widget, and a request the sandbox does not know.
+/// Game time is stepped, and stands still while a transfer is on the wire or a page is tried apart, so that a journey
+/// runs alike on a busy machine. The server's clock moves with it. A step that cannot be taken ends the test with what
+/// is on the screen, the last requests and a picture. So does a missing file, text or widget, and a request the sandbox
+/// does not know.
 ///
 /// With a seed in VELMORA_DAMAGE, the journey is played with damaged replies (tests/robustness/damage).
 class Journey : public EngineTest {
@@ -79,6 +80,7 @@ public:
     /// the present, and a journey that shows ages ("Last seen 3 h ago") needs the two clocks together.
     void startEarlyInADay();
     void wait(float seconds);
+    /// Gives up after `seconds` of game time, and no sooner than as long on the clock.
     void waitFor(const std::function<bool()>& condition, const std::string& what, float seconds = kPatience);
     /// For what a socket does: frames run, but game time stands still.
     void waitInRealTime(const std::function<bool()>& condition, const std::string& what);
@@ -90,7 +92,7 @@ public:
     /// closed: a reply that changes what the player holds over whatever screen is open.
     void receivePresent(const sandbox::Reward& present);
     void receiveGoldPresent(int gold) { receivePresent({.gold = gold}); }
-    /// Lets game time run on while a reply is delayed.
+    /// Lets game time run on while a reply is delayed or a page is tried apart.
     void setTimeWaitsForNetwork(bool waits) { m_timeWaitsForNetwork = waits; }
 
     // Looking. Widget paths are those of screen::widgets.
@@ -136,6 +138,8 @@ private:
     /// Lets the game run on with what it was told, taps about, and ends the process as a success.
     [[noreturn]] void endDamagedRun();
     void frame();
+    /// Until no transfer is on the wire and no page is tried apart.
+    void holdTimeForWorkApart();
     /// With the frame check asked for, draws a frame in part over the last one checked, and fails where it differs
     /// from the frame drawn whole.
     void checkFrame();
