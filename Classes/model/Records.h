@@ -39,14 +39,6 @@ std::vector<Record> loadRecords(Json array, std::size_t most, const char* what, 
     return records;
 }
 
-/// Cuts records loaded some other way to their first `most`, with the same line in the log.
-template <class Record>
-void keepFirstRecords(std::vector<Record>& records, std::size_t most, const char* what) {
-    if (records.size() <= most) return;
-    engine::log("%s: kept the first %zu of %zu records", what, most, records.size());
-    records.resize(most);
-}
-
 /// The first of `records` whose `field` equals `value`, or null. Good until the list changes.
 template <class Records, class Field, class Value>
 auto* findRecord(Records& records, Field field, const Value& value) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -113,12 +112,6 @@ std::vector<Record> loadCarryingOver(Json array, std::size_t most, const char* w
         records.push_back(record);
     }
     return records;
-}
-
-/// The same for every element.
-template <class Record>
-std::vector<Record> loadCarryingOver(Json array) {
-    return loadCarryingOver<Record>(array, SIZE_MAX, "");
 }
 
 /// The record at an index, or null. Good until the list changes.
