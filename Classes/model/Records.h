@@ -15,25 +15,28 @@ std::vector<Record> loadRecords(Json array) {
     return records;
 }
 
-/// The first `most` elements of a JSON array as records. A server that sends more than a screen may show is cut
-/// there, with a line in the log naming `what`, so that no reply can make the game keep or build without bound.
-template <class Record>
-std::vector<Record> loadRecords(Json array, std::size_t most, const char* what) {
-    std::vector<Record> records;
+/// The most rows of a ranking or a list of rivals that the game keeps. Their tables build only the rows in sight.
+inline constexpr std::size_t kMostRankRows = 100;
+
+/// The first `most` elements of a JSON array, for a list that the game keeps or makes cells of. A server that sends
+/// more than a screen may show is cut there, with a line in the log naming `what`, so that no reply can make the game
+/// keep or build without bound.
+inline std::vector<Json> firstElements(Json array, std::size_t most, const char* what) {
+    std::vector<Json> kept;
     std::size_t sent = 0;
     for (const Json json : array) {
-        if (sent++ < most) records.emplace_back(json);
+        if (sent++ < most) kept.push_back(json);
     }
     if (sent > most) engine::log("%s: kept the first %zu of %zu records", what, most, sent);
-    return records;
+    return kept;
 }
 
-/// Cuts records loaded some other way to their first `most`, with the same line in the log.
-template <class Record>
-void keepFirstRecords(std::vector<Record>& records, std::size_t most, const char* what) {
-    if (records.size() <= most) return;
-    engine::log("%s: kept the first %zu of %zu records", what, most, records.size());
-    records.resize(most);
+/// The first `most` elements of a JSON array as records, each `Record(element, extra...)`, cut as `firstElements`.
+template <class Record, class... Extra>
+std::vector<Record> loadRecords(Json array, std::size_t most, const char* what, const Extra&... extra) {
+    std::vector<Record> records;
+    for (const Json json : firstElements(array, most, what)) records.emplace_back(json, extra...);
+    return records;
 }
 
 /// The first of `records` whose `field` equals `value`, or null. Good until the list changes.

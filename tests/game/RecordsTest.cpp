@@ -4,9 +4,11 @@
 #include "Classes/model/Deployment.h"
 #include "Classes/model/Destiny.h"
 #include "Classes/model/GameData.h"
+#include "Classes/model/Records.h"
 #include "Classes/model/SysMessage.h"
 #include "Classes/model/Time.h"
 #include "Classes/model/UpdateCard.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -16,6 +18,29 @@ using testing::Field;
 Json json(std::string_view text) {
     static std::list<JsonDocument> documents;
     return documents.emplace_back(JsonDocument::parse(text)).root();
+}
+
+/// A record that also takes what the caller adds to each element.
+struct Tagged {
+    int id = 0;
+    char tag = 0;
+    Tagged(Json element, char extra) : id(element["id"].integer()), tag(extra) {}
+};
+
+TEST(Records, ALongListIsCutAtItsMostWithALineInTheLogAndAShortOneIsKeptWhole) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const Json five = json(R"([{"id":1},{"id":2},{"id":3},{"id":4},{"id":5}])");
+    const auto cut = loadRecords<Tagged>(five, 3, "test list", 'x');
+    const auto whole = loadRecords<Tagged>(five, 5, "test list", 'y');
+    const auto none = loadRecords<Tagged>(json(R"({"id":1})"), 3, "test list", 'z');
+    engine::setLogSink({});
+
+    EXPECT_THAT(cut, ElementsAre(Field(&Tagged::id, 1), Field(&Tagged::id, 2), Field(&Tagged::id, 3)));
+    EXPECT_EQ(cut.back().tag, 'x');
+    EXPECT_EQ(whole.size(), 5u);
+    EXPECT_TRUE(none.empty()) << "an object is no list";
+    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("test list: kept the first 3 of 5")));
 }
 
 TEST(Card, AListEntryLeavesTheDetailsAloneAndAnUpgradeResetsAllButTheFates) {

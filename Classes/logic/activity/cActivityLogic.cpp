@@ -5,6 +5,7 @@
 #include "Classes/logic/activity/ActivityRequests.h"
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/model/Records.h"
 #include "Classes/model/activity/cActivityPlayerBoss.h"
 #include "Classes/model/activity/cActivityPlayerPVP.h"
 #include "Classes/net/KxServiceWrapper.h"
@@ -127,7 +128,9 @@ void cActivityLogic::ReceiveCurrentActivity(Json msg) {
 Json cActivityLogic::takeInList(Json list) {
     Json candidate;
     auto kind = eActivityKind::None;
-    for (const Json json : list) {
+    // Each activity is a page of the hub's activity list, and there are a few at a time.
+    constexpr std::size_t kMostActivities = 20;
+    for (const Json json : firstElements(list, kMostActivities, "activities")) {
         const int id = json["activityId"].integer();
         json.read("activityType", kind);
         if (!candidate.exists() && kind != eActivityKind::Plain) {

@@ -126,7 +126,7 @@ void cArenaLogic::submit(iHttpCmd* command, Kind kind, engine::Callback<Json> on
 template <class Record>
 void cArenaLogic::requestList(iHttpCmd* command, Kind kind, std::vector<Record>& list) {
     const auto onList = [&list](Json msg) {
-        list = loadCarryingOver<Record>(msg);
+        list = loadCarryingOver<Record>(msg, kMostRankRows, "arena list");
         RefreshView();
     };
     submit(command, kind, {this, onList});

@@ -213,14 +213,14 @@ void cPeachGardenLogic::DealPlayerPeach(Json msg) {
     m_state.defenderIcon = msg["icon"].id(kNoCardPicture);
     m_state.newPeachTime = g_GetNextTimeByH(msg["newDate"].id());
 
-    m_state.attendants = loadRecords<strAttendantInfo>(msg["cardList"]);
+    m_state.attendants = loadRecords<strAttendantInfo>(msg["cardList"], kMostAttendants, "garden attendants");
     if (!msg["cardList"].exists()) return;
     DealPeachHookIni(msg["expList"]);
     if (m_page) m_page->UpdatePeachGarden();
 }
 
 void cPeachGardenLogic::DealPeachHookIni(Json ways) {
-    m_state.ways = loadRecords<strPeachHookExspend>(ways);
+    m_state.ways = loadRecords<strPeachHookExspend>(ways, kWayCount, "training ways");
 }
 
 void cPeachGardenLogic::DealPeachHookResult(Json msg) {

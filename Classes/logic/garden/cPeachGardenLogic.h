@@ -16,6 +16,11 @@ class iHttpCmd;
 /// The peach garden: floors whose defenders are fought one by one, and peaches that are spent on training cards.
 class cPeachGardenLogic : public cBaseLogic {
 public:
+    /// The ways of training that the page offers, and so keeps.
+    static constexpr int kWayCount = 3;
+    /// The most attendant slots kept, each of which the page builds, a few to a page that turns.
+    static constexpr std::size_t kMostAttendants = 12;
+
     static cPeachGardenLogic* GetInstance();
     cPeachGardenLogic();
     ~cPeachGardenLogic() override;

@@ -47,7 +47,14 @@ void cGiftLogic::RequestValidActivityGiftBag() {
 
 void cGiftLogic::DealHasGiftMsg(Json list) {
     if (list.isNull()) return;
-    for (const Json element : list) element.read("type", m_validBagTypes.emplace_back(eGiftBagType::None));
+    // A server names each kind of bag once, and there are only so many. The kinds gather until logout, each once, so
+    // that a page opened again and again adds nothing it holds.
+    constexpr std::size_t kMostTypes = 16;
+    for (const Json element : firstElements(list, kMostTypes, "gift bag kinds")) {
+        eGiftBagType type = eGiftBagType::None;
+        element.read("type", type);
+        if (!IsValidActivityGiftBag(type)) m_validBagTypes.push_back(type);
+    }
     if (m_validBagTypes.empty()) m_validBagTypes.push_back(eGiftBagType::FirstRecharge);
     refresh(eActivitySlot::NiceActivity);
 }

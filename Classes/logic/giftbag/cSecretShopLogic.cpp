@@ -118,8 +118,7 @@ void cSecretShopLogic::RequestSecretShopGoodsData(eSecretShopType type) {
 
 void cSecretShopLogic::onGoods(eSecretShopType type, Json msg) {
     tagSecretShop& shop = m_shops[type];
-    shop.goods = loadCarryingOver<tagSecretShopData>(msg);
-    keepFirstRecords(shop.goods, kMostGoods, "secret shop goods");
+    shop.goods = loadCarryingOver<tagSecretShopData>(msg, kMostGoods, "secret shop goods");
     for (tagSecretShopData& goods : shop.goods) {
         if (type == eSecretShopType::Arena && goods.remainNum == 0) goods.status = tagSecretShopData::kSoldOut;
     }

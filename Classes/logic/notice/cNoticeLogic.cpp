@@ -15,6 +15,8 @@
 namespace {
 
 enum class Request { DailyPush = 3, DailyInfo = 4 };
+/// The most entries the paper keeps, of all its sections together: each main one becomes a page of its own.
+constexpr std::size_t kMostDailyEntries = 60;
 
 }  // namespace
 
@@ -72,7 +74,7 @@ void cNoticeLogic::RequestDailyPaperInfo() {
 
 void cNoticeLogic::DealGetDailyInfoMsg(const Reply& reply) {
     if (!reply.ok()) return;
-    m_entries = loadCarryingOver<stDailyInfo>(reply.msg()["list"]);
+    m_entries = loadCarryingOver<stDailyInfo>(reply.msg()["list"], kMostDailyEntries, "daily paper");
     std::erase_if(m_entries,
                   [](const stDailyInfo& entry) { return entry.type == eDailyType::Activity && entry.activityId == 0; });
     if (m_page) m_page->UpdateView();

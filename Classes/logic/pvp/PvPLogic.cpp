@@ -27,7 +27,9 @@ void PvPLogic::handlePVPData(Json pvp) {
     pvp["player"].read("count", m_round);
     pvp["player"].read("lastNum", m_winStreak);
     pvp["player"].read("endTime", m_endTime);
-    for (const Json rival : pvp["info"]) m_rivals.emplace_back(rival);
+    // Each rival is a page of cards to turn through.
+    constexpr std::size_t kMostRivals = 10;
+    m_rivals = loadRecords<PvPlayer>(pvp["info"], kMostRivals, "PvP rivals");
     if (secondsLeft() == 0) return;
     Scheduler::instance().resume(this);
     m_valid = true;
@@ -134,6 +136,6 @@ void PvPLogic::loadRankPlayer(const Loaded& onLoaded) {
 
 void PvPLogic::onRanking(const Reply& reply) {
     if (!reply.okOrShowError() || m_awaited != Awaited::Ranking) return;
-    m_ranking = loadCarryingOver<stPVPRankPlayer>(reply.msg());
+    m_ranking = loadCarryingOver<stPVPRankPlayer>(reply.msg(), kMostRankRows, "PvP ranks");
     m_onLoaded();
 }

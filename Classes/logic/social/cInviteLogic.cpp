@@ -2,6 +2,7 @@
 
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/model/Records.h"
 #include "Classes/net/Reply.h"
 #include "Classes/net/RoutingTag.h"
 #include "Classes/net/iHttpCmd.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr eHttpServices kService = eHttpServices::SystemInviteGift;
 constexpr int kNoStage = -1;
+/// The pack lists a handful of stages; a stage the server names beyond these is never shown.
+constexpr std::size_t kMostRewardStages = 50;
 
 enum class Kind { UseCode = 1, LevelReward, RewardStages, InvitedStage, InviterInfo };
 
@@ -99,7 +102,7 @@ void cInviteLogic::DealInviteRewardStage(const Reply& reply) {
     m_state.rewardStages.clear();
     const Json msg = reply.msg();
     if (!msg.exists()) return;
-    for (const Json stage : msg["list"]) {
+    for (const Json stage : firstElements(msg["list"], kMostRewardStages, "invite reward stages")) {
         const int id = stage["systemInviteGiftId"].integer();
         m_state.rewardStages[id] = {stage["isGift"].integer() == 1, id};
     }

@@ -84,9 +84,11 @@ bool cMsgBoardLogic::RequestGetMsg(int ownerId, const std::string& name) {
 
 void cMsgBoardLogic::DealGetMsg(int ownerId, Json board) {
     if (!board.exists() || ownerId != m_ownerId) return;
-    m_entries.clear();
-    for (const Json entry : board["playerMessage"]) m_entries.emplace_back(entry, strMsgBoard::Type::Message);
-    for (const Json entry : board["playerApply"]) m_entries.emplace_back(entry, strMsgBoard::Type::FriendApplication);
+    m_entries =
+        loadRecords<strMsgBoard>(board["playerMessage"], kMostEntries, "board messages", strMsgBoard::Type::Message);
+    const auto applications = loadRecords<strMsgBoard>(board["playerApply"], kMostEntries, "board applications",
+                                                       strMsgBoard::Type::FriendApplication);
+    m_entries.insert(m_entries.end(), applications.begin(), applications.end());
     std::ranges::stable_sort(m_entries, {}, &strMsgBoard::createTime);
     if (m_page) m_page->UpdateMsgBoard();
 }
@@ -119,7 +121,7 @@ bool cMsgBoardLogic::RequestGetMsgLeaverInfo() {
 }
 
 void cMsgBoardLogic::DealGetMsgLeaverInfo(Json list) {
-    m_visitors = loadRecords<strMsgLeaverInfo>(list);
+    m_visitors = loadRecords<strMsgLeaverInfo>(list, kMostVisitors, "board visitors");
     if (!list.exists()) return;
     std::ranges::stable_sort(m_visitors, std::greater{}, &strMsgLeaverInfo::lastTime);
     m_unreadCount = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ struct KxProtocol;
 /// Loads and writes on players' message boards, knows who has written on the player's own, and owns the board page.
 class cMsgBoardLogic : public cBaseLogic {
 public:
+    /// The most entries of each kind that a board keeps: its table builds only the rows in sight.
+    static constexpr std::size_t kMostEntries = 200;
+    /// The most visitors kept, each of whom becomes a cell of the friend page.
+    static constexpr std::size_t kMostVisitors = 30;
+
     static cMsgBoardLogic* GetInstance();
     cMsgBoardLogic();
     ~cMsgBoardLogic() override;

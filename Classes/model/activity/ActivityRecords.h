@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/model/Records.h"
 #include "common/json/Json.h"
 
 // The small records of the activities. `Load` overwrites only what the JSON has.
@@ -96,12 +97,16 @@ struct stActivityPVPGrouper {
     void Load(Json json);
 };
 
-/// A record for each element that is not null. An element that lacks a key repeats the value of the one before it.
+/// The most goods of one reward that the game keeps: its row shows them side by side.
+inline constexpr std::size_t kMostGoodsPerAward = 12;
+
+/// A record for each of the first `most` elements that is not null, cut as `firstElements` does. An element that lacks
+/// a key repeats the value of the one before it.
 template <class Record>
-std::vector<Record> loadCarryingOver(Json array) {
+std::vector<Record> loadCarryingOver(Json array, std::size_t most, const char* what) {
     std::vector<Record> records;
     Record record;
-    for (const Json json : array) {
+    for (const Json json : firstElements(array, most, what)) {
         if (json.isNull()) continue;
         record.Load(json);
         records.push_back(record);

@@ -34,7 +34,7 @@ void cActivityBig::ClearData() {
 bool cActivityBig::UpdateRankPlayerWithJson(Json array, bool mine) {
     if (array.isNull()) return false;
     auto& ranks = mine ? ranksAroundMe : topRanks;
-    ranks = loadCarryingOver<stActivityPlayer>(array);
+    ranks = loadCarryingOver<stActivityPlayer>(array, kMostRankRows, "activity ranks");
     for (const stActivityPlayer& line : ranks) {
         if (line.playerId == g_GetPlayerId() && isRunning()) playerRank = line.rank;
     }
@@ -47,10 +47,10 @@ bool cActivityBig::UpdateScoreAwardWithJson(Json array) {
     if (array.isNull()) return false;
 
     stActivityScoreAward line;
-    for (const Json award : array) {
+    for (const Json award : firstElements(array, kMostRankRows, "score awards")) {
         award.read("score", line.score);
         if (award["isShow"].isNumber()) line.shown = award["isShow"].integer() > 0;
-        for (const Json good : award["socreReward"]) {
+        for (const Json good : firstElements(award["socreReward"], kMostGoodsPerAward, "goods of a score award")) {
             if (good.isNull()) continue;
             line.Load(good);
             line.count = std::trunc(line.count);
@@ -64,7 +64,7 @@ bool cActivityBig::UpdateScoreAwardWithJson(Json array) {
 
 bool cActivityBig::UpdateActivityEliteCardId(Json array) {
     eliteCards.clear();
-    for (const Json kind : array) {
+    for (const Json kind : firstElements(array, kMostRankRows, "elite cards")) {
         if (!kind.isNull()) eliteCards.push_back(kind.id());
     }
     return array.isArray();

@@ -33,7 +33,7 @@ void cActivityBoss::UpdateShowChallenger(Json json) {
 }
 
 void cActivityBoss::UpdateChallenger(Json array) {
-    challengers = loadCarryingOver<stActivityBossChallenger>(array);
+    challengers = loadCarryingOver<stActivityBossChallenger>(array, kMostRankRows, "boss ranks");
     for (auto& challenger : challengers) challenger.grade = GetPlayerGrade(challenger.playerId);
 }
 
@@ -43,11 +43,11 @@ void cActivityBoss::UpdateReward(Json array) {
 
     std::string tierName;
     stActivityRewardGoods good;
-    for (const Json tier : array) {
+    for (const Json tier : firstElements(array, kMostRankRows, "boss reward tiers")) {
         if (tier["reward"].isNull()) continue;
         tier.read("name", tierName);
         rewards.push_back({tierName, {}});
-        for (const Json json : tier["reward"]) {
+        for (const Json json : firstElements(tier["reward"], kMostGoodsPerAward, "goods of a boss reward")) {
             if (json.isNull()) continue;
             good.Load(json);
             rewards.back().goods.push_back(good);

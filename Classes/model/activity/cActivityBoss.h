@@ -25,13 +25,17 @@ public:
     /// As many default challengers as the base data counts, until the list itself arrives.
     std::vector<stActivityBossChallenger> challengers;
     std::vector<stActivityPlayerBase> helpCandidates;
+    /// The call for help shows ten, five rows of two, and no more are kept.
+    static constexpr std::size_t kMostHelpCandidates = 10;
 
     void UpdateBaseData(Json json);
     void UpdateShowChallenger(Json json);
     /// Grades each by the shown challengers, so those are read first.
     void UpdateChallenger(Json array);
     void UpdateReward(Json array);
-    void UpdateForHelper(Json array) { helpCandidates = loadCarryingOver<stActivityPlayerBase>(array); }
+    void UpdateForHelper(Json array) {
+        helpCandidates = loadCarryingOver<stActivityPlayerBase>(array, kMostHelpCandidates, "helpers");
+    }
     /// Keeps the queue id and the finder.
     void ClearBaseData();
     /// One second of the countdown after which the boss flees.

@@ -23,11 +23,11 @@ void cActivityPlayerBoss::ClearCacheData() {
 
 void cActivityPlayerBoss::UpdateBossWithJson(Json msg) {
     bosses.clear();
-    for (const Json json : msg["bossInfo"]) AddBossInfoWithJson(json);
+    for (const Json json : firstElements(msg["bossInfo"], kMostBosses, "bosses")) AddBossInfoWithJson(json);
 }
 
 void cActivityPlayerBoss::UpdateBossRequestWithJson(Json msg) {
-    helpRequests = loadCarryingOver<stActivityBossRequest>(msg["requestInfo"]);
+    helpRequests = loadCarryingOver<stActivityBossRequest>(msg["requestInfo"], kMostRankRows, "calls for help");
 }
 
 cActivityBoss* cActivityPlayerBoss::AddBossInfoWithJson(Json json) {
@@ -35,6 +35,10 @@ cActivityBoss* cActivityPlayerBoss::AddBossInfoWithJson(Json json) {
     const int queueId = json["queueId"].integer();
     eraseRecord(helpRequests, &stActivityBossRequest::queueId, queueId);
     cActivityBoss* boss = GetActivityBossByQueueId(queueId);
+    if (!boss && bosses.size() >= kMostBosses) {
+        engine::log("bosses: already %zu, so boss %d is left out", bosses.size(), queueId);
+        return nullptr;
+    }
     if (!boss) boss = &bosses.emplace_back();
     boss->UpdateBaseData(json);
     boss->UpdateShowChallenger(json);

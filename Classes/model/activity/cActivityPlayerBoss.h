@@ -10,6 +10,9 @@ enum class eBossFinder { Player, Friend, Stranger, Unknown };
 /// A pointer to a boss is good until the list changes: pages keep the queue id.
 class cActivityPlayerBoss : public cActivityPlayerTower {
 public:
+    /// The most bosses kept, each a row of the boss list: one found beyond them is left out, with a line in the log.
+    static constexpr std::size_t kMostBosses = 30;
+
     std::vector<cActivityBoss> bosses;
     std::vector<stActivityBossRequest> helpRequests;
     /// The boss that is being found, fought or paid out; 0 for none.

@@ -34,6 +34,6 @@ void cActivityPlayerPVP::UpdateGrouperWithJson(Json msg) {
         msg.read("rank", groupRank);
         const uint32_t now = g_GetServerTime();
         groupCountdown = int64_t{msg["endTime"].id(now)} - now;
-        groupers = loadCarryingOver<stActivityPVPGrouper>(msg["grouper"]);
+        groupers = loadCarryingOver<stActivityPVPGrouper>(msg["grouper"], kMostRankRows, "group members");
     }
 }

@@ -1,6 +1,7 @@
 #include "Classes/model/activity/cActivityPlayerTower.h"
 
 #include "Classes/model/Records.h"
+#include "Classes/model/social/cFriendManager.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ void cActivityPlayerTower::UpdateMapFriendWithJson(Json block) {
     block.read("shareScore", shareScore);
     const Json list = block["friends"];
     if (list.isNull()) return;
-    friends.resize(list.isArray() ? list.size() : 0);
+    const std::vector<Json> kept = firstElements(list, cFriendManager::kMostFriends, "activity friends");
+    friends.resize(kept.size());
     auto entry = friends.begin();
-    for (const Json json : list) (entry++)->Load(json);
+    for (const Json json : kept) (entry++)->Load(json);
 }
 
 bool cActivityPlayerTower::IsActivitFriend(int playerId) const {

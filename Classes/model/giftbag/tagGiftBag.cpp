@@ -1,5 +1,7 @@
 #include "Classes/model/giftbag/tagGiftBag.h"
 
+#include "Classes/model/Records.h"
+
 namespace {
 
 void loadGood(stActivityRewardGoods& good, Json json) {
@@ -20,13 +22,13 @@ void tagGiftBag::UpdateGiftBagData(Json json) {
 
     tagGiftBagData entry;
     stActivityRewardGoods good;
-    for (const Json element : json["all"]) {
+    for (const Json element : firstElements(json["all"], kMostEntries, "gift bag steps")) {
         element.read("des", entry.description);
         entry.state = element["status"].integer(entry.state) & 1;
         if (element["info"].isNull()) continue;
 
         entry.goods.clear();
-        for (const Json info : element["info"]) {
+        for (const Json info : firstElements(element["info"], kMostGoods, "gift bag goods")) {
             if (info.isNull()) continue;
             loadGood(good, info);
             entry.goods.push_back(good);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct tagGiftBagData {
 
 /// A list of rewards that the server offers for a period.
 struct tagGiftBag {
+    /// The most steps kept, and goods in each: a bag's page builds a plate for every step, with every good on it.
+    static constexpr std::size_t kMostEntries = 60;
+    static constexpr std::size_t kMostGoods = 12;
+
     eGiftBagType type = eGiftBagType::None;
     int startTime = 0;
     int endTime = 0;

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "Classes/model/Records.h"
+
 std::vector<stPVPRewardGoods> stPVPRewardGoods::loadAll(Json entries) {
     std::vector<stPVPRewardGoods> all;
     stPVPRewardGoods goods;
-    for (const Json entry : entries) {
+    for (const Json entry : firstElements(entries, kMostSteps, "win streak rewards")) {
         entry.read("winNum", goods.winNum);
-        for (const Json reward : entry["reward"]) {
+        for (const Json reward : firstElements(entry["reward"], kMostGoodsPerStep, "goods of a win streak")) {
             goods.Load(reward);
             goods.count = std::trunc(goods.count);
             all.push_back(goods);

@@ -43,7 +43,13 @@ bool cFriendManager::RemoveFriend(eFriendType type, eFriendStatue status, int id
 }
 
 bool cFriendManager::Reload(eFriendType type, eFriendStatue status, Json array) {
-    return !array.isNull() && change(type, status, [array](auto& records) { records = loadRecords<cFriend>(array); });
+    if (array.isNull() || !isBelowNone(type)) return false;
+    const uint32_t maximum = quota(type).maximum;
+    std::size_t most = kMostListed;
+    if (status == eFriendStatue::Friend) {
+        most = maximum > 0 ? std::min<std::size_t>(maximum, kMostFriends) : kMostFriends;
+    }
+    return change(type, status, [&](auto& records) { records = loadRecords<cFriend>(array, most, "friend list"); });
 }
 
 bool cFriendManager::Clear(eFriendType type, eFriendStatue status) {

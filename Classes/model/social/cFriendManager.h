@@ -25,7 +25,14 @@ public:
     /// Looks through the type's lists in the order of their statuses.
     const cFriend* GetFriendById(eFriendType type, int id) const;
 
+    /// The most friends that a list keeps, however many the server says a player may have.
+    static constexpr std::size_t kMostFriends = 200;
+    /// The most players that a list of requests or of search results keeps, each a cell of the friend page: more than
+    /// a player goes through at once. The rest follow once these are answered.
+    static constexpr std::size_t kMostListed = 30;
+
     bool RemoveFriend(eFriendType type, eFriendStatue status, int id);
+    /// Keeps no more friends than the type's maximum, once the server has stated one, and no more than `kMostFriends`.
     bool Reload(eFriendType type, eFriendStatue status, Json array);
     bool Clear(eFriendType type, eFriendStatue status);
 

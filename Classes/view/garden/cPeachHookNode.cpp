@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kWayCount = 3;
+constexpr int kWayCount = cPeachGardenLogic::kWayCount;
 constexpr int kCardChoiceTag = 10;
 constexpr engine::Size kSlotSize{260, 210};
 constexpr float kTurnRatio = 0.25f;

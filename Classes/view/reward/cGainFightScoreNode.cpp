@@ -53,7 +53,9 @@ int cGainFightScoreNode::addRows(Json score, int mode) {
     }
     AddLabel(g_Text("activity_scoreReward_LabelBossSuccess"),
              g_Text("activity_playerData_score", score["initScore"].integer()));
-    for (const auto& bonus : loadCarryingOver<stActivityRewardGoods>(score["score"])) {
+    // The rows stand one under another on a page that does not scroll.
+    constexpr std::size_t kMostBonuses = 8;
+    for (const auto& bonus : loadCarryingOver<stActivityRewardGoods>(score["score"], kMostBonuses, "score bonuses")) {
         if (bonus.type == stActivityRewardGoods::kScore) {
             AddLabel(bonus.name, g_Text("activity_bossinfo_reward_score", bonus.count));
         } else if (bonus.type == stActivityRewardGoods::kScoreFactor) {

@@ -131,8 +131,9 @@ void ScrollView::visit() {
     renderer.pushMatrix();
     applyTransform();
     if (clipped) renderer.pushClip({{}, m_viewSize});
-    sortChildren();
+    renderer.beginCulling();  // only what meets the view is drawn
     drawWithChildren();
+    renderer.endCulling();
     if (clipped) renderer.popClip();
     renderer.popMatrix();
 }

@@ -325,6 +325,11 @@ Rect Renderer::visibleArea() const {
     return m_matrix.inverse().apply(area);
 }
 
+std::optional<Rect> Renderer::cullingArea() const {
+    if (m_culling <= 0 || m_targets.empty()) return std::nullopt;
+    return visibleArea();
+}
+
 void Renderer::applyClip() {
     if (m_targets.empty()) return;
     const Target& target = m_targets.back();

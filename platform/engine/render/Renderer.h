@@ -62,6 +62,12 @@ public:
     /// The box, in the current space, around the part of the target that the scissors and the frame's box leave
     /// open: a quad that does not meet it shows nothing. Masks are not counted.
     Rect visibleArea() const;
+    /// While culling is on, a node leaves out each child whose reach lies outside the visible area, so that a long
+    /// list costs what its part in sight costs. Scroll views turn it on for their content. It nests.
+    void beginCulling() { ++m_culling; }
+    void endCulling() { --m_culling; }
+    /// The visible area while culling is on and a target is drawn; none otherwise.
+    std::optional<Rect> cullingArea() const;
 
     // Targets
 
@@ -143,6 +149,7 @@ private:
     Ref<ShaderProgram> m_maskProgram;
     bool m_drawingMask = false;
     int m_drawCallCount = 0;
+    int m_culling = 0;
     int m_quadCount = 0;
 
     bool m_sketching = false;

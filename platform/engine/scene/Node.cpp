@@ -13,6 +13,12 @@
 namespace engine {
 namespace {
 
+Rect united(const Rect& one, const Rect& other) {
+    const float left = std::min(one.minX(), other.minX());
+    const float bottom = std::min(one.minY(), other.minY());
+    return {left, bottom, std::max(one.maxX(), other.maxX()) - left, std::max(one.maxY(), other.maxY()) - bottom};
+}
+
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 uint64_t nextArrival() {
@@ -229,12 +235,37 @@ void Node::sortChildren() {
     });
 }
 
+std::optional<Rect> Node::reach() const {
+    std::optional<Rect> area = drawnArea();
+    for (const Ref<Node>& child : m_children) {
+        if (!area) break;
+        if (!child->m_visible) continue;
+        const std::optional<Rect> inner = child->reach();
+        area = inner ? std::optional(united(*area, *inner)) : std::nullopt;
+    }
+    if (area) area = toParentTransform().apply(*area);
+    return area;
+}
+
 void Node::drawWithChildren() {
     sortChildren();
+    // Room for the strokes, shadows and marks that hang over a box.
+    constexpr float kOverhang = 32;
+    std::optional<Rect> view = Renderer::instance().cullingArea();
+    if (view)
+        view = Rect{view->minX() - kOverhang, view->minY() - kOverhang, view->size.width + 2 * kOverhang,
+                    view->size.height + 2 * kOverhang};
+    const auto visitIfSeen = [&view](Node& child) {
+        if (view) {
+            const std::optional<Rect> area = child.reach();
+            if (area && !area->intersects(*view)) return;
+        }
+        child.visit();
+    };
     size_t next = 0;
-    while (next < m_children.size() && m_children[next]->m_zOrder < 0) m_children[next++]->visit();
+    while (next < m_children.size() && m_children[next]->m_zOrder < 0) visitIfSeen(*m_children[next++]);
     draw();
-    while (next < m_children.size()) m_children[next++]->visit();
+    while (next < m_children.size()) visitIfSeen(*m_children[next++]);
 }
 
 void Node::scheduleUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -121,10 +122,17 @@ public:
     virtual void visit();
     /// Draws the node's own content, in its own space.
     virtual void draw() {}
+    /// The box in its own space around what `draw` puts down, its content's by default; none where it may draw
+    /// anywhere.
+    virtual std::optional<Rect> drawnArea() const { return Rect{{}, m_contentSize}; }
+    /// The box in the parent's space around what this node and its visible descendants draw; none where one of them
+    /// may draw anywhere. Strokes and shadows that hang over a label's box are not counted.
+    std::optional<Rect> reach() const;
     /// Multiplies the renderer's current matrix by this node's transform.
     void applyTransform() const;
     void sortChildren();
-    /// Children with a negative z-order, then `draw`, then the other children.
+    /// Children with a negative z-order, then `draw`, then the other children: while the renderer culls, only those
+    /// whose reach meets the visible area.
     void drawWithChildren();
     /// The colour and opacity by which this node's colourable children multiply their own.
     virtual Color4 tintForChildren() const { return {255, 255, 255, 255}; }

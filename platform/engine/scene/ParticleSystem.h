@@ -26,6 +26,8 @@ public:
     void onEnter() override;
     void update(float seconds) override;
     void draw() override;
+    /// Particles fly wherever their emitter sends them.
+    std::optional<Rect> drawnArea() const override { return std::nullopt; }
 
 private:
     /// A value that each particle draws from mean ± variance.

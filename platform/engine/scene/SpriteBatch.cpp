@@ -34,6 +34,19 @@ void SpriteBatch::removeQuad(size_t index) {
     if (index < m_quads.size()) m_quads.erase(m_quads.begin() + index);
 }
 
+std::optional<Rect> SpriteBatch::drawnArea() const {
+    float left = 0, bottom = 0, right = contentSize().width, top = contentSize().height;
+    for (const Quad& quad : m_quads) {
+        for (const Vertex& corner : {quad.bottomLeft, quad.bottomRight, quad.topLeft, quad.topRight}) {
+            left = std::min(left, corner.x);
+            bottom = std::min(bottom, corner.y);
+            right = std::max(right, corner.x);
+            top = std::max(top, corner.y);
+        }
+    }
+    return Rect{left, bottom, right - left, top - bottom};
+}
+
 void SpriteBatch::draw() {
     if (m_texture) Renderer::instance().drawQuads(m_quads, m_texture, m_program);
 }

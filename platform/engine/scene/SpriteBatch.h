@@ -33,6 +33,8 @@ public:
     void removeQuad(size_t index);
 
     void draw() override;
+    /// Also around the open quads, which may lie anywhere.
+    std::optional<Rect> drawnArea() const override;
 
 private:
     Ref<Texture> m_texture;

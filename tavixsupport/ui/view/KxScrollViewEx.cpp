@@ -1,6 +1,7 @@
 #include "tavixsupport/ui/view/KxScrollViewEx.h"
 
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "tavixsupport/ui/builder/Placement.h"
 #include "tavixsupport/ui/view/ViewArea.h"
 
@@ -218,7 +219,10 @@ void KxScrollViewEx::deaccelerateScrollingEx() {
 void KxScrollViewEx::visit() {
     if (!isVisibleInTree()) return;
     beforeDrawEx();
+    // A list may be long: only what meets the view is drawn, so that a row out of sight costs no texture.
+    engine::Renderer::instance().beginCulling();
     Node::visit();
+    engine::Renderer::instance().endCulling();
     afterDrawEx();
 }
 

@@ -42,7 +42,8 @@ TEST(GiftBagRecords, APieceIsKnownByItsCard) {
     const auto goods = loadCarryingOver<tagSecretShopData>(
         JsonDocument::parse(
             R"([{"objType": 8, "objId": 1, "objCardId": 2}, {"objType": 2, "objId": 3, "objCardId": 4}])")
-            .root());
+            .root(),
+        2, "goods");
     EXPECT_EQ(std::tie(goods.at(0).objId, goods.at(1).objId), std::tuple(2, 3));
 }
 
