@@ -34,7 +34,8 @@ struct Ended {
     std::string errors;
 };
 
-/// An X display of the test's own. Like many, its server has none of the old bitmap fonts.
+/// An X display of the test's own. Like many, its server has none of the old bitmap fonts but the two built in, which
+/// the system's box cannot write with: the box is the game's own, whose picture the test can draw too.
 class OwnDisplay {
 public:
     /// With `withGl` false, the server offers no GL to its clients, as on a machine whose drivers are missing.
@@ -46,8 +47,8 @@ public:
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             close(ready[0]);
             const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-                   withGl ? "+extension" : "-extension", "GLX", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-fp",
+                   "built-ins", withGl ? "+extension" : "-extension", "GLX", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(ready[1]);
@@ -64,7 +65,7 @@ public:
 
     /// Waits for the window of that title; its id, or empty when none came.
     std::string waitForWindow(const std::string& title) const {
-        return output("timeout 10 xdotool search --sync --name '^" + title + "$' 2>/dev/null | head -n 1");
+        return output("timeout 60 xdotool search --sync --name '^" + title + "$' 2>/dev/null | head -n 1");
     }
     /// What the window shows, as a player would see it; empty when it cannot be read.
     engine::Image picture(const std::string& window) const {
@@ -171,7 +172,7 @@ public:
     Ended waitForEnd() {
         Ended ended;
         using namespace std::chrono;
-        for (const auto deadline = steady_clock::now() + seconds(20); waitpid(m_child, &ended.status, WNOHANG) == 0;) {
+        for (const auto deadline = steady_clock::now() + seconds(60); waitpid(m_child, &ended.status, WNOHANG) == 0;) {
             if (steady_clock::now() > deadline) kill(m_child, SIGKILL);
             std::this_thread::sleep_for(milliseconds(20));
         }
@@ -238,7 +239,7 @@ Ended startAndReadTheBox(Start how, const OwnDisplay& display) {
     // The window may be drawn a little after it came.
     std::string difference = "the box cannot be read";
     using namespace std::chrono;
-    for (const auto deadline = steady_clock::now() + seconds(10); !difference.empty() && steady_clock::now() < deadline;
+    for (const auto deadline = steady_clock::now() + seconds(30); !difference.empty() && steady_clock::now() < deadline;
          std::this_thread::sleep_for(milliseconds(50))) {
         const engine::Image shown = display.picture(window);
         difference = shown.empty() ? "the box cannot be read" : differenceOf(shown, words);

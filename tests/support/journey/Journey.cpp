@@ -1,6 +1,5 @@
 #include "tests/support/journey/Journey.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <cxxabi.h>
 #include <signal.h>
@@ -22,7 +21,6 @@
 #include "engine/render/FramePainter.h"
 #include "engine/render/FramePresenter.h"
 #include "engine/render/GlWindow.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/View.h"
 #include "engine/text/TextHolder.h"
 #include "engine/widget/ScrollPanel.h"
