@@ -74,6 +74,9 @@ Surface paintBox(const std::string& text, std::string& error) {
 class OwnBox {
 public:
     bool show(const std::string& title, const std::string& text, std::string& error) {
+        // Drawn by the processor, and shown as it is: SDL would otherwise try the display's GL first, which may be
+        // what the start failed for.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError(), error);
         m_videoStarted = true;
         const Surface picture = paintBox(text, error);

@@ -329,6 +329,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 how.environment.emplace_back("VELMORA_PACKAGE", scratch / "empty");
                             },
                             {"cannot find its game files in", "Install Velmora again, or build its package"}},
+                    // The display offers GL, but the drivers that would draw with it are missing.
+                    Refusal{"NoGlDriver",
+                            [](Start& how, const fs::path& scratch) {
+                                fs::create_directories(scratch / "no-drivers");
+                                how.environment.emplace_back("LIBGL_DRIVERS_PATH", scratch / "no-drivers");
+                            },
+                            {"cannot open its window", "check that the graphics drivers are installed"}},
                     Refusal{"NoGlOnTheDisplay",
                             [](Start&, const fs::path&) {},
                             {"cannot open its window", "check that the graphics drivers are installed"},
