@@ -160,13 +160,19 @@ class OpeningWatch {
 public:
     OpeningWatch() {
         const char* driver = SDL_GetCurrentVideoDriver();
-        if (!driver || std::string_view(driver) != "x11" || !XLibrary::get().usable()) return;
+        if (!driver || std::string_view(driver) != "x11") return;
+        // Not through XLibrary, which looks for GL's functions once, and GL is loaded only as the window opens.
+        void* x = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        if (!x) return;
+        m_setHandler = reinterpret_cast<decltype(m_setHandler)>(dlsym(x, "XSetErrorHandler"));
+        m_sync = reinterpret_cast<decltype(m_sync)>(dlsym(x, "XSync"));
+        if (!m_setHandler || !m_sync) return;
         error() = 0;
-        m_before = XLibrary::get().setErrorHandler(onError);
+        m_before = m_setHandler(onError);
         m_watching = true;
     }
     ~OpeningWatch() {
-        if (m_watching) XLibrary::get().setErrorHandler(m_before);
+        if (m_watching) m_setHandler(m_before);
     }
     OpeningWatch(const OpeningWatch&) = delete;
     OpeningWatch& operator=(const OpeningWatch&) = delete;
@@ -177,7 +183,7 @@ public:
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-            XLibrary::get().sync(info.info.x11.display, False);
+            m_sync(info.info.x11.display, False);
         }
         if (error() == 0) return {};
         return "the display refused a request for GL (error " + std::to_string(error()) + ")";
@@ -193,6 +199,8 @@ private:
         return 0;
     }
 
+    decltype(&XSetErrorHandler) m_setHandler = nullptr;
+    decltype(&XSync) m_sync = nullptr;
     XErrorHandler m_before = nullptr;
     bool m_watching = false;
 };

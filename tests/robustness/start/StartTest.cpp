@@ -137,6 +137,7 @@ public:
             if (how.display.empty()) unsetenv("DISPLAY");
             if (!how.display.empty()) setenv("DISPLAY", how.display.c_str(), 1);
             unsetenv("WAYLAND_DISPLAY");
+            unsetenv("SDL_VIDEO_X11_FORCE_EGL");  // the usual way to the display's GL, whatever runs the test
             for (const auto& [name, value] : how.environment) setenv(name.c_str(), value.c_str(), 1);
             // The list is never asked for: the start ends before.
             if (how.ownServer) {
