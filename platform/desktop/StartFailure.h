@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/Image.h"
+
 namespace desktop {
 
 /// Why the game could not start, with what the player can do about it, for someone who started it from a menu and
@@ -27,6 +29,10 @@ using MessageBox = std::function<bool(const std::string& title, const std::strin
 /// The one way a start that failed is told: on standard error, and in a box wherever a display is there.
 /// Gives the exit status of the program.
 int tellStartFailure(const StartFailure& failure, std::ostream& errors);
+
+/// The picture that the box of the game's own shows, where the system has none: the words above an OK button. Empty
+/// when it cannot be drawn.
+engine::Image ownBoxPicture(const std::string& text);
 
 /// Replaces the box, so that a test sees what a player would be shown. An empty one puts back the real one.
 void setMessageBox(MessageBox box);

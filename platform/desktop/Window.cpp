@@ -89,7 +89,7 @@ void Window::run(int frameLimit) {
 
 engine::Image Window::capture() {
     Renderer::instance().beginFrame();
-    drawContent();
+    drawContent(m_overlays);
     engine::Image picture = Renderer::instance().readPixels();
     Renderer::instance().endTarget();
     m_presenter.forget();  // the picture kept for the next frame was drawn over
@@ -151,15 +151,15 @@ void Window::runFrame(float seconds) {
     if (m_headless) return;
 
     updateKeyboard();
-    const auto shown = m_presenter.show(Director::instance().runningScene(), [this] { drawContent(); });
+    const auto shown = m_presenter.show(Director::instance().runningScene(), [this] { drawContent(m_overlays); });
     if (shown.drawn.empty()) return;
     ++m_presentedFrames;
     if (!frameMismatch().empty()) m_closing = true;
 }
 
-void Window::drawContent() {
+void Window::drawContent(const std::vector<Overlay*>& overlays) {
     if (engine::Scene* scene = Director::instance().runningScene()) scene->visit();
-    for (Overlay* overlay : m_overlays) overlay->draw();
+    for (Overlay* overlay : overlays) overlay->draw();
 }
 
 void Window::updateKeyboard() {

@@ -31,6 +31,9 @@ public:
     engine::Image capture();
     /// How many frames have been drawn and shown: those that showed no change were not.
     int presentedFrames() const { return m_presentedFrames; }
+    /// What a window of the game shows in a frame: the running scene, and above it the overlays in their order. What
+    /// shows the game's frames elsewhere draws this too.
+    static void drawContent(const std::vector<Overlay*>& overlays);
     /// With the frame check on, the first pixel where a frame drawn in part differed from the whole; the run ends.
     const std::string& frameMismatch() const { return m_presenter.painter().mismatch(); }
     /// The frames drawn in part that the frame check compared.
@@ -43,7 +46,6 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void setInBackground(bool inBackground);
     void runFrame(float seconds);
-    void drawContent();
     void updateKeyboard();
 
     std::unique_ptr<engine::GlWindow> m_surface;

@@ -1,5 +1,4 @@
-#include <unistd.h>
-
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -41,6 +40,15 @@ std::string writeServerConfig(const std::string& serverListUrl) {
     return path;
 }
 
+/// Whether a file can be saved in the folder, before anything else is: the sandbox inside the game would otherwise be
+/// the first to find a full disk, or a limit on the size of files, and tell it as a fault of its own.
+bool takesFiles(const std::string& folder) {
+    const std::string probe = folder + ".velmora-takes-files";
+    if (!engine::saveFile(probe, "1")) return false;
+    std::remove(probe.c_str());
+    return true;
+}
+
 /// Without its texts and layouts the game would show a black window.
 void checkPackage(const std::string& root) {
     if (std::filesystem::exists(std::filesystem::path(root) / kPackageMark)) return;
@@ -56,7 +64,7 @@ void setUpFiles(const desktop::Options& options) {
     files.setPackagedRoot(packageRoot);
     checkPackage(packageRoot);
     files.setWritableRoot(options.dataDir);
-    if (access(options.dataDir.c_str(), W_OK) != 0) {
+    if (!takesFiles(files.writableRoot())) {
         throw dataFolderFailure("cannot write to " + options.dataDir, files.writableRoot());
     }
     // Downloads share the data folder, and must reach neither the game's address book nor the sandbox's database.
@@ -103,8 +111,7 @@ void play(const desktop::Options& options) {
     if (options.effects) launch.firstScene = &cMagicView::scene;
 
     desktop::DesktopHost host({.platformTag = options.platformTag});
-    window->addOverlay(host.webView());
-    window->addOverlay(host.leaveBox());
+    for (desktop::Overlay* overlay : host.overlays()) window->addOverlay(*overlay);
     window->setBackgroundHandler(
         [](bool inBackground) { inBackground ? AppDelegate::enterBackground() : AppDelegate::enterForeground(); });
     g_SetDeviceToken("desktop");
@@ -125,6 +132,7 @@ void play(const desktop::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::failWritesPastTheSizeLimit();
     const desktop::ParsedOptions parsed = desktop::parseOptions(argc, argv, std::cout, std::cerr);
     if (!parsed.options) return parsed.exitCode;
     try {

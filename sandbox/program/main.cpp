@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Folder of the players' state")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
+    // A write past the shell's limit on file sizes fails, and is told, as on a full disk, rather than ending the server
+    // by a signal without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Blocked before any thread starts, so that they reach only the wait below.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

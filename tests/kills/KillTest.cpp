@@ -11,6 +11,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
 #include "tests/kills/Subjects.h"
 
 namespace {
@@ -45,7 +46,7 @@ protected:
         const pid_t child = fork();
         if (child != 0) return child;
 
-        std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead, as on a full disk
+        engine::failWritesPastTheSizeLimit();  // as the game does when it starts
         for (int generation = first; generation <= last; ++generation) {
             subject->prepare(generation);
             const rlimit limit{room, room};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "desktop/host/LeaveBox.h"
 #include "desktop/host/StandInStore.h"
@@ -32,6 +33,9 @@ public:
     WebView& webView() { return m_webView; }
     /// Asks before the game ends. The window shows it above the web view.
     LeaveBox& leaveBox() { return m_leaveBox; }
+
+    /// What the window shows above the game, the lowest first.
+    std::vector<Overlay*> overlays() { return {&m_webView, &m_leaveBox}; }
 
     /// Sees everything the library sends. Payloads hold tokens and keys: never log them.
     std::function<void(const std::string& command, const std::string& payload)> onCommand;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -157,6 +158,11 @@ bool saveFile(const std::string& path, std::string_view bytes) {
     if (writeAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     ::unlink(temporary.c_str());
     return false;
+}
+
+void failWritesPastTheSizeLimit() {
+    // Ignored, the signal leaves the write to fail with EFBIG, which every save takes as it takes ENOSPC.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool staysBelowRoot(std::string_view name) {

@@ -61,6 +61,11 @@ std::optional<std::string> readFile(const std::string& path);
 /// The folder must exist.
 bool saveFile(const std::string& path, std::string_view bytes);
 
+/// A write past the largest file that the player's shell allows (`ulimit -f`) would end the program by a signal,
+/// without a word. From this call on it fails as on a full disk instead, and is told as one. A program calls it before
+/// it writes anything.
+void failWritesPastTheSizeLimit();
+
 /// Whether a name from outside (a server, an archive) can be joined to a root without leaving it: it is not empty,
 /// not absolute, and has no ".." segment and no zero byte.
 bool staysBelowRoot(std::string_view name);

@@ -153,6 +153,58 @@ int shiftOf(unsigned long mask) {
     return mask ? std::countr_zero(mask) : 0;
 }
 
+/// While a window opens on an X display, SDL asks it for GL that it may not have, as where the drivers are missing; the
+/// X library's own handler would end the process without a word. An error then is taken as the window's failing to
+/// open, which the game can tell.
+class OpeningWatch {
+public:
+    OpeningWatch() {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver || std::string_view(driver) != "x11") return;
+        // Not through XLibrary, which looks for GL's functions once, and GL is loaded only as the window opens.
+        void* x = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        if (!x) return;
+        m_setHandler = reinterpret_cast<decltype(m_setHandler)>(dlsym(x, "XSetErrorHandler"));
+        m_sync = reinterpret_cast<decltype(m_sync)>(dlsym(x, "XSync"));
+        if (!m_setHandler || !m_sync) return;
+        error() = 0;
+        m_before = m_setHandler(onError);
+        m_watching = true;
+    }
+    ~OpeningWatch() {
+        if (m_watching) m_setHandler(m_before);
+    }
+    OpeningWatch(const OpeningWatch&) = delete;
+    OpeningWatch& operator=(const OpeningWatch&) = delete;
+
+    /// Waits for the display to answer what the window asked, and gives its first refusal, if any.
+    std::string refusal(SDL_Window* window) const {
+        if (!m_watching) return {};
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+            m_sync(info.info.x11.display, False);
+        }
+        if (error() == 0) return {};
+        return "the display refused a request for GL (error " + std::to_string(error()) + ")";
+    }
+
+private:
+    static int& error() {
+        static int first = 0;
+        return first;
+    }
+    static int onError(Display*, XErrorEvent* event) {
+        if (error() == 0) error() = event->error_code;
+        return 0;
+    }
+
+    decltype(&XSetErrorHandler) m_setHandler = nullptr;
+    decltype(&XSync) m_sync = nullptr;
+    XErrorHandler m_before = nullptr;
+    bool m_watching = false;
+};
+
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& error) {
@@ -177,12 +229,17 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, oldest ? 1 : 0);
 
     auto window = std::make_unique<GlWindow>();
+    const OpeningWatch opening;
     window->m_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->m_window) return fail("cannot open an OpenGL ES 2 window");
     window->m_context = SDL_GL_CreateContext(window->m_window);
     if (!window->m_context) return fail("cannot start OpenGL ES 2");
+    if (const std::string refused = opening.refusal(window->m_window); !refused.empty()) {
+        error = "cannot start OpenGL ES 2: " + refused;
+        return nullptr;
+    }
     openWindows().push_back(window.get());
 
     View::instance().setFrameSize(window->drawableSize());

@@ -17,6 +17,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ShownPicture.h"
 
 using namespace engine;
 
@@ -54,16 +55,28 @@ protected:
         View::instance().setSurfaceSize(m_openedSize);
     }
 
-    /// Takes the changes of the window's size that SDL has heard of.
-    void followWindow() {
+    /// Takes the changes of the window's size and the losses of its picture that SDL has heard of. Says whether the
+    /// display said that a part of the window was laid bare.
+    bool followWindow() {
         SDL_PumpEvents();
+        bool exposed = false;
         for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1;) {
             m_presenter->follow(event);
+            exposed |= event.window.event == SDL_WINDOWEVENT_EXPOSED;
         }
+        return exposed;
     }
     FramePresenter::Shown showFrame() {
         Scene* scene = Director::instance().runningScene();
         return m_presenter->show(scene, [scene] { scene->visit(); });
+    }
+    /// Empty where the window shows what the scene draws whole.
+    std::string shownDifference(const Damage& drawn = {}) {
+        Scene* scene = Director::instance().runningScene();
+        const Image shown = m_window->shown();
+        const std::string difference = differenceOf(shown, drawnWhole([scene] { scene->visit(); }), drawn);
+        if (!difference.empty()) saveScreen(testing::UnitTest::GetInstance()->current_test_info()->name(), shown);
+        return difference;
     }
     /// Shows frames of a figure that moves until one is copied box by box, which the window does once the drawable
     /// has said that it has the window's size.
@@ -107,6 +120,28 @@ TEST_F(ShownFrameTest, AWindowResizedBeforeItHearsOfItShowsTheFrameWholeAndCopie
     EXPECT_EQ(View::instance().surfaceSize(), Size(600, 500));
     EXPECT_TRUE(showUntilCopied(*moving)) << "frames are shown in part again";
     EXPECT_EQ(m_window->refusal(), "");
+    EXPECT_EQ(shownDifference(), "");
+}
+
+// A window of another program laid over the game's and taken away again, as a player switches windows: the display
+// keeps no picture of what was covered, so the game must show that part again, though nothing in its scene changed.
+TEST_F(ShownFrameTest, AWindowCoveredAndUncoveredByAnotherShowsAllOfItsPictureAgain) {
+    show(ColorLayer::create(kWhite));
+    Node* moving = show(ColorLayer::create(kRed, {20, 20}), {100, 100});
+    if (m_window->copiesBoxes()) ASSERT_TRUE(showUntilCopied(*moving));
+    for (int frame = 0; frame < 3; ++frame) showFrame();
+    ASSERT_EQ(shownDifference(), "");
+
+    ASSERT_TRUE(coverAndUncover(*m_window)) << "the display never said that the window was laid bare";
+    ASSERT_TRUE(followWindow());
+
+    const FramePresenter::Shown shown = showFrame();
+    EXPECT_EQ(m_window->refusal(), "");
+    EXPECT_EQ(shownDifference(shown.drawn), "");
+    // And as the game goes on, shown in part where it can.
+    moving->setPosition(moving->position() + Point{3, 0});
+    const FramePresenter::Shown next = showFrame();
+    EXPECT_EQ(shownDifference(next.drawn), "");
 }
 
 int errorsCounted = 0;

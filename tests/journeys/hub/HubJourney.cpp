@@ -479,8 +479,10 @@ TEST_F(Hub, TheMoreMenuOpensTheHelp) {
     tap("moreBtn");
     tap("helpBtn");
     waitFor([&] { return host().webView().isOpen(); }, "the help page");
+    waitInRealTime([&] { return !host().webView().isWaiting(); }, "the help page to be tried");
     EXPECT_THAT(host().webView().path(), testing::HasSubstr("help/index.html"));
     EXPECT_FALSE(sees("buttonPanel"));
+    wait(0.5f);  // in a real window, the page is read back as shown
 }
 
 /// Made smaller, the window showed the hub too low, and made larger the display refused its boxes. The hub's rays

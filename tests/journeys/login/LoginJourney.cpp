@@ -10,9 +10,11 @@
 #include "Classes/view/common/cMessageBoxTip.h"
 #include "Classes/view/scene/cMainScene.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlWindow.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/ShownPicture.h"
 #include "tests/support/journey/ContentPoint.h"
 #include "tests/support/journey/Journey.h"
 
@@ -123,6 +125,20 @@ TEST_F(Login, TheListIsAskedForAgainUntilItComes) {
     waitForWidget("lbServerName");
 }
 
+// The form stands still but for what is typed, so its frames show only what changed: the part of it that another
+// window lay over must be shown again all the same.
+TEST_F(Login, TheFormShowsWholeAgainOnceAnotherWindowNoLongerLiesOverIt) {
+    engine::GlWindow* window = realWindow();
+    if (!window) GTEST_SKIP() << "only a real window is covered by others";
+    submitLogin("veteran", "guess");
+    waitForText(server().requests("login").back().error);
+    wait(0.5f);
+    if (!coverAndUncover(*window)) fail("the display never said that the window was laid bare");
+    wait(0.5f);  // frames are shown and read back
+    typeInto("TF_password", "guess again");
+    wait(0.5f);
+}
+
 TEST_F(Login, TheBackKeyAsksTheHostToQuitWhichAsksThePlayer) {
     logIn();
     desktop::LeaveBox& box = host().leaveBox();
@@ -132,6 +148,7 @@ TEST_F(Login, TheBackKeyAsksTheHostToQuitWhichAsksThePlayer) {
     };
     pressBackKey();
     waitFor([&] { return box.isOpen(); }, "the host's question");
+    wait(0.5f);  // in a real window, the question is read back as shown
     // The host draws it over the game.
     auto* cover = show(engine::Sprite::createWithTexture(engine::Texture::create(box.paint())), {0, 0});
     cover->setZOrder(std::numeric_limits<int>::max());

@@ -142,6 +142,13 @@ TEST_F(Walking, ChoosesAtAForkCollectsAndPassesTheScene) {
     EXPECT_EQ(textOf("FightMap_StatusGoldTextArea"), std::to_string(gold + 150));
     EXPECT_EQ(textOf("FightMap_StatusPhysicalLabel"), "29/30");
 
+    // The question before leaving, over a map that stands almost still: in a real window, read back as shown.
+    pressBackKey();
+    waitFor([&] { return host().leaveBox().isOpen(); }, "the host's question");
+    wait(1);
+    host().leaveBox().onBackKey();  // going back from it is staying
+    EXPECT_FALSE(host().leaveBox().isOpen());
+
     walk();
     wait(1);
     saveScreen("map_fork");

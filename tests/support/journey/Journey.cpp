@@ -1,6 +1,5 @@
 #include "tests/support/journey/Journey.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <cxxabi.h>
 #include <signal.h>
@@ -16,13 +15,13 @@
 #include "Classes/net/KxServiceWrapper.h"
 #include "Classes/view/common/cLoadingLayer.h"
 #include "Classes/view/scene/cMainScene.h"
+#include "desktop/Window.h"
 #include "engine/input/TextInput.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/HttpWorker.h"
 #include "engine/render/FramePainter.h"
 #include "engine/render/FramePresenter.h"
 #include "engine/render/GlWindow.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/View.h"
 #include "engine/text/TextHolder.h"
 #include "engine/widget/ScrollPanel.h"
@@ -34,6 +33,7 @@
 #include "sandbox/transport/HttpServer.h"
 #include "tavixsupport/resource/cResourceManager.h"
 #include "tests/sandbox/PushClient.h"
+#include "tests/support/ShownPicture.h"
 #include "tests/support/journey/Damage.h"
 #include "tests/support/journey/LayoutWatch.h"
 #include "velmora/Settings.h"
@@ -112,38 +112,6 @@ std::string nameOf(const engine::Scene& scene) {
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(typeid(scene).name(), nullptr, nullptr, &status), &std::free);
     return status == 0 ? name.get() : typeid(scene).name();
-}
-
-std::string describe(const engine::PixelBox& box) {
-    return std::to_string(box.width) + " x " + std::to_string(box.height) + " at (" + std::to_string(box.x) + ", " +
-           std::to_string(box.y) + ")";
-}
-
-/// Empty where the window shows the frame; otherwise the first pixel that differs, from the top left, and the box
-/// from the bottom left that was shown over it, if any. A test may draw on a surface smaller than the window, which
-/// lies in its bottom left corner.
-std::string differenceOf(const engine::Image& shown, const engine::Image& frame, const engine::Damage& drawn) {
-    if (shown.width() < frame.width() || shown.height() < frame.height()) {
-        return "the window is " + std::to_string(shown.width()) + " x " + std::to_string(shown.height()) +
-               " pixels and the frame " + std::to_string(frame.width()) + " x " + std::to_string(frame.height());
-    }
-    const int below = shown.height() - frame.height();
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            const uint8_t* mine = shown.at(x, y + below);
-            const uint8_t* theirs = frame.at(x, y);
-            if (std::equal(mine, mine + 3, theirs)) continue;
-            std::string place = "the pixel at (" + std::to_string(x) + ", " + std::to_string(y + below) +
-                                ") from the top left shows " + testing::PrintToString(shown.pixel(x, y + below)) +
-                                " where the frame has " + testing::PrintToString(frame.pixel(x, y));
-            const engine::PixelBox pixel{x, frame.height() - 1 - y, 1, 1};
-            const auto box = std::ranges::find_if(drawn.boxes(), [&](const auto& b) { return b.contains(pixel); });
-            return place + (box == drawn.boxes().end()
-                                ? ", in no box shown this frame"
-                                : ", in the box shown " + describe(*box) + " from the bottom left");
-        }
-    }
-    return {};
 }
 
 void scrollIntoView(const Widget& widget) {
@@ -357,8 +325,12 @@ void Journey::checkFrame() {
     if (!scene) return;
     if (m_presenter) return checkShownFrame(*scene, *realWindow());
     if (std::exchange(m_paintedScene, scene) != scene) m_painter->forget();
-    m_painter->paint([scene] { scene->visit(); });
+    m_painter->paint([this] { drawContent(); });
     if (!m_painter->mismatch().empty()) fail("a frame drawn in part differs from the whole: " + m_painter->mismatch());
+}
+
+void Journey::drawContent() {
+    desktop::Window::drawContent(m_host ? m_host->overlays() : std::vector<desktop::Overlay*>());
 }
 
 void Journey::followWindow() {
@@ -370,7 +342,7 @@ void Journey::followWindow() {
 
 void Journey::checkShownFrame(engine::Scene& scene, engine::GlWindow& window) {
     followWindow();
-    const engine::FramePresenter::Shown presented = m_presenter->show(&scene, [&scene] { scene.visit(); });
+    const engine::FramePresenter::Shown presented = m_presenter->show(&scene, [this] { drawContent(); });
     const engine::Damage& drawn = presented.drawn;
     const engine::Image shown = window.shown();
     ++m_framesShown;
@@ -384,16 +356,7 @@ void Journey::checkShownFrame(engine::Scene& scene, engine::GlWindow& window) {
     }
 
     // The frame drawn whole, where the kept picture is: where it differs, the picture was wrong anyway.
-    engine::Renderer& renderer = engine::Renderer::instance();
-    renderer.beginFrame(std::nullopt, 0);
-    scene.visit();
-    renderer.flush();
-    const engine::Size surface = engine::View::instance().surfaceSize();
-    engine::Image whole(static_cast<int>(surface.width), static_cast<int>(surface.height));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, whole.width(), whole.height(), GL_RGBA, GL_UNSIGNED_BYTE, whole.data());
-    renderer.endTarget();
-    whole.flipVertically();
+    const engine::Image whole = drawnWhole([this] { drawContent(); });
     if (const std::string difference = differenceOf(shown, whole, drawn); !difference.empty()) {
         saveScreen("window-" + std::to_string(m_frames), shown);
         fail("the window showing " + screenName + " differs from the frame drawn whole: " + difference +

@@ -146,6 +146,8 @@ private:
     /// In a real window, shows the frame as the game does, in part where it can, reads back what the window shows and
     /// fails on a refusal of the display and on any pixel that differs from the frame drawn whole.
     void checkShownFrame(engine::Scene& scene, engine::GlWindow& window);
+    /// What the game's window draws: the scene, and what the host shows above it.
+    void drawContent();
     /// Takes the real window's changes of size and losses of its picture.
     void followWindow();
     void touch(engine::Point point, engine::Widget* expected);
