@@ -16,18 +16,23 @@ namespace {
 
 using nlohmann::json;
 
-/// What a page has built: its nodes, and the labels among them that have been drawn and so hold a picture.
+/// What a page has built: its nodes, its labels, and those among them that have been drawn and so hold a picture.
 struct Built {
     int nodes = 0;
+    int labels = 0;
     int drawnLabels = 0;
 };
 
 Built builtUnder(const engine::Node& node) {
-    Built built{1, 0};
-    if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && label->texture()) ++built.drawnLabels;
+    Built built{1, 0, 0};
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+        ++built.labels;
+        if (label->texture()) ++built.drawnLabels;
+    }
     for (const auto& child : node.children()) {
         const Built inner = builtUnder(*child);
         built.nodes += inner.nodes;
+        built.labels += inner.labels;
         built.drawnLabels += inner.drawnLabels;
     }
     return built;
@@ -49,7 +54,7 @@ json players(int count, const char* nameKey) {
 
 class LongLists : public SocialJourney {
 protected:
-    /// Give or take: a row of a list more or less in sight, as the page settles, has this many texts.
+    /// The texts of one row of these lists.
     static constexpr int kLabelsOfARow = 6;
 
     /// Answers every list of `method` with `count` players.
@@ -101,7 +106,7 @@ TEST_F(LongLists, TenThousandFriendsKeepAndBuildWhatTheThirtyThatThePlayerMayHav
     EXPECT_EQ(textsOf("rolenameLabel").size(), static_cast<size_t>(most));
     EXPECT_EQ(textOf("Friend_Label"), "30/30");
     EXPECT_EQ(flooded.nodes, honest.nodes);
-    EXPECT_LE(flooded.drawnLabels, honest.drawnLabels + kLabelsOfARow);
+    EXPECT_LE(flooded.drawnLabels, honest.labels);
     closePage();
 }
 
@@ -128,7 +133,9 @@ TEST_F(LongLists, TenThousandRequestsOrVisitorsKeepAndBuildAPageOfCells) {
         EXPECT_EQ(kept, static_cast<int>(most));
         EXPECT_EQ(textsOf("rolenameLabel").size(), most);
         EXPECT_EQ(flooded.nodes, honest.nodes);
-        EXPECT_LE(flooded.drawnLabels, honest.drawnLabels + kLabelsOfARow);
+        // Which rows have been drawn depends on which frames of the page's opening were drawn, so the pictures are
+        // held to what the honest page's rows could take at most.
+        EXPECT_LE(flooded.drawnLabels, honest.labels);
         closePage();
     }
 }
