@@ -6,6 +6,7 @@
 #include "Classes/model/Contract.h"
 #include "Classes/model/Destiny.h"
 #include "Classes/model/Treasure.h"
+#include "Classes/model/cCardBag.h"
 #include "Classes/model/market/PlayerTradeLog.h"
 
 namespace {
@@ -46,6 +47,15 @@ const LongRecords kLists[] = {
      R"({"treasure":)" + entries(R"({"treasureId":1})") + "}"},
     {"PropsHeld", [](const JsonDocument& sent) { return TreasurepackList(sent.root()).packs.size(); },
      R"({"playerBack":)" + entries(R"({"treasureId":1,"num":1})") + "}"},
+    {"CardsInTheBag",
+     [](const JsonDocument& sent) {
+         cCardBag bag;
+         bag.LoadData(sent.root());
+         bag.AddCards(sent.root());
+         bag.UpdateCardBaseData(JsonDocument::parse(R"([{"playerCardId":2}])").root());
+         return bag.GetAllCard().size();
+     },
+     entries(R"({"playerCardId":1})"), cCardBag::kMostCards},
     {"Destinies", [](const JsonDocument& sent) { return DestinyList(sent.root()).destinies.size(); },
      entries(R"({"id":1,"status":0})")},
     {"ContractShowcase",
