@@ -8,6 +8,7 @@
 #include "Classes/model/Treasure.h"
 #include "Classes/model/cCardBag.h"
 #include "Classes/model/market/PlayerTradeLog.h"
+#include "Classes/view/reward/cGainPresentNode.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ const LongRecords kLists[] = {
          return bag.GetAllCard().size();
      },
      entries(R"({"playerCardId":1})"), cCardBag::kMostCards},
+    {"ThingsOfAPresent", [](const JsonDocument& sent) { return stPresentData(sent.root(), "num").rewards.size(); },
+     R"({"title":"Gift","data":)" + entries(R"({"type":1,"icon":1,"num":1})") + "}", stPresentData::kMostRewards},
     {"Destinies", [](const JsonDocument& sent) { return DestinyList(sent.root()).destinies.size(); },
      entries(R"({"id":1,"status":0})")},
     {"ContractShowcase",
