@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace {
 
 engine::Ref<stCard> takeOut(cCardBag::Cards& cards, int playerCardId) {
@@ -10,6 +12,12 @@ engine::Ref<stCard> takeOut(cCardBag::Cards& cards, int playerCardId) {
     engine::Ref<stCard> card = *found;
     cards.erase(found);
     return card;
+}
+
+void logRefused(std::size_t refused) {
+    if (refused > 0) {
+        engine::log("card bag: holds its most, %zu cards, and refused %zu more", cCardBag::kMostCards, refused);
+    }
 }
 
 }  // namespace
@@ -52,21 +60,39 @@ engine::Ref<stCard> cCardBag::RemoveCardByID(int playerCardId) {
 }
 
 int cCardBag::UpdateCardBaseData(Json array) {
-    for (const Json json : array) findOrAdd(json).LoadBaseData(json);
+    std::size_t refused = 0;
+    for (const Json json : array) {
+        if (stCard* card = findOrAdd(json, refused)) card->LoadBaseData(json);
+    }
+    logRefused(refused);
     return array.isArray() ? array.size() : 0;
 }
 
 int cCardBag::AddCards(Json array) {
-    for (const Json json : array) AddCard(engine::make<stCard>(json));
+    std::size_t refused = 0;
+    for (const Json json : array) {
+        if (hasRoom()) {
+            m_cards.push_back(engine::make<stCard>(json));
+        } else {
+            ++refused;
+        }
+    }
+    logRefused(refused);
     return array.isArray() ? array.size() : 0;
 }
 
-void cCardBag::AddCard(Json json) {
-    if (!json.isNull()) AddCard(engine::make<stCard>(json));
+bool cCardBag::AddCard(Json json) {
+    return !json.isNull() && AddCard(engine::make<stCard>(json));
 }
 
-void cCardBag::AddCard(engine::Ref<stCard> card) {
-    if (card) m_cards.push_back(std::move(card));
+bool cCardBag::AddCard(engine::Ref<stCard> card) {
+    if (!card) return false;
+    if (!hasRoom()) {
+        logRefused(1);
+        return false;
+    }
+    m_cards.push_back(std::move(card));
+    return true;
 }
 
 int cCardBag::LoadData(Json array) {
@@ -75,19 +101,34 @@ int cCardBag::LoadData(Json array) {
 }
 
 bool cCardBag::UpgradeCard(Json json, bool full) {
-    if (json.isNull()) return false;
-    stCard& card = findOrAdd(json);
-    card.IniCard();
-    full ? card.LoadData(json) : card.LoadBaseData(json);
-    return true;
+    std::size_t refused = 0;
+    const bool upgraded = upgrade(json, full, refused) != nullptr;
+    logRefused(refused);
+    return upgraded;
 }
 
 bool cCardBag::UpgradeCards(Json array, bool) {
-    for (const Json json : array) UpgradeCard(json, true);
+    std::size_t refused = 0;
+    for (const Json json : array) upgrade(json, true, refused);
+    logRefused(refused);
     return !array.isNull();
 }
 
-stCard& cCardBag::findOrAdd(Json json) {
-    if (stCard* known = GetCardByID(json["playerCardId"].integer())) return *known;
-    return *m_cards.emplace_back(engine::make<stCard>());
+stCard* cCardBag::upgrade(Json json, bool full, std::size_t& refused) {
+    if (json.isNull()) return nullptr;
+    stCard* card = findOrAdd(json, refused);
+    if (!card) return nullptr;
+    card->IniCard();
+    full ? card->LoadData(json) : card->LoadBaseData(json);
+    return card;
+}
+
+// With the bag bounded, a search of it stays cheap however long the reply.
+stCard* cCardBag::findOrAdd(Json json, std::size_t& refused) {
+    if (stCard* known = GetCardByID(json["playerCardId"].integer())) return known;
+    if (!hasRoom()) {
+        ++refused;
+        return nullptr;
+    }
+    return m_cards.emplace_back(engine::make<stCard>()).get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "Classes/model/stCard.h"
@@ -8,6 +9,10 @@
 class cCardBag {
 public:
     using Cards = std::vector<engine::Ref<stCard>>;
+
+    /// The most cards that the bag holds: far above any capacity that a player may buy, so that only a server that
+    /// names more cards than anyone could own is cut, with a line in the log.
+    static constexpr std::size_t kMostCards = 1000;
 
     void CleanData();
 
@@ -32,17 +37,21 @@ public:
     /// Loads the list values of each element into the card of its id, new or known. Returns the element count.
     int UpdateCardBaseData(Json array);
     int AddCards(Json array);
-    void AddCard(Json json);
-    void AddCard(engine::Ref<stCard> card);
+    /// False when the bag already holds `kMostCards`, or there is no card.
+    bool AddCard(Json json);
+    bool AddCard(engine::Ref<stCard> card);
     int LoadData(Json array);
     int UpdateCard(Json array) { return AddCards(array); }
-    /// Resets and reloads the card of that id, or adds it.
+    /// Resets and reloads the card of that id, or adds it while there is room.
     bool UpgradeCard(Json json, bool full);
     /// Always loads in full.
     bool UpgradeCards(Json array, bool full);
 
 private:
-    stCard& findOrAdd(Json json);
+    bool hasRoom() const { return m_cards.size() < kMostCards; }
+    /// The card of the element's id, or a new one while there is room; else null, counted in `refused`.
+    stCard* findOrAdd(Json json, std::size_t& refused);
+    stCard* upgrade(Json json, bool full, std::size_t& refused);
 
     Cards m_cards;
     Cards m_workingCopy;

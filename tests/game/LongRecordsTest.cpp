@@ -6,7 +6,9 @@
 #include "Classes/model/Contract.h"
 #include "Classes/model/Destiny.h"
 #include "Classes/model/Treasure.h"
+#include "Classes/model/cCardBag.h"
 #include "Classes/model/market/PlayerTradeLog.h"
+#include "Classes/view/reward/cGainPresentNode.h"
 
 namespace {
 
@@ -46,6 +48,17 @@ const LongRecords kLists[] = {
      R"({"treasure":)" + entries(R"({"treasureId":1})") + "}"},
     {"PropsHeld", [](const JsonDocument& sent) { return TreasurepackList(sent.root()).packs.size(); },
      R"({"playerBack":)" + entries(R"({"treasureId":1,"num":1})") + "}"},
+    {"CardsInTheBag",
+     [](const JsonDocument& sent) {
+         cCardBag bag;
+         bag.LoadData(sent.root());
+         bag.AddCards(sent.root());
+         bag.UpdateCardBaseData(JsonDocument::parse(R"([{"playerCardId":2}])").root());
+         return bag.GetAllCard().size();
+     },
+     entries(R"({"playerCardId":1})"), cCardBag::kMostCards},
+    {"ThingsOfAPresent", [](const JsonDocument& sent) { return stPresentData(sent.root(), "num").rewards.size(); },
+     R"({"title":"Gift","data":)" + entries(R"({"type":1,"icon":1,"num":1})") + "}", stPresentData::kMostRewards},
     {"Destinies", [](const JsonDocument& sent) { return DestinyList(sent.root()).destinies.size(); },
      entries(R"({"id":1,"status":0})")},
     {"ContractShowcase",

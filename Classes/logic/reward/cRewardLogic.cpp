@@ -7,6 +7,8 @@
 #include "Classes/logic/map/cMapLogic.h"
 #include "Classes/model/Amount.h"
 #include "Classes/model/GameData.h"
+#include "Classes/model/Records.h"
+#include "Classes/model/cCardBag.h"
 #include "Classes/net/NotificationWrapper.h"
 #include "Classes/util/Texts.h"
 #include "Classes/view/common/cMessageBoxTip.h"
@@ -275,12 +277,17 @@ bool cRewardLogic::applyObject(Json reward) {
 bool cRewardLogic::AddCard(Json cards) {
     m_addedCards = m_newCards = 0;
     int ownedBefore = 0;
-    for (const Json card : cards) {
+    bool bagFull = false;
+    for (const Json card : firstElements(cards, cCardBag::kMostCards, "cards of a reward")) {
         card.read("isHave", ownedBefore);
         if (ownedBefore == 0) ++m_newCards;
-        if (card["isWarehouse"].integer() != 0) continue;
-        g_GetCardBag()->AddCard(card);
-        ++m_addedCards;
+        if (bagFull || card["isWarehouse"].integer() != 0) continue;
+        // The bag tells once that it is full; what else the reward names stays with the server.
+        if (g_GetCardBag()->AddCard(card)) {
+            ++m_addedCards;
+        } else {
+            bagFull = true;
+        }
     }
     return true;
 }

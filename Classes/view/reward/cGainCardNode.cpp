@@ -4,6 +4,8 @@
 
 #include "Classes/logic/reward/cRewardLogic.h"
 #include "Classes/model/GameData.h"
+#include "Classes/model/Records.h"
+#include "Classes/model/cCardBag.h"
 #include "Classes/util/Effects.h"
 #include "Classes/util/Paths.h"
 #include "Classes/view/cards/CardDetailPage.h"
@@ -21,7 +23,8 @@ constexpr float kNewCountFontSize = 128;
 }  // namespace
 
 bool cGainCardNode::init(Json cards, const std::string& reason) {
-    for (const Json card : cards) m_cards.push_back(engine::make<stCard>(card));
+    for (const Json card : firstElements(cards, cCardBag::kMostCards, "cards gained"))
+        m_cards.push_back(engine::make<stCard>(card));
     if (m_cards.empty()) return false;
 
     // The kit's layer would not report the end of a swipe.

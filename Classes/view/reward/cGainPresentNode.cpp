@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/model/Records.h"
 #include "Classes/model/activity/ActivityRecords.h"
 #include "Classes/util/Paths.h"
 #include "Classes/util/Texts.h"
@@ -74,7 +75,7 @@ Node* createDayCell(const stReward& reward, int day) {
 }  // namespace
 
 stPresentData::stPresentData(Json present, const char* valueKey) : title(present["title"].text()) {
-    for (const Json json : present["data"]) {
+    for (const Json json : firstElements(present["data"], kMostRewards, "present")) {
         if (json.isNull()) continue;
         const int quality = json["quality"].integer();
         rewards.push_back({.isCard = json["type"].integer() == stActivityRewardGoods::kCard,

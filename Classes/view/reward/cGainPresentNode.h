@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct stReward {
 
 /// A present, as its popup lists it.
 struct stPresentData {
+    /// The most things that a present lists: a month of login days, and a batch's goods, with room to spare.
+    static constexpr std::size_t kMostRewards = 60;
+
     std::string title;
     std::vector<stReward> rewards;
 
