@@ -27,9 +27,10 @@ extern "C" const char* __lsan_default_options() {
 
 #if __has_feature(thread_sanitizer)
 // Debian's HTTP server library is not instrumented, so the guard of its static set of method names goes unseen, and
-// a second thread's look-up in that set would pass for a race.
+// a second thread's look-up in that set would pass for a race. Nor is the font library, which the page painter's
+// text layout asks for a match on a thread of its own and hands the result back under a lock of its own.
 extern "C" const char* __tsan_default_suppressions() {
-    return "race_top:memcmp\n";
+    return "race_top:memcmp\nrace:libfontconfig.so\n";
 }
 #endif
 #endif
